@@ -1,0 +1,69 @@
+#include "platform/errors.h"
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+std::string messageForCode(int code) {
+    switch (code) {
+    case IoError::fileNotFound:
+        return "File not found";
+    case IoError::invalidFilename:
+        return "Invalid filename";
+    case IoError::tooManyOpenFiles:
+        return "Too many open files";
+    case IoError::accessDenied:
+        return "File access denied";
+    case IoError::readBeyondEnd:
+        return "Read beyond end of file";
+    case IoError::diskFull:
+        return "Disk full";
+    case IoError::invalidNumericInput:
+        return "Invalid numeric input";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+// A device error has no code of its own among the named ones; this is the number the
+// original system reported for it.
+constexpr int deviceIoError = 1117;
+
+} // namespace
+
+IoError::IoError(int code) : GameError(messageForCode(code)), code_(code) {}
+
+IoError IoError::fromErrno(int hostErrno) {
+    switch (hostErrno) {
+    case ENOENT:
+        return IoError(fileNotFound);
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+        return IoError(invalidFilename);
+    case EMFILE:
+    case ENFILE:
+        return IoError(tooManyOpenFiles);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+        return IoError(accessDenied);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return IoError(diskFull);
+    case EIO:
+        return IoError(deviceIoError);
+    default:
+        return IoError(hostErrno);
+    }
+}
+
+ConversionError::ConversionError(const std::string& text)
+    : GameError("'" + text + "' is not a valid integer value") {}
+
+} // namespace platform

@@ -1,0 +1,170 @@
+#include "platform/textfile.h"
+
+#include "platform/conversions.h"
+#include "platform/errors.h"
+#include "platform/gamepath.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr char endOfFileMark = 26;
+constexpr char carriageReturn = '\r';
+constexpr char lineFeed = '\n';
+constexpr std::size_t longestNumber = 32;
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Reading everything at once keeps the line rules in one place and the file closed while the
+// game works on it; the game's files are a few kilobytes.
+std::string readWholeFile(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw IoError::fromErrno(errno);
+    }
+    std::string content;
+    char buffer[8192];
+    for (;;) {
+        const auto count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            const int error = errno;
+            ::close(descriptor);
+            throw IoError::fromErrno(error);
+        }
+        if (count == 0) {
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(descriptor);
+    return content;
+}
+
+std::string upToEndOfFileMark(std::string content) {
+    const auto mark = content.find(endOfFileMark);
+    if (mark != std::string::npos) {
+        content.resize(mark);
+    }
+    return content;
+}
+
+void writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            throw IoError::fromErrno(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+} // namespace
+
+TextReader::TextReader(Content content) : content_(upToEndOfFileMark(std::move(content.bytes))) {}
+
+TextReader::TextReader(std::string_view gamePath)
+    : TextReader(Content{readWholeFile(resolveGamePath(gamePath))}) {}
+
+TextReader TextReader::fromBytes(std::string bytes) { return TextReader(Content{std::move(bytes)}); }
+
+std::string TextReader::readLine() {
+    if (eof()) {
+        return {};
+    }
+    const auto end = std::min(content_.find(carriageReturn, position_), content_.size());
+    std::string line = content_.substr(position_, end - position_);
+    position_ = end;
+    skipRestOfLine();
+    return line;
+}
+
+void TextReader::skipRestOfLine() noexcept {
+    const auto end = content_.find(carriageReturn, position_);
+    if (end == std::string::npos) {
+        position_ = content_.size();
+        return;
+    }
+    position_ = end + 1;
+    if (position_ < content_.size() && content_[position_] == lineFeed) {
+        ++position_;
+    }
+}
+
+std::int32_t TextReader::readInteger() {
+    while (position_ < content_.size() && isBlank(content_[position_])) {
+        ++position_;
+    }
+    if (eof()) {
+        return 0;
+    }
+    const auto start = position_;
+    while (position_ < content_.size() && position_ - start < longestNumber &&
+           !isBlank(content_[position_])) {
+        ++position_;
+    }
+    const auto value = parseInteger(std::string_view(content_).substr(start, position_ - start));
+    if (!value) {
+        throw IoError(IoError::invalidNumericInput);
+    }
+    skipRestOfLine();
+    return *value;
+}
+
+void TextReader::close() noexcept {
+    content_.clear();
+    position_ = 0;
+}
+
+TextWriter::TextWriter(std::string_view gamePath) : target_(resolveGamePath(gamePath)) {
+    temporary_ = target_;
+    temporary_ += ".velmora-tmp";
+    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) {
+        throw IoError::fromErrno(errno);
+    }
+}
+
+TextWriter::~TextWriter() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+void TextWriter::writeLine(std::string_view line) {
+    pending_.append(line);
+    pending_ += "\r\n";
+}
+
+void TextWriter::close() {
+    writeAll(descriptor_, pending_);
+    pending_.clear();
+    if (::fsync(descriptor_) != 0 && errno != EINVAL) {
+        throw IoError::fromErrno(errno);
+    }
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (::close(descriptor) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        throw IoError::fromErrno(error);
+    }
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        throw IoError::fromErrno(error);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,163 @@
+#include "world/rpgeng.h"
+
+#include "platform/random.h"
+#include "platform/textfile.h"
+
+namespace {
+
+constexpr std::string_view quadropadrao = "c:\\cam.bmp";
+constexpr std::int32_t passodapessoa = 10;
+
+bool lerflag(platform::TextReader& arquivo) { return arquivo.readLine() == "V"; }
+
+void lerbits(platform::TextReader& arquivo, bits& desenho) {
+    desenho.tras = arquivo.readLine();
+    desenho.dir = arquivo.readLine();
+    desenho.esq = arquivo.readLine();
+    desenho.frente = arquivo.readLine();
+}
+
+void lerpessoa(platform::TextReader& arquivo, tpessoa& p) {
+    p.direcao = 0;
+    p.forca = arquivo.readInteger();
+    p.x = arquivo.readInteger();
+    p.y = arquivo.readInteger();
+    p.fala = arquivo.readLine();
+    lerbits(arquivo, p.desenhos[1]);
+    lerbits(arquivo, p.desenhos[2]);
+    p.anda = lerflag(arquivo);
+    p.ativo = lerflag(arquivo);
+    p.nome = arquivo.readLine();
+}
+
+void leritem(platform::TextReader& arquivo, titem& item) {
+    item.nome = arquivo.readLine();
+    item.ondeusar = arquivo.readLine();
+    item.ondeir = arquivo.readLine();
+    item.imagem = arquivo.readLine();
+    item.presente = lerflag(arquivo);
+    item.x = arquivo.readInteger();
+    item.y = arquivo.readInteger();
+}
+
+// A short line, or a file that ends inside the grid, leaves free ground where cells are missing.
+void lergrade(platform::TextReader& arquivo, tgrade& grade) {
+    for (int linha = 1; linha <= tgrade::linhas; ++linha) {
+        const auto texto = arquivo.readLine();
+        for (int coluna = 1; coluna <= tgrade::colunas; ++coluna) {
+            const auto i = static_cast<std::size_t>(coluna - 1);
+            grade(coluna, linha) = i < texto.size() ? texto[i] : celulalivre;
+        }
+    }
+}
+
+} // namespace
+
+std::size_t tgrade::indice(int coluna, int linha) {
+    if (!dentro(coluna, linha)) {
+        throw std::out_of_range("grid cell [" + std::to_string(coluna) + ", " +
+                                std::to_string(linha) + "] outside 32 x 24");
+    }
+    return static_cast<std::size_t>((coluna - 1) * linhas + (linha - 1));
+}
+
+char& tgrade::operator()(int coluna, int linha) { return celulas_[indice(coluna, linha)]; }
+
+char tgrade::operator()(int coluna, int linha) const { return celulas_[indice(coluna, linha)]; }
+
+char tgrade::codigo(int coluna, int linha) const {
+    return dentro(coluna, linha) ? (*this)(coluna, linha) : celulalivre;
+}
+
+tpessoa::tpessoa() {
+    for (auto& desenho : desenhos) {
+        desenho = bits{std::string(quadropadrao), std::string(quadropadrao),
+                       std::string(quadropadrao), std::string(quadropadrao)};
+    }
+}
+
+tmapa::tmapa(std::string_view caminho) { carregar(caminho); }
+
+void tmapa::carregar(std::string_view caminho) {
+    arquivo = std::string(caminho);
+    platform::TextReader texto(arquivo);
+    imgfundo = texto.readLine();
+    arqmusica = texto.readLine();
+    lergrade(texto, grade);
+    saidacima = texto.readLine();
+    saidadireita = texto.readLine();
+    saidaesquerda = texto.readLine();
+    saidabaixo = texto.readLine();
+    portal = texto.readLine();
+    for (auto& pessoa : pessoas) {
+        lerpessoa(texto, pessoa);
+    }
+    leritem(texto, itemmapa);
+    texto.close();
+}
+
+bool limitepermite(std::uint8_t direcao, std::int32_t x, std::int32_t y) {
+    switch (direcao) {
+    case 1:
+        return y >= 10;
+    case 2:
+        return x <= 280;
+    case 3:
+        return y <= 200;
+    case 4:
+        return x >= 10;
+    default:
+        return false;
+    }
+}
+
+bool celulaadiantebloqueada(const tgrade& grade, std::uint8_t direcao, std::int32_t x,
+                            std::int32_t y) {
+    const int coluna = x / 10;
+    const int linha = y / 10;
+    switch (direcao) {
+    case 1:
+        return grade.bloqueada(coluna, linha - 1);
+    case 2:
+        return grade.bloqueada(coluna + 1, linha);
+    case 3:
+        return grade.bloqueada(coluna, linha + 1);
+    case 4:
+        return grade.bloqueada(coluna - 1, linha);
+    default:
+        return false;
+    }
+}
+
+void deslocar(std::uint8_t direcao, std::int32_t& x, std::int32_t& y, std::int32_t distancia) {
+    const auto somar = [](std::int32_t valor, std::int64_t delta) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(valor) +
+                                         static_cast<std::uint32_t>(delta));
+    };
+    switch (direcao) {
+    case 1:
+        y = somar(y, -std::int64_t{distancia});
+        break;
+    case 2:
+        x = somar(x, distancia);
+        break;
+    case 3:
+        y = somar(y, distancia);
+        break;
+    case 4:
+        x = somar(x, -std::int64_t{distancia});
+        break;
+    default:
+        break;
+    }
+}
+
+void andar(tpessoa& p, const tgrade& grade) {
+    p.quadro = outroquadro(p.quadro);
+    if (p.anda) {
+        p.direcao = static_cast<std::uint8_t>(platform::randomBelow(4) + 1);
+    }
+    if (limitepermite(p.direcao, p.x, p.y) && !celulaadiantebloqueada(grade, p.direcao, p.x, p.y)) {
+        deslocar(p.direcao, p.x, p.y, passodapessoa);
+    }
+}
