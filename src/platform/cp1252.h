@@ -101,7 +101,7 @@ template <std::size_t N> struct Cp1252Literal {
 
 namespace literals {
 
-template <Cp1252Literal text> constexpr std::string_view operator""_cp1252() {
+template <Cp1252Literal text> std::string operator""_cp1252() {
     return {text.bytes, text.length};
 }
 

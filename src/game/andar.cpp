@@ -1,0 +1,209 @@
+// The eight walking commands: one procedure, a few settings per command.
+#include "game/princ.h"
+
+#include "platform/cp1252.h"
+#include "platform/qttext.h"
+#include "text/strnum.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr std::string_view nenhum = "NENHUM";
+constexpr std::string_view mapasdohelicoptero = "C:\\VELMORA\\MAPA";
+constexpr std::string_view mapadodragao = "C:\\VELMORA\\FASE3.RPG";
+constexpr long double metrosporpasso = 0.6L;
+constexpr long double metrosporpassodohelicoptero = 36000.0L;
+
+constexpr std::uint8_t cima = 1;
+constexpr std::uint8_t direita = 2;
+constexpr std::uint8_t baixo = 3;
+constexpr std::uint8_t esquerda = 4;
+
+// Whether (x, y) has reached the screen edge that a step that way leaves by.
+bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y) {
+    switch (direcao) {
+    case cima:
+        return y <= 10;
+    case direita:
+        return x >= 280;
+    case baixo:
+        return y >= 200;
+    case esquerda:
+        return x <= 10;
+    default:
+        return false;
+    }
+}
+
+// Puts the player at the opposite edge of the map he has walked into.
+void darvolta(std::uint8_t direcao, std::int32_t& x, std::int32_t& y) {
+    switch (direcao) {
+    case cima:
+        y = 200;
+        break;
+    case direita:
+        x = 10;
+        break;
+    case baixo:
+        y = 10;
+        break;
+    case esquerda:
+        x = 280;
+        break;
+    default:
+        break;
+    }
+}
+
+const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao) {
+    switch (direcao) {
+    case cima:
+        return mapa.saidacima;
+    case direita:
+        return mapa.saidadireita;
+    case esquerda:
+        return mapa.saidaesquerda;
+    default:
+        return mapa.saidabaixo;
+    }
+}
+
+bool noportal(const tmapa& mapa, const tpersonagem& jogador) {
+    return mapa.grade.codigo(jogador.x / 10, jogador.y / 10) == celulaportal &&
+           mapa.portal != nenhum;
+}
+
+bool jacoletado(const QListWidget& coletados, const std::string& nome) {
+    const auto procurado = platform::toQString(nome);
+    for (int i = 0; i < coletados.count(); ++i) {
+        if (coletados.item(i)->text() == procurado) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+struct TForm1::comandodeandar {
+    QAction* TForm1::*itemdomenu;
+    std::uint8_t direcao;
+    bool passogrande;
+    std::string desenho1::*figura;
+    // Only the down big step counts its distance times the step size.
+    bool distanciavezespasso;
+    // The up and left big steps redraw right after changing the map and not at the end.
+    bool redesenhaaotrocar;
+    bool avisadragao;
+};
+
+void TForm1::Baixo1Click() {
+    andarcom({&TForm1::Baixo1, baixo, true, &desenho1::frente, true, false, false});
+}
+
+void TForm1::Cima1Click() {
+    andarcom({&TForm1::Cima1, cima, true, &desenho1::tras, false, true, true});
+}
+
+void TForm1::Direita1Click() {
+    andarcom({&TForm1::Direita1, direita, true, &desenho1::dir, false, false, false});
+}
+
+void TForm1::Esquerda1Click() {
+    andarcom({&TForm1::Esquerda1, esquerda, true, &desenho1::esq, false, true, false});
+}
+
+void TForm1::Baixo2Click() {
+    andarcom({&TForm1::Baixo2, baixo, false, &desenho1::frente, false, false, false});
+}
+
+void TForm1::Cima2Click() {
+    andarcom({&TForm1::Cima2, cima, false, &desenho1::tras, false, false, false});
+}
+
+void TForm1::Direita2Click() {
+    andarcom({&TForm1::Direita2, direita, false, &desenho1::dir, false, false, false});
+}
+
+void TForm1::Esquerda2Click() {
+    andarcom({&TForm1::Esquerda2, esquerda, false, &desenho1::esq, false, false, false});
+}
+
+void TForm1::andarcom(const comandodeandar& comando) {
+    QAction* itemdomenu = this->*comando.itemdomenu;
+    itemdomenu->setEnabled(false);
+    contardistancia(comando.distanciavezespasso);
+    jogador->direcao = comando.direcao;
+    if (comando.passogrande) {
+        jogador->mover(mapa->grade);
+    } else {
+        pequenopasso();
+    }
+    jog1->loadPicture(jogador->desenhos[jogador->quadro].*comando.figura);
+
+    const bool saidadevida = nabeira(comando.direcao, jogador->x, jogador->y) &&
+                             saidapara(*mapa, comando.direcao) != nenhum;
+    if (saidadevida || noportal(*mapa, *jogador)) {
+        trocarmapa(comando.direcao);
+        if (comando.redesenhaaotrocar) {
+            desenhar();
+        }
+        if (comando.avisadragao) {
+            avisodragao();
+        }
+        eventosdomapa();
+    }
+    conversa();
+    if (!comando.redesenhaaotrocar) {
+        desenhar();
+    }
+    itemdomenu->setEnabled(true);
+}
+
+void TForm1::contardistancia(bool multiplicarpelopasso) {
+    long double metros = mapa->arquivo.starts_with(mapasdohelicoptero) ? metrosporpassodohelicoptero
+                                                                       : metrosporpasso;
+    if (multiplicarpelopasso) {
+        metros *= jogador->passo;
+    }
+    setCaption(distancia, numparastr(strparanum(caption(distancia)) + metros));
+}
+
+// The short step always respects walls and always moves one cell, whatever the character's
+// settings; the frame stays.
+void TForm1::pequenopasso() {
+    if (limitepermite(jogador->direcao, jogador->x, jogador->y) &&
+        !celulaadiantebloqueada(mapa->grade, jogador->direcao, jogador->x, jogador->y)) {
+        deslocar(jogador->direcao, jogador->x, jogador->y, 10);
+    }
+}
+
+// Through the edge's exit, then through a portal of the map behind it, and onto the far edge.
+void TForm1::trocarmapa(std::uint8_t direcao) {
+    if (nabeira(direcao, jogador->x, jogador->y) && saidapara(*mapa, direcao) != nenhum) {
+        mapa->carregar(std::string(saidapara(*mapa, direcao)));
+    }
+    if (noportal(*mapa, *jogador)) {
+        mapa->carregar(std::string(mapa->portal));
+    }
+    if (jacoletado(*itenscoletados, mapa->itemmapa.nome)) {
+        mapa->itemmapa.presente = false;
+    }
+    fundo->loadPicture(mapa->imgfundo);
+    item->loadPicture(mapa->itemmapa.imagem);
+    trocamusica();
+    if (nabeira(direcao, jogador->x, jogador->y)) {
+        darvolta(direcao, jogador->x, jogador->y);
+    }
+}
+
+void TForm1::avisodragao() {
+    if (mapa->arquivo == mapadodragao) {
+        servicos.caixas.ok("-Ei, isso é um dragão?!? Eu achei que dragões eram um mito!!!"_cp1252);
+    }
+}

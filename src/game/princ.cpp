@@ -1,0 +1,328 @@
+#include "game/princ.h"
+
+#include "platform/cp1252.h"
+#include "platform/qttext.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr int larguradajanela = 609;
+constexpr int alturadajanela = 282;
+constexpr std::string_view texturadajanela = "c:\\cam.bmp";
+constexpr std::string_view primeiromapa = "c:\\velmora\\tut1.rpg";
+constexpr std::string_view semarma = "Murro e chute";
+
+// The client area: it shows the window texture under every control.
+class Tela : public QWidget {
+public:
+    explicit Tela(TForm1& janela) : QWidget(&janela), janela_(janela) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter canvas(this);
+        janela_.guardado([&] { janela_.FormPaint(canvas); });
+    }
+
+private:
+    TForm1& janela_;
+};
+
+QFont fontedajanela() {
+    QFont fonte(QStringLiteral("Century Gothic"));
+    fonte.setPixelSize(11);
+    return fonte;
+}
+
+QLabel* rotulo(QWidget* pai, std::string_view texto, QRect lugar) {
+    auto* label = new QLabel(platform::toQString(texto), pai);
+    label->setGeometry(lugar);
+    return label;
+}
+
+void pintar(QLabel* label, const QColor& cor, Qt::Alignment alinhamento) {
+    auto fonte = label->font();
+    fonte.setBold(true);
+    label->setFont(fonte);
+    auto paleta = label->palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    label->setPalette(paleta);
+    label->setAlignment(alinhamento | Qt::AlignTop);
+}
+
+// Captions: bold and white, on the texture.
+QLabel* titulo(QWidget* pai, std::string_view texto, QRect lugar) {
+    auto* label = rotulo(pai, texto, lugar);
+    pintar(label, Qt::white, Qt::AlignLeft);
+    return label;
+}
+
+// Values: bold, red, right-aligned, of fixed size.
+QLabel* valor(QWidget* pai, std::string_view texto, QRect lugar) {
+    auto* label = rotulo(pai, texto, lugar);
+    pintar(label, Qt::red, Qt::AlignRight);
+    return label;
+}
+
+platform::PictureBox* figura(QWidget* pai, QRect lugar) {
+    auto* picture = new platform::PictureBox(pai);
+    picture->setGeometry(lugar);
+    return picture;
+}
+
+platform::PictureBox* figuratransparente(QWidget* pai, QRect lugar) {
+    auto* picture = figura(pai, lugar);
+    picture->setAutoSize(true);
+    picture->setTransparent(true);
+    return picture;
+}
+
+QListWidget* lista(QWidget* pai, QRect lugar) {
+    auto* box = new QListWidget(pai);
+    box->setGeometry(lugar);
+    return box;
+}
+
+} // namespace
+
+std::string caption(const QLabel* label) { return platform::fromQString(label->text()); }
+
+void setCaption(QLabel* label, std::string_view text) { label->setText(platform::toQString(text)); }
+
+TForm1::TForm1(Servicos servicosdajanela)
+    : abrir{platform::FileDialog::Kind::open, "Jogos salvos de Velmora (*.vlm)|*.vlm",
+            "Abrir jogo salvo"},
+      salvar{platform::FileDialog::Kind::save, "Jogos salvos de Velmora (*.vlm)|*.vlm",
+             "Salvar jogo"},
+      abrirp{platform::FileDialog::Kind::open, "Personagem (*.per)|*.per", ""},
+      salvarp{platform::FileDialog::Kind::save, "Personagem (*.per)|*.per", ""},
+      servicos(servicosdajanela), erros(servicos.caixas), musica(servicos.som, erros) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(platform::toQString(platform::applicationTitle));
+    setFont(fontedajanela());
+    move(119, 166);
+    criarcontroles();
+    criarmenu();
+    criartimers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::criarcontroles() {
+    auto* tela = new Tela(*this);
+    tela->setFixedSize(larguradajanela, alturadajanela);
+    setCentralWidget(tela);
+
+    fundo = figura(tela, {0, 0, 320, 240});
+    fundo->setStretch(true);
+    item = figuratransparente(tela, {136, 152, 32, 32});
+    Label1 = rotulo(tela, "Itens:", {320, 0, 28, 16});
+    in5 = figuratransparente(tela, {128, 144, 32, 32});
+    in4 = figuratransparente(tela, {120, 136, 32, 32});
+    in3 = figuratransparente(tela, {112, 128, 32, 32});
+    in2 = figuratransparente(tela, {104, 120, 32, 32});
+    in1 = figuratransparente(tela, {96, 112, 32, 32});
+    pessoasnacena = {nullptr, in1, in2, in3, in4, in5};
+    jog1 = figura(tela, {88, 104, 32, 32});
+    jog1->setStretch(true);
+    jog1->setTransparent(true);
+
+    Label2 = titulo(tela, "Todos os itens já coletados no jogo:"_cp1252, {472, 112, 137, 33});
+    Label2->setWordWrap(true);
+    Label3 = titulo(tela, "Arma:", {472, 216, 31, 15});
+    Label4 = titulo(tela, "Experiência em batalha:"_cp1252, {0, 248, 130, 15});
+    exp = valor(tela, "100", {136, 248, 105, 17});
+    Label5 = titulo(tela, "Vida:", {456, 248, 28, 15});
+    vida = valor(tela, "100", {496, 247, 113, 17});
+    Label6 = titulo(tela, "Nível de precisão"_cp1252, {248, 248, 95, 15});
+    nivel = valor(tela, "0", {344, 247, 81, 17});
+    Label8 = valor(tela, "%", {432, 248, 9, 15});
+    Label7 = titulo(tela, "Tempo:", {0, 264, 38, 15});
+    hora = valor(tela, "0", {48, 264, 105, 17});
+    Label9 = valor(tela, ":", {158, 265, 3, 15});
+    minuto = valor(tela, "0", {160, 265, 17, 17});
+    Label10 = valor(tela, ":", {182, 267, 3, 15});
+    segundo = valor(tela, "0", {184, 265, 17, 17});
+    Label11 = titulo(tela, "Distância percorrida:"_cp1252, {248, 266, 113, 15});
+    distancia = valor(tela, "0", {360, 265, 233, 17});
+    Label13 = valor(tela, "m", {600, 265, 9, 15});
+
+    simbolo = figura(tela, {504, 0, 77, 110});
+    simbolo->setStretch(true);
+    simbolo->setPicture(QImage(QStringLiteral(":/velmora/simbolo.png")));
+    simbolo->setHint(platform::toQString("Mais um programa \"Quarzel\""));
+
+    itens = lista(tela, {320, 16, 145, 185});
+    itensondeusar = lista(tela, {182, 16, 145, 217});
+    itensondeusar->hide();
+    itensondeir = lista(tela, {190, 24, 145, 217});
+    itensondeir->hide();
+    Usar = new QPushButton(QStringLiteral("&Usar"), tela);
+    Usar->setGeometry(328, 208, 137, 33);
+    Usar->setDefault(true);
+    itenscoletados = lista(tela, {464, 152, 145, 57});
+    arma = new QComboBox(tela);
+    arma->setGeometry(504, 216, 105, 24);
+    arma->addItem(platform::toQString(semarma));
+
+    setTabOrder(itens, Usar);
+    setTabOrder(Usar, itenscoletados);
+    setTabOrder(itenscoletados, arma);
+
+    // The default button: Enter anywhere in the window presses it.
+    for (const auto tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* atalho = new QShortcut(QKeySequence(tecla), this);
+        connect(atalho, &QShortcut::activated, Usar, [this] {
+            if (Usar->isEnabled()) {
+                Usar->click();
+            }
+        });
+    }
+}
+
+void TForm1::criarmenu() {
+    // The menu bar runs from right to left; the menus themselves read as usual.
+    menuBar()->setLayoutDirection(Qt::RightToLeft);
+    const auto submenu = [](QMenu* menu) {
+        menu->setLayoutDirection(Qt::LeftToRight);
+        return menu;
+    };
+    const auto comando = [this](QMenu* menu, const char* nome, std::string_view texto,
+                                const QKeySequence& atalho, void (TForm1::*handler)()) {
+        auto* acao = menu->addAction(platform::toQString(texto));
+        acao->setObjectName(QString::fromLatin1(nome));
+        acao->setShortcut(atalho);
+        acao->setShortcutContext(Qt::WindowShortcut);
+        if (handler != nullptr) {
+            connect(acao, &QAction::triggered, this, [this, handler] { guardado([&] { (this->*handler)(); }); });
+        }
+        return acao;
+    };
+
+    auto* arquivo = submenu(menuBar()->addMenu(QStringLiteral("&Arquivo")));
+    Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, nullptr);
+    Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
+    Salvarcomo1 =
+        comando(arquivo, "Salvarcomo1", "&Salvar como...", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+    arquivo->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Sair1 = comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr);
+
+    auto* mover = submenu(menuBar()->addMenu(QStringLiteral("&Mover")));
+    Baixo1 = comando(mover, "Baixo1", "&Baixo", Qt::Key_Down, &TForm1::Baixo1Click);
+    Cima1 = comando(mover, "Cima1", "&Cima", Qt::Key_Up, &TForm1::Cima1Click);
+    Direita1 = comando(mover, "Direita1", "&Direita", Qt::Key_Right, &TForm1::Direita1Click);
+    Esquerda1 = comando(mover, "Esquerda1", "&Esquerda", Qt::Key_Left, &TForm1::Esquerda1Click);
+    auto* moverpouco = submenu(mover->addMenu(QStringLiteral("Mover pouco")));
+    moverpouco->setObjectName(QStringLiteral("Moverpouco1"));
+    Baixo2 = comando(moverpouco, "Baixo2", "&Baixo", QKeySequence(Qt::SHIFT | Qt::Key_Down),
+                     &TForm1::Baixo2Click);
+    Cima2 = comando(moverpouco, "Cima2", "&Cima", QKeySequence(Qt::SHIFT | Qt::Key_Up),
+                    &TForm1::Cima2Click);
+    Direita2 = comando(moverpouco, "Direita2", "&Direita", QKeySequence(Qt::SHIFT | Qt::Key_Right),
+                       &TForm1::Direita2Click);
+    Esquerda2 = comando(moverpouco, "Esquerda2", "&Esquerda",
+                        QKeySequence(Qt::SHIFT | Qt::Key_Left), &TForm1::Esquerda2Click);
+
+    auto* troca = submenu(menuBar()->addMenu(QStringLiteral("trOcA dE pErsOnAgEns!!!")));
+    AbRiR2 = comando(troca, "AbRiR2", "AbRiR", {}, nullptr);
+    SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, nullptr);
+}
+
+void TForm1::FormCreate() {
+    texturafundo = platform::loadPicture(texturadajanela);
+    platform::setHintTiming({0, 5000});
+    arma->setCurrentIndex(0);
+    mapa = std::make_unique<tmapa>(primeiromapa);
+    jogador = std::make_unique<tpersonagem>();
+    jogador->desenhos[1] = {"c:\\velmora\\gráficos\\tras.bmp"_cp1252,
+                            "c:\\velmora\\gráficos\\frente.bmp"_cp1252,
+                            "c:\\velmora\\gráficos\\dir.bmp"_cp1252,
+                            "c:\\velmora\\gráficos\\esq.bmp"_cp1252};
+    jogador->desenhos[2] = {"c:\\velmora\\gráficos\\tras2.bmp"_cp1252,
+                            "c:\\velmora\\gráficos\\frente2.bmp"_cp1252,
+                            "c:\\velmora\\gráficos\\dir2.bmp"_cp1252,
+                            "c:\\velmora\\gráficos\\esq2.bmp"_cp1252};
+    jogador->x = 160;
+    jogador->y = 120;
+    jogador->experiencia = 100;
+    jogador->forca = 100;
+    jogador->largura = 180;
+    jogador->altura = 180;
+    jogador->nome = "Heitor Vaz";
+    jog1->resize(jogador->largura / 6, jogador->altura / 6);
+    Baixo1Click();
+    fundo->loadPicture(mapa->imgfundo);
+    item->loadPicture(mapa->itemmapa.imagem);
+    iniciamusica();
+    desenhar();
+}
+
+void TForm1::FormPaint(QPainter& canvas) {
+    const int largura = texturafundo.width();
+    const int altura = texturafundo.height();
+    if (largura <= 0 || altura <= 0) {
+        return;
+    }
+    const auto borda = frameGeometry().size();
+    for (int topo = 0; topo < borda.height(); topo += altura) {
+        for (int esquerda = 0; esquerda < borda.width(); esquerda += largura) {
+            canvas.drawImage(esquerda, topo, texturafundo);
+        }
+    }
+}
+
+void TForm1::desenhar() {
+    for (int k = 1; k <= 5; ++k) {
+        const auto& pessoa = mapa->pessoas[k];
+        const auto& desenho = pessoa.desenhos[pessoa.quadro];
+        const std::string* figuradapessoa = nullptr;
+        switch (pessoa.direcao) {
+        case 0:
+        case 1:
+            figuradapessoa = &desenho.tras;
+            break;
+        case 2:
+            figuradapessoa = &desenho.dir;
+            break;
+        case 3:
+            figuradapessoa = &desenho.frente;
+            break;
+        case 4:
+            figuradapessoa = &desenho.esq;
+            break;
+        default:
+            break;
+        }
+        if (figuradapessoa != nullptr) {
+            pessoasnacena[static_cast<std::size_t>(k)]->loadPicture(*figuradapessoa);
+        }
+    }
+    const auto centrar = [](QWidget* controle, std::int32_t x, std::int32_t y) {
+        controle->move(x - controle->width() / 2, y - controle->height() / 2);
+    };
+    centrar(jog1, jogador->x, jogador->y);
+    for (int k = 1; k <= 5; ++k) {
+        centrar(pessoasnacena[static_cast<std::size_t>(k)], mapa->pessoas[k].x, mapa->pessoas[k].y);
+    }
+    centrar(item, mapa->itemmapa.x, mapa->itemmapa.y);
+    for (int k = 1; k <= 5; ++k) {
+        pessoasnacena[static_cast<std::size_t>(k)]->setVisible(mapa->pessoas[k].ativo);
+    }
+    item->setVisible(mapa->itemmapa.presente);
+}
+
+// The encounters with the persons nearby come with the conversations.
+void TForm1::conversa() {}
+
+// The story events of the maps come with the story.
+void TForm1::eventosdomapa() {}

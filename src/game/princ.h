@@ -1,0 +1,154 @@
+#pragma once
+
+#include "character/trocapers.h"
+#include "platform/filedialogs.h"
+#include "platform/guard.h"
+#include "platform/mediaplayer.h"
+#include "platform/messageboxes.h"
+#include "platform/musicdevice.h"
+#include "platform/pictures.h"
+#include "platform/timer.h"
+#include "world/rpgeng.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// What the window uses to talk to the player and the speakers; tests put scripts in their place.
+struct Servicos {
+    platform::MessageBoxes& caixas;
+    platform::FileDialogs& dialogos;
+    platform::MusicDevice& som;
+};
+
+// The main window: the scene, the labels, the item lists, the menu and the timers, and the
+// handlers that run the game.
+class TForm1 : public QMainWindow {
+public:
+    explicit TForm1(Servicos servicos);
+    ~TForm1() override;
+
+    // Handlers. Each may throw; Qt reaches them only through the guard.
+    void FormCreate();
+    void FormPaint(QPainter& canvas);
+    void timerjogoTimer();
+    void TimermusicaTimer();
+    void timervidaTimer();
+    void Baixo1Click();
+    void Cima1Click();
+    void Direita1Click();
+    void Esquerda1Click();
+    void Baixo2Click();
+    void Cima2Click();
+    void Direita2Click();
+    void Esquerda2Click();
+
+    void desenhar();
+    void conversa();
+    void eventosdomapa();
+    void trocamusica();
+    void iniciamusica();
+
+    // Runs a handler the way Qt does: a failure ends it and shows the error box.
+    template <typename Handler> void guardado(Handler&& handler) {
+        platform::guarded(erros, std::forward<Handler>(handler));
+    }
+
+    // Game state held by the window.
+    std::unique_ptr<tmapa> mapa;
+    std::unique_ptr<tpersonagem> jogador;
+    std::array<std::string, 8> desenhossalvos;
+    QImage texturafundo;
+
+    // The scene, bottom to top.
+    platform::PictureBox* fundo;
+    platform::PictureBox* item;
+    QLabel* Label1;
+    platform::PictureBox* in5;
+    platform::PictureBox* in4;
+    platform::PictureBox* in3;
+    platform::PictureBox* in2;
+    platform::PictureBox* in1;
+    platform::PictureBox* jog1;
+    // The person controls by person number.
+    std::array<platform::PictureBox*, 6> pessoasnacena{};
+
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* exp;
+    QLabel* Label5;
+    QLabel* vida;
+    QLabel* Label6;
+    QLabel* nivel;
+    QLabel* Label8;
+    QLabel* Label7;
+    QLabel* hora;
+    QLabel* Label9;
+    QLabel* minuto;
+    QLabel* Label10;
+    QLabel* segundo;
+    QLabel* Label11;
+    QLabel* distancia;
+    QLabel* Label13;
+    platform::PictureBox* simbolo;
+    QListWidget* itens;
+    QListWidget* itensondeusar;
+    QListWidget* itensondeir;
+    QPushButton* Usar;
+    QListWidget* itenscoletados;
+    QComboBox* arma;
+
+    QAction* Recomear1;
+    QAction* Abrir1;
+    QAction* Salvarcomo1;
+    QAction* Sair1;
+    QAction* Baixo1;
+    QAction* Cima1;
+    QAction* Direita1;
+    QAction* Esquerda1;
+    QAction* Baixo2;
+    QAction* Cima2;
+    QAction* Direita2;
+    QAction* Esquerda2;
+    QAction* AbRiR2;
+    QAction* SaLvAr1;
+
+    platform::Timer* timerjogo;
+    platform::Timer* Timermusica;
+    platform::Timer* timervida;
+
+    platform::FileDialog abrir;
+    platform::FileDialog salvar;
+    platform::FileDialog abrirp;
+    platform::FileDialog salvarp;
+
+    Servicos servicos;
+    platform::ErrorBox erros;
+    platform::MediaPlayer musica;
+
+private:
+    struct comandodeandar;
+
+    void criarcontroles();
+    void criarmenu();
+    void criartimers();
+    void andarcom(const comandodeandar& comando);
+    void pequenopasso();
+    void contardistancia(bool multiplicarpelopasso);
+    void trocarmapa(std::uint8_t direcao);
+    void avisodragao();
+    void passarrelogio();
+};
+
+// Label texts are game text too.
+std::string caption(const QLabel* label);
+void setCaption(QLabel* label, std::string_view text);

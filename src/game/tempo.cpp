@@ -1,0 +1,94 @@
+// The three timers and the music.
+#include "game/princ.h"
+
+#include "platform/conversions.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int ultimosegundo = 59;
+
+// The clock labels normally hold whole numbers; a saved game can bring anything, and a label that
+// is no number counts from 0 rather than failing on every tick.
+std::int32_t valordorotulo(const QLabel* label) {
+    return platform::parseInteger(caption(label)).value_or(0);
+}
+
+void escrever(QLabel* label, std::int64_t valor) { setCaption(label, platform::intToStr(valor)); }
+
+} // namespace
+
+void TForm1::criartimers() {
+    timerjogo = new platform::Timer(this, 1000, [this] { guardado([this] { timerjogoTimer(); }); });
+    Timermusica =
+        new platform::Timer(this, 1, [this] { guardado([this] { TimermusicaTimer(); }); });
+    timervida = new platform::Timer(this, 5000, [this] { guardado([this] { timervidaTimer(); }); });
+    timerjogo->setEnabled(true);
+    Timermusica->setEnabled(true);
+    timervida->setEnabled(true);
+}
+
+void TForm1::timerjogoTimer() {
+    for (auto& pessoa : mapa->pessoas) {
+        andar(pessoa, mapa->grade);
+    }
+    desenhar();
+    passarrelogio();
+}
+
+void TForm1::passarrelogio() {
+    const auto s = valordorotulo(segundo);
+    if (s < ultimosegundo) {
+        escrever(segundo, std::int64_t{s} + 1);
+        return;
+    }
+    setCaption(segundo, "0");
+    const auto m = valordorotulo(minuto);
+    if (m < ultimosegundo) {
+        escrever(minuto, std::int64_t{m} + 1);
+        return;
+    }
+    setCaption(minuto, "0");
+    escrever(hora, std::int64_t{valordorotulo(hora)} + 1);
+}
+
+void TForm1::timervidaTimer() {
+    if (valordorotulo(vida) < jogador->forca) {
+        jogador->forca = static_cast<std::int32_t>(static_cast<std::uint32_t>(jogador->forca) + 1u);
+        escrever(vida, jogador->forca);
+    }
+}
+
+// Restarts a tune that has played to its end, so every map's music loops.
+void TForm1::TimermusicaTimer() {
+    if (!musica.isOpen()) {
+        return;
+    }
+    if (musica.Position() == musica.Length()) {
+        musica.Play();
+    }
+}
+
+void TForm1::trocamusica() {
+    if (musica.FileName() == mapa->arqmusica) {
+        return;
+    }
+    if (musica.isOpen()) {
+        musica.Stop();
+        musica.Close();
+    }
+    musica.setFileName(mapa->arqmusica);
+    musica.Open();
+    if (musica.isOpen()) {
+        musica.Play();
+    }
+}
+
+void TForm1::iniciamusica() {
+    musica.setFileName(mapa->arqmusica);
+    musica.Open();
+    if (musica.isOpen()) {
+        musica.Play();
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/guard.h"
+#include "platform/musicdevice.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// The window's invisible music player: a file name and the device it opens. A file that cannot be
+// opened is reported in the error box right here and leaves no device open, so that the command
+// that asked for the music carries on with its own steps.
+class MediaPlayer {
+public:
+    MediaPlayer(MusicDevice& device, ErrorBox& errors) : device_(device), errors_(errors) {}
+
+    const std::string& FileName() const { return fileName_; }
+    void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
+
+    void Open();
+    void Close() { device_.close(); }
+    bool isOpen() const { return device_.isOpen(); }
+    void Play() { device_.play(); }
+    void Stop() { device_.stop(); }
+    std::int64_t Position() const { return device_.position(); }
+    std::int64_t Length() const { return device_.length(); }
+
+private:
+    MusicDevice& device_;
+    ErrorBox& errors_;
+    std::string fileName_;
+};
+
+} // namespace platform

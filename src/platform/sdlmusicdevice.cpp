@@ -1,0 +1,123 @@
+#include "platform/sdlmusicdevice.h"
+
+#include "platform/errors.h"
+#include "platform/gamepath.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferFrames = 2048;
+
+bool openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+// The silent driver keeps time like a real one, so the tunes still loop when nobody can hear them.
+void openSilentAudio() {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!openAudio()) {
+        throw GameError(std::string("Cannot start the audio system: ") + Mix_GetError());
+    }
+}
+
+std::int64_t milliseconds(double seconds) {
+    return seconds < 0 ? 0 : static_cast<std::int64_t>(std::llround(seconds * 1000.0));
+}
+
+} // namespace
+
+std::atomic<bool> SdlMusicDevice::finished_{false};
+
+SdlMusicDevice::SdlMusicDevice() {
+    if (!openAudio()) {
+        openSilentAudio();
+    }
+    Mix_HookMusicFinished(&SdlMusicDevice::musicFinished);
+}
+
+SdlMusicDevice::~SdlMusicDevice() {
+    close();
+    Mix_HookMusicFinished(nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const char* SdlMusicDevice::driverName() {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
+}
+
+void SdlMusicDevice::musicFinished() { finished_ = true; }
+
+void SdlMusicDevice::open(std::string_view gamePath) {
+    close();
+    const auto host = resolveGamePath(gamePath);
+    music_ = Mix_LoadMUS(host.c_str());
+    if (music_ == nullptr) {
+        throw GameError(Mix_GetError());
+    }
+    started_ = false;
+    finished_ = false;
+}
+
+void SdlMusicDevice::close() {
+    if (music_ == nullptr) {
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    started_ = false;
+    finished_ = false;
+}
+
+void SdlMusicDevice::play() {
+    if (music_ == nullptr) {
+        throw GameError("No music is open");
+    }
+    if (started_ && position() < length()) {
+        Mix_ResumeMusic();
+        return;
+    }
+    // Halting first lets the end-of-music notice of the old run arrive before the new run starts.
+    Mix_HaltMusic();
+    finished_ = false;
+    if (Mix_PlayMusic(music_, 1) != 0) {
+        throw GameError(Mix_GetError());
+    }
+    started_ = true;
+}
+
+void SdlMusicDevice::stop() {
+    if (music_ != nullptr && started_ && !finished_) {
+        Mix_PauseMusic();
+    }
+}
+
+std::int64_t SdlMusicDevice::position() const {
+    if (music_ == nullptr || !started_) {
+        return 0;
+    }
+    if (finished_) {
+        return length();
+    }
+    return std::min(milliseconds(Mix_GetMusicPosition(music_)), length());
+}
+
+std::int64_t SdlMusicDevice::length() const {
+    return music_ == nullptr ? 0 : milliseconds(Mix_MusicDuration(music_));
+}
+
+} // namespace platform

@@ -1,0 +1,207 @@
+#include "platform/cp1252.h"
+#include "platform/gamepath.h"
+#include "support/janela.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+
+using namespace platform::literals;
+
+namespace {
+
+QPoint canto(const QWidget* controle) { return controle->pos(); }
+
+} // namespace
+
+TEST_F(Janela, StartUpTakesTheFirstStepDown) {
+    comecar();
+    EXPECT_EQ(form->jogador->x, 160);
+    EXPECT_EQ(form->jogador->y, 130);
+    EXPECT_EQ(form->jogador->direcao, 3);
+    EXPECT_EQ(form->jogador->quadro, 2);
+    EXPECT_EQ(form->jog1->picturePath(), "c:\\velmora\\gráficos\\frente2.bmp"_cp1252);
+    EXPECT_EQ(form->jog1->geometry(), QRect(145, 115, 30, 30));
+    EXPECT_EQ(rotulo(form->distancia), "0,6");
+    EXPECT_TRUE(form->Baixo1->isEnabled());
+    EXPECT_EQ(form->jogador->nome, "Heitor Vaz");
+    EXPECT_EQ(form->jogador->forca, 100);
+    EXPECT_EQ(form->jogador->experiencia, 100);
+    EXPECT_EQ(form->jogador->passo, 1);
+    EXPECT_EQ(form->arma->currentIndex(), 0);
+    EXPECT_EQ(form->arma->currentText(), QStringLiteral("Murro e chute"));
+    EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo.bmp");
+    EXPECT_EQ(form->item->picturePath(), "c:\\velmora\\item.bmp");
+    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\musica.wav", "play"}));
+    EXPECT_EQ(form->texturafundo.size(), QSize(16, 16));
+}
+
+TEST_F(Janela, StartUpAgainstAWallStillTurnsAndCounts) {
+    tut1.celula(16, 13, 'N');
+    comecar();
+    EXPECT_EQ(form->jogador->x, 160);
+    EXPECT_EQ(form->jogador->y, 120);
+    EXPECT_EQ(form->jogador->quadro, 2);
+    EXPECT_EQ(form->jog1->picturePath(), "c:\\velmora\\gráficos\\frente2.bmp"_cp1252);
+    EXPECT_EQ(rotulo(form->distancia), "0,6");
+}
+
+TEST_F(Janela, WindowHasItsControlsWhereTheyBelong) {
+    comecar();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora"));
+    EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282));
+    EXPECT_EQ(form->fundo->geometry(), QRect(0, 0, 320, 240));
+    EXPECT_EQ(form->itens->geometry(), QRect(320, 16, 145, 185));
+    EXPECT_EQ(form->itenscoletados->geometry(), QRect(464, 152, 145, 57));
+    EXPECT_EQ(form->arma->geometry(), QRect(504, 216, 105, 24));
+    EXPECT_EQ(form->simbolo->geometry(), QRect(504, 0, 77, 110));
+    EXPECT_FALSE(form->itensondeusar->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->itensondeir->isVisibleTo(form.get()));
+    EXPECT_EQ(rotulo(form->Label2), "Todos os itens já coletados no jogo:"_cp1252);
+    EXPECT_EQ(rotulo(form->Label6), "Nível de precisão"_cp1252);
+    EXPECT_EQ(rotulo(form->exp), "100");
+    EXPECT_EQ(rotulo(form->hora), "0");
+    EXPECT_EQ(form->Recomear1->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(form->Baixo2->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Down));
+    EXPECT_EQ(form->timerjogo->Interval(), 1000);
+    EXPECT_EQ(form->Timermusica->Interval(), 1);
+    EXPECT_EQ(form->timervida->Interval(), 5000);
+    EXPECT_EQ(form->abrir.title, "Abrir jogo salvo");
+    EXPECT_EQ(form->salvarp.filter, "Personagem (*.per)|*.per");
+    // The scene stacks the player over person 1 over person 5 over the item over the background.
+    const auto ordem = form->centralWidget()->children();
+    EXPECT_LT(ordem.indexOf(form->fundo), ordem.indexOf(form->item));
+    EXPECT_LT(ordem.indexOf(form->item), ordem.indexOf(form->in5));
+    EXPECT_LT(ordem.indexOf(form->in5), ordem.indexOf(form->in1));
+    EXPECT_LT(ordem.indexOf(form->in1), ordem.indexOf(form->jog1));
+}
+
+TEST_F(Janela, DesenharPlacesEveryoneByTheCentreOfTheirPicture) {
+    tut1.pessoas[0].ativo = true;
+    tut1.pessoas[0].x = 100;
+    tut1.pessoas[0].y = 60;
+    tut1.pessoas[1].ativo = false;
+    tut1.pessoas[1].x = 200;
+    tut1.pessoas[1].y = 60;
+    mundo.figura(figuradapessoa(1, "tras", 1), 31, 20, Qt::blue);
+    comecar();
+    EXPECT_EQ(form->in1->picturePath(), figuradapessoa(1, "tras", 1)) << "facing 0 shows tras";
+    EXPECT_EQ(canto(form->in1), QPoint(85, 50)) << "31 div 2 = 15";
+    EXPECT_TRUE(form->in1->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->in2->isVisibleTo(form.get())) << "inactive persons are hidden";
+    EXPECT_EQ(canto(form->in2), QPoint(185, 45)) << "but still placed";
+    EXPECT_EQ(form->in2->picturePath(), figuradapessoa(2, "tras", 1)) << "and still loaded";
+    EXPECT_EQ(canto(form->item), QPoint(30, 30));
+    EXPECT_TRUE(form->item->isVisibleTo(form.get()));
+}
+
+TEST_F(Janela, DesenharChoosesThePictureByFacingAndFrame) {
+    comecar();
+    const std::pair<std::uint8_t, std::string> casos[] = {
+        {1, "tras"}, {2, "dir"}, {3, "frente"}, {4, "esq"}};
+    for (const auto& [direcao, lado] : casos) {
+        form->mapa->pessoas[3].direcao = direcao;
+        form->mapa->pessoas[3].quadro = 2;
+        form->desenhar();
+        EXPECT_EQ(form->in3->picturePath(), figuradapessoa(3, lado, 2));
+    }
+    form->mapa->pessoas[3].direcao = 5;
+    form->mapa->pessoas[3].quadro = 1;
+    form->desenhar();
+    EXPECT_EQ(form->in3->picturePath(), figuradapessoa(3, "esq", 2))
+        << "an unknown facing keeps the picture the control had";
+}
+
+TEST_F(Janela, DesenharHidesTheItemOnceItIsGone) {
+    comecar();
+    form->mapa->itemmapa.presente = false;
+    form->desenhar();
+    EXPECT_FALSE(form->item->isVisibleTo(form.get()));
+}
+
+TEST_F(Janela, AMissingPersonPictureStopsDesenharBeforePlacingAnyone) {
+    comecar();
+    std::filesystem::remove(platform::resolveGamePath(figuradapessoa(4, "tras", 1)));
+    form->mapa->pessoas[4].quadro = 1;
+    form->mapa->pessoas[4].direcao = 0;
+    colocar(60, 60);
+    const auto antes = form->jog1->pos();
+    form->guardado([&] { form->desenhar(); });
+    EXPECT_EQ(caixas.errors(),
+              std::vector<std::string>{"Cannot open picture \"c:\\velmora\\p4tras1.bmp\": File not found."});
+    EXPECT_EQ(form->jog1->pos(), antes);
+}
+
+TEST_F(Janela, APictureChangedOnDiskIsReadAgain) {
+    comecar();
+    mundo.figura(figuradapessoa(1, "frente", 1), 40, 12, Qt::blue);
+    form->mapa->pessoas[1].direcao = 3;
+    form->mapa->pessoas[1].quadro = 1;
+    form->desenhar();
+    EXPECT_EQ(form->in1->size(), QSize(40, 12));
+    mundo.figura(figuradapessoa(1, "frente", 1), 22, 14, Qt::green);
+    form->desenhar();
+    EXPECT_EQ(form->in1->size(), QSize(22, 14));
+}
+
+TEST_F(Janela, PaintingTilesTheTextureAndAnEmptyTextureDrawsNothing) {
+    comecar();
+    QImage tela(form->centralWidget()->size(), QImage::Format_RGB32);
+    tela.fill(Qt::white);
+    {
+        QPainter canvas(&tela);
+        form->FormPaint(canvas);
+    }
+    EXPECT_EQ(tela.pixelColor(600, 270), QColor(40, 40, 60));
+    EXPECT_EQ(tela.pixelColor(15 + 16 * 10, 15 + 16 * 5), QColor(40, 40, 60));
+
+    form->texturafundo = QImage();
+    tela.fill(Qt::white);
+    QPainter canvas(&tela);
+    form->FormPaint(canvas);
+    EXPECT_EQ(tela.pixelColor(10, 10), QColor(Qt::white));
+}
+
+TEST_F(Janela, AMissingFirstMapFailsTheStartUp) {
+    form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+    form->guardado([&] { form->FormCreate(); });
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
+}
+
+TEST(ErrorBoxText, AFullStopFollowsTextsEndingAfterTheStop) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"File not found", "File not found."},
+        {"I/O error 1117", "I/O error 1117."},
+        {"Fim.", "Fim."},
+        {"Ei!", "Ei!"},
+        {"(x)", "(x)"},
+        {"", ""},
+        {"Não"_cp1252, "Não."_cp1252},
+        {"a/", "a/."},
+        {"a-", "a-"},
+    };
+    for (const auto& [texto, caixa] : casos) {
+        EXPECT_EQ(platform::ErrorBox::boxText(texto), caixa);
+    }
+}
+
+TEST(ErrorBoxText, AnErrorWhileTheBoxIsOpenIsNotStackedOnIt) {
+    struct CaixaQueFalhaDeNovo : platform::MessageBoxes {
+        platform::ErrorBox* erros = nullptr;
+        int mostradas = 0;
+        void ok(std::string_view) override {}
+        bool yesNo(std::string_view) override { return false; }
+        void error(std::string_view) override {
+            ++mostradas;
+            erros->show(std::runtime_error("de novo"));
+        }
+    } caixas;
+    platform::ErrorBox erros(caixas);
+    caixas.erros = &erros;
+    platform::guarded(erros, [] { throw std::runtime_error("primeiro"); });
+    EXPECT_EQ(caixas.mostradas, 1);
+    platform::guarded(erros, [] { throw std::runtime_error("depois"); });
+    EXPECT_EQ(caixas.mostradas, 2) << "the next failure shows again";
+}

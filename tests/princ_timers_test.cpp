@@ -1,0 +1,113 @@
+#include "platform/random.h"
+#include "support/janela.h"
+
+namespace {
+
+struct Relogio {
+    const char* hora;
+    const char* minuto;
+    const char* segundo;
+};
+
+} // namespace
+
+TEST_F(Janela, TheClockCountsTicksOfTheGameTimer) {
+    struct Caso {
+        Relogio antes;
+        Relogio depois;
+    };
+    const Caso casos[] = {
+        {{"0", "0", "0"}, {"0", "0", "1"}},      {{"0", "0", "58"}, {"0", "0", "59"}},
+        {{"0", "0", "59"}, {"0", "1", "0"}},     {{"0", "59", "59"}, {"1", "0", "0"}},
+        {{"41", "59", "59"}, {"42", "0", "0"}},  {{"0", "0", "75"}, {"0", "1", "0"}},
+        {{"0", "0", "-3"}, {"0", "0", "-2"}},    {{"0", "75", "59"}, {"1", "0", "0"}},
+        {{"0", "0", "abc"}, {"0", "0", "1"}},
+    };
+    comecar();
+    for (const auto& [antes, depois] : casos) {
+        setCaption(form->hora, antes.hora);
+        setCaption(form->minuto, antes.minuto);
+        setCaption(form->segundo, antes.segundo);
+        form->timerjogoTimer();
+        EXPECT_EQ(rotulo(form->hora), depois.hora) << antes.hora << ":" << antes.minuto << ":" << antes.segundo;
+        EXPECT_EQ(rotulo(form->minuto), depois.minuto);
+        EXPECT_EQ(rotulo(form->segundo), depois.segundo);
+    }
+}
+
+TEST_F(Janela, SixtyTicksMakeAMinute) {
+    comecar();
+    for (int i = 0; i < 3600; ++i) {
+        form->timerjogoTimer();
+        if (i == 59) {
+            EXPECT_EQ(rotulo(form->minuto), "1");
+            EXPECT_EQ(rotulo(form->segundo), "0");
+        }
+    }
+    EXPECT_EQ(rotulo(form->hora), "1");
+    EXPECT_EQ(rotulo(form->minuto), "0");
+    EXPECT_EQ(rotulo(form->segundo), "0");
+}
+
+TEST_F(Janela, TheGameTickMovesWanderersAndRedraws) {
+    tut1.pessoas[0].ativo = true;
+    tut1.pessoas[0].anda = true;
+    tut1.pessoas[0].x = 100;
+    tut1.pessoas[0].y = 100;
+    comecar();
+    platform::RandomSeedGuard pinned(0);
+    form->timerjogoTimer();
+    // The first draw from seed 0 is 0: up.
+    EXPECT_EQ(form->mapa->pessoas[1].y, 90);
+    EXPECT_EQ(form->in1->pos(), QPoint(100 - 15, 90 - 15));
+    EXPECT_EQ(form->mapa->pessoas[2].quadro, 2) << "standing persons change frame too";
+}
+
+TEST_F(Janela, LifeGrowsOnlyWhileTheLabelShowsLessThanTheStrength) {
+    struct Caso {
+        const char* rotulo;
+        std::int32_t forca;
+        std::int32_t forcaDepois;
+        const char* rotuloDepois;
+    };
+    const Caso casos[] = {
+        {"90", 100, 101, "101"},
+        {"100", 100, 100, "100"},
+        {"120", 100, 100, "120"},
+        {"101", 101, 101, "101"},
+    };
+    comecar();
+    for (const auto& caso : casos) {
+        setCaption(form->vida, caso.rotulo);
+        form->jogador->forca = caso.forca;
+        form->timervidaTimer();
+        EXPECT_EQ(form->jogador->forca, caso.forcaDepois) << caso.rotulo;
+        EXPECT_EQ(rotulo(form->vida), caso.rotuloDepois) << caso.rotulo;
+    }
+    setCaption(form->vida, "90");
+    form->jogador->forca = 100;
+    form->timervidaTimer();
+    form->timervidaTimer();
+    EXPECT_EQ(form->jogador->forca, 101) << "after another 5 s nothing changes";
+}
+
+TEST_F(Janela, MusicThatPlayedToItsEndStartsAgain) {
+    comecar();
+    som.calls.clear();
+    form->TimermusicaTimer();
+    EXPECT_TRUE(som.calls.empty()) << "still playing";
+    for (int volta = 0; volta < 3; ++volta) {
+        som.playToTheEnd();
+        form->TimermusicaTimer();
+        EXPECT_EQ(som.position(), 0);
+    }
+    EXPECT_EQ(som.calls, (std::vector<std::string>{"play", "play", "play"}));
+}
+
+TEST_F(Janela, IniciamusicaAlwaysStartsFromTheBeginning) {
+    comecar();
+    som.calls.clear();
+    form->iniciamusica();
+    form->trocamusica();
+    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\musica.wav", "play"}));
+}

@@ -1,0 +1,83 @@
+#include "support/scripted.h"
+
+#include "platform/errors.h"
+
+#include <stdexcept>
+
+void ScriptedMessageBoxes::ok(std::string_view text) {
+    shown.push_back({Shown::Kind::ok, std::string(text)});
+}
+
+bool ScriptedMessageBoxes::yesNo(std::string_view text) {
+    shown.push_back({Shown::Kind::yesNo, std::string(text)});
+    if (answers_.empty()) {
+        throw std::logic_error("the script has no answer for: " + std::string(text));
+    }
+    const bool answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void ScriptedMessageBoxes::error(std::string_view text) {
+    shown.push_back({Shown::Kind::error, std::string(text)});
+}
+
+std::vector<std::string> ScriptedMessageBoxes::texts() const {
+    std::vector<std::string> result;
+    for (const auto& box : shown) {
+        result.push_back(box.text);
+    }
+    return result;
+}
+
+std::vector<std::string> ScriptedMessageBoxes::errors() const {
+    std::vector<std::string> result;
+    for (const auto& box : shown) {
+        if (box.kind == Shown::Kind::error) {
+            result.push_back(box.text);
+        }
+    }
+    return result;
+}
+
+std::optional<std::string> ScriptedFileDialogs::execute(const platform::FileDialog& dialog) {
+    shown.push_back(dialog);
+    if (answers.empty()) {
+        return std::nullopt;
+    }
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void RecordingMusicDevice::open(std::string_view gamePath) {
+    calls.push_back("open " + std::string(gamePath));
+    open_ = false;
+    if (unplayable.contains(std::string(gamePath))) {
+        throw platform::GameError("Cannot play " + std::string(gamePath));
+    }
+    open_ = true;
+    position_ = 0;
+}
+
+void RecordingMusicDevice::close() {
+    calls.push_back("close");
+    open_ = false;
+}
+
+void RecordingMusicDevice::play() {
+    if (!open_) {
+        throw platform::GameError("No music is open");
+    }
+    calls.push_back("play");
+    if (position_ == length()) {
+        position_ = 0;
+    }
+}
+
+void RecordingMusicDevice::stop() {
+    if (!open_) {
+        throw platform::GameError("No music is open");
+    }
+    calls.push_back("stop");
+}
