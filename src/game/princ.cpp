@@ -59,10 +59,11 @@ void pintar(QLabel* label, const QColor& cor, Qt::Alignment alinhamento) {
     label->setAlignment(alinhamento | Qt::AlignTop);
 }
 
-// Captions: bold and white, on the texture.
+// Captions: bold and white, on the texture, as wide as their text.
 QLabel* titulo(QWidget* pai, std::string_view texto, QRect lugar) {
     auto* label = rotulo(pai, texto, lugar);
     pintar(label, Qt::white, Qt::AlignLeft);
+    label->adjustSize();
     return label;
 }
 
@@ -139,6 +140,7 @@ void TForm1::criarcontroles() {
 
     Label2 = titulo(tela, "Todos os itens já coletados no jogo:"_cp1252, {472, 112, 137, 33});
     Label2->setWordWrap(true);
+    Label2->setGeometry(472, 112, 137, 33);
     Label3 = titulo(tela, "Arma:", {472, 216, 31, 15});
     Label4 = titulo(tela, "Experiência em batalha:"_cp1252, {0, 248, 130, 15});
     exp = valor(tela, "100", {136, 248, 105, 17});
@@ -215,7 +217,7 @@ void TForm1::criarmenu() {
     Salvarcomo1 =
         comando(arquivo, "Salvarcomo1", "&Salvar como...", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
     arquivo->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Sair1 = comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr);
+    Sair1 = comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);
 
     auto* mover = submenu(menuBar()->addMenu(QStringLiteral("&Mover")));
     Baixo1 = comando(mover, "Baixo1", "&Baixo", Qt::Key_Down, &TForm1::Baixo1Click);
@@ -320,6 +322,9 @@ void TForm1::desenhar() {
     }
     item->setVisible(mapa->itemmapa.presente);
 }
+
+// Nothing is saved on the way out.
+void TForm1::Sair1Click() { close(); }
 
 // The encounters with the persons nearby come with the conversations.
 void TForm1::conversa() {}

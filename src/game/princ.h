@@ -50,6 +50,7 @@ public:
     void Cima2Click();
     void Direita2Click();
     void Esquerda2Click();
+    void Sair1Click();
 
     void desenhar();
     void conversa();

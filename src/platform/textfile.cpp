@@ -48,12 +48,11 @@ std::string readWholeFile(const std::filesystem::path& path) {
     return content;
 }
 
-std::string upToEndOfFileMark(std::string content) {
+void cutAtEndOfFileMark(std::string& content) {
     const auto mark = content.find(endOfFileMark);
     if (mark != std::string::npos) {
         content.resize(mark);
     }
-    return content;
 }
 
 void writeAll(int descriptor, std::string_view bytes) {
@@ -71,7 +70,9 @@ void writeAll(int descriptor, std::string_view bytes) {
 
 } // namespace
 
-TextReader::TextReader(Content content) : content_(upToEndOfFileMark(std::move(content.bytes))) {}
+TextReader::TextReader(Content content) : content_(std::move(content.bytes)) {
+    cutAtEndOfFileMark(content_);
+}
 
 TextReader::TextReader(std::string_view gamePath)
     : TextReader(Content{readWholeFile(resolveGamePath(gamePath))}) {}

@@ -75,7 +75,8 @@ std::pair<std::string, int> roundedDigits(long double magnitude) {
     std::snprintf(buffer, sizeof buffer, "%.50Le", magnitude);
     const std::string_view printed(buffer);
     const auto exponentAt = printed.find('e');
-    std::string digits = std::string(1, printed[0]) + std::string(printed.substr(2, exponentAt - 2));
+    std::string digits(printed.substr(0, 1));
+    digits.append(printed.substr(2, exponentAt - 2));
     int exponent = std::stoi(std::string(printed.substr(exponentAt + 1)));
     const bool roundUp = digits[significantDigits] >= '5';
     digits.resize(significantDigits);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace velmora::datatool {
+
+struct BuildOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path driveDir;
+    std::filesystem::path logoFile;
+    std::optional<std::filesystem::path> previewDir; // PNG contact sheets for a quick look
+};
+
+struct BuildSummary {
+    int maps = 0;
+    int characters = 0;
+    int items = 0;
+    int tunes = 0;
+};
+
+// Reads every source in the data folder, checks that the world holds together, and only
+// then writes the drive folder the game plays from.
+BuildSummary buildDrive(const BuildOptions &options);
+
+} // namespace velmora::datatool

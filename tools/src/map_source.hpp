@@ -1,0 +1,84 @@
+#pragma once
+
+#include "source_text.hpp"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::datatool {
+
+// What the game may do with a cell of the walking grid.
+enum class CellKind : char { Free = 'A', Blocked = 'N', Portal = 'P' };
+
+// The layout is drawn as the background: character (column, row) paints pixels
+// 10*column .. 10*column+9, which is also the game's grid cell [column, row].
+inline constexpr int kLayoutColumns = 32;
+inline constexpr int kLayoutRows = 24;
+inline constexpr int kCellSize = 10;
+inline constexpr int kMaxPersons = 5;
+
+// Edges in the order the game reads their exits.
+enum class Edge { Top, Right, Left, Bottom };
+inline constexpr std::array<Edge, 4> kEdges = {Edge::Top, Edge::Right, Edge::Left, Edge::Bottom};
+
+std::string_view edgeName(Edge edge);
+
+// One layer of a cell's look; the variant is picked per cell so grass is not a checkerboard.
+using TileVariants = std::vector<std::string>;
+
+struct LegendEntry {
+    CellKind kind = CellKind::Free;
+    std::vector<TileVariants> layers; // drawn bottom to top
+    int line = 0;
+};
+
+// Texts meant for the player are kept as Windows-1252 bytes, as the game reads them.
+struct Person {
+    std::string name;
+    std::string sprite;
+    std::string speech;
+    int x = 0;
+    int y = 0;
+    int strength = 0;
+    bool wanders = false;
+    int line = 0;
+};
+
+struct Item {
+    std::string name;
+    std::string picture;
+    int x = 0;
+    int y = 0;
+    int healing = 0;
+    int line = 0;
+};
+
+struct Reference {
+    std::string target; // empty when there is none
+    int line = 0;
+};
+
+struct MapSource {
+    std::string name;
+    std::string fileName;
+    Reference music;
+    std::array<Reference, 4> exits; // indexed like kEdges
+    Reference portal;
+    std::map<char, LegendEntry> legend;
+    std::vector<std::string> layout;
+    std::vector<Person> persons;
+    Item item;
+};
+
+MapSource parseMapSource(std::string_view text, const std::string &fileName,
+                         const std::string &mapName);
+
+// Grid cells outside the picture (column 32, row 24) can never be entered.
+CellKind cellKindAt(const MapSource &map, int column, int row);
+
+const Reference &exitAt(const MapSource &map, Edge edge);
+
+} // namespace velmora::datatool

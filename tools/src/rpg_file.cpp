@@ -1,0 +1,103 @@
+#include "rpg_file.hpp"
+
+#include <array>
+
+namespace velmora::datatool {
+namespace {
+
+constexpr std::string_view kNone = "NENHUM";
+
+// The order in which the game reads a person's pictures.
+constexpr std::array<std::string_view, 8> kPersonPictureOrder = {
+    "tras", "dir", "esq", "frente", "tras2", "dir2", "esq2", "frente2"};
+
+class RpgWriter {
+public:
+    void line(std::string_view text) {
+        bytes_ += text;
+        bytes_ += "\r\n";
+    }
+    void number(int value) { line(std::to_string(value)); }
+    void flag(bool value) { line(value ? "V" : "F"); }
+    void mapOrNone(const Reference &reference) {
+        line(reference.target.empty() ? std::string(kNone) : gamePath(reference.target + ".rpg"));
+    }
+    std::string bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+void writeGrid(RpgWriter &writer, const MapSource &map) {
+    for (int row = 1; row <= kLayoutRows; ++row) {
+        std::string cells;
+        for (int column = 1; column <= kLayoutColumns; ++column) {
+            cells += static_cast<char>(cellKindAt(map, column, row));
+        }
+        writer.line(cells);
+    }
+}
+
+void writePictures(RpgWriter &writer, const std::string &sprite) {
+    for (const std::string_view pose : kPersonPictureOrder) {
+        writer.line(gamePath(sprite + "_" + std::string(pose) + ".bmp"));
+    }
+}
+
+void writePerson(RpgWriter &writer, const Person &person) {
+    writer.number(person.strength);
+    writer.number(person.x);
+    writer.number(person.y);
+    writer.line(person.speech);
+    writePictures(writer, person.sprite);
+    writer.flag(person.wanders);
+    writer.flag(true);
+    writer.line(person.name);
+}
+
+// The game loads the pictures of empty slots too, so they borrow existing ones.
+void writeEmptyPersonSlot(RpgWriter &writer, const std::string &borrowedSprite) {
+    writer.number(0);
+    writer.number(0);
+    writer.number(0);
+    writer.line("");
+    writePictures(writer, borrowedSprite);
+    writer.flag(false);
+    writer.flag(false);
+    writer.line("");
+}
+
+void writeItem(RpgWriter &writer, const Item &item) {
+    writer.line(item.name);
+    writer.number(item.healing);
+    writer.line(kNone);
+    writer.line(gamePath(item.picture + ".bmp"));
+    writer.flag(true);
+    writer.number(item.x);
+    writer.number(item.y);
+}
+
+} // namespace
+
+std::string gamePath(const std::string &fileName) { return "c:\\velmora\\" + fileName; }
+
+std::string encodeRpg(const MapSource &map) {
+    RpgWriter writer;
+    writer.line(gamePath(map.name + ".bmp"));
+    writer.line(gamePath(map.music.target + ".wav"));
+    writeGrid(writer, map);
+    for (const Edge edge : kEdges) {
+        writer.mapOrNone(exitAt(map, edge));
+    }
+    writer.mapOrNone(map.portal);
+    for (const Person &person : map.persons) {
+        writePerson(writer, person);
+    }
+    for (std::size_t slot = map.persons.size(); slot < kMaxPersons; ++slot) {
+        writeEmptyPersonSlot(writer, map.persons.front().sprite);
+    }
+    writeItem(writer, map.item);
+    return writer.bytes();
+}
+
+} // namespace velmora::datatool

@@ -1,0 +1,243 @@
+#include "world_checks.hpp"
+
+#include <algorithm>
+#include <queue>
+#include <vector>
+
+namespace velmora::datatool {
+namespace {
+
+// The player walks x 10..280 and y 10..200; reaching those limits takes an exit.
+constexpr int kFirstWalkColumn = 1;
+constexpr int kLastWalkColumn = 28;
+constexpr int kFirstWalkRow = 1;
+constexpr int kLastWalkRow = 20;
+
+struct Cell {
+    int column = 0;
+    int row = 0;
+};
+
+Edge opposite(Edge edge) {
+    switch (edge) {
+    case Edge::Top:
+        return Edge::Bottom;
+    case Edge::Bottom:
+        return Edge::Top;
+    case Edge::Left:
+        return Edge::Right;
+    case Edge::Right:
+        return Edge::Left;
+    }
+    return edge;
+}
+
+bool isFree(const MapSource &map, Cell cell) {
+    return cellKindAt(map, cell.column, cell.row) == CellKind::Free;
+}
+
+// Cells on `from` where the player leaves through `edge` and lands on free ground of `to`.
+std::vector<Cell> crossingCells(const MapSource &from, Edge edge, const MapSource &to) {
+    std::vector<Cell> cells;
+    const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+    const int first = vertical ? kFirstWalkColumn + 1 : kFirstWalkRow + 1;
+    const int last = vertical ? kLastWalkColumn - 1 : kLastWalkRow - 1;
+    for (int along = first; along <= last; ++along) {
+        Cell leaving{};
+        Cell landing{};
+        switch (edge) {
+        case Edge::Top:
+            leaving = {along, kFirstWalkRow};
+            landing = {along, kLastWalkRow};
+            break;
+        case Edge::Bottom:
+            leaving = {along, kLastWalkRow};
+            landing = {along, kFirstWalkRow};
+            break;
+        case Edge::Right:
+            leaving = {kLastWalkColumn, along};
+            landing = {kFirstWalkColumn, along};
+            break;
+        case Edge::Left:
+            leaving = {kFirstWalkColumn, along};
+            landing = {kLastWalkColumn, along};
+            break;
+        }
+        if (isFree(from, leaving) && isFree(to, landing)) {
+            cells.push_back(leaving);
+        }
+    }
+    return cells;
+}
+
+void checkTileReferences(const MapSource &map, const Sheet &tiles) {
+    for (const auto &[symbol, entry] : map.legend) {
+        for (const TileVariants &variants : entry.layers) {
+            for (const std::string &tileName : variants) {
+                const auto tile = tiles.pictures.find(tileName);
+                if (tile == tiles.pictures.end()) {
+                    throw SourceError(map.fileName, entry.line,
+                                      "unknown tile \"" + tileName + "\"");
+                }
+                if (tile->second.width % kCellSize != 0 || tile->second.height % kCellSize != 0) {
+                    throw SourceError(map.fileName, entry.line,
+                                      "tile \"" + tileName + "\" is not made of 10x10 cells");
+                }
+            }
+        }
+    }
+}
+
+void requireKnown(const MapSource &map, const std::set<std::string> &known, const std::string &name,
+                  const std::string &what, int line) {
+    if (!known.contains(name)) {
+        throw SourceError(map.fileName, line, "unknown " + what + " \"" + name + "\"");
+    }
+}
+
+class Walkable {
+public:
+    explicit Walkable(const MapSource &map) : map_(map) {}
+
+    // Marks every free cell reachable on foot from `start`.
+    void floodFrom(Cell start) {
+        std::queue<Cell> pending;
+        pending.push(start);
+        reached_[indexOf(start)] = true;
+        while (!pending.empty()) {
+            const Cell cell = pending.front();
+            pending.pop();
+            for (const Cell next : neighbours(cell)) {
+                if (isWalkable(next) && !reached_[indexOf(next)]) {
+                    reached_[indexOf(next)] = true;
+                    pending.push(next);
+                }
+            }
+        }
+    }
+
+    bool reached(Cell cell) const { return reached_[indexOf(cell)]; }
+
+    bool touches(Cell cell) const {
+        const std::vector<Cell> around = neighbours(cell);
+        return std::any_of(around.begin(), around.end(),
+                           [this](Cell next) { return isWalkable(next) && reached(next); });
+    }
+
+private:
+    static std::vector<Cell> neighbours(Cell cell) {
+        return {{cell.column + 1, cell.row},
+                {cell.column - 1, cell.row},
+                {cell.column, cell.row + 1},
+                {cell.column, cell.row - 1}};
+    }
+
+    static std::size_t indexOf(Cell cell) {
+        return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
+    }
+
+    bool isWalkable(Cell cell) const {
+        return cell.column >= kFirstWalkColumn && cell.column <= kLastWalkColumn &&
+               cell.row >= kFirstWalkRow && cell.row <= kLastWalkRow && isFree(map_, cell);
+    }
+
+    const MapSource &map_;
+    std::vector<bool> reached_ =
+        std::vector<bool>(static_cast<std::size_t>(kLayoutColumns * kLayoutRows), false);
+};
+
+std::vector<Cell> portalCells(const MapSource &map) {
+    std::vector<Cell> cells;
+    for (int row = 0; row < kLayoutRows; ++row) {
+        for (int column = 0; column < kLayoutColumns; ++column) {
+            if (cellKindAt(map, column, row) == CellKind::Portal) {
+                cells.push_back({column, row});
+            }
+        }
+    }
+    return cells;
+}
+
+struct Gate {
+    std::vector<Cell> cells; // reaching any of them is enough
+    bool isPortal = false;
+    int line = 0;
+    std::string description;
+};
+
+std::vector<Gate> gatesOf(const MapSource &map, const std::map<std::string, MapSource> &maps) {
+    std::vector<Gate> gates;
+    for (const Edge edge : kEdges) {
+        const Reference &exit = exitAt(map, edge);
+        if (exit.target.empty()) {
+            continue;
+        }
+        const MapSource &neighbour = maps.at(exit.target);
+        if (exitAt(neighbour, opposite(edge)).target != map.name) {
+            throw SourceError(map.fileName, exit.line,
+                              "exit " + std::string(edgeName(edge)) + " leads to " + exit.target +
+                                  ", but " + exit.target + " has no " +
+                                  std::string(edgeName(opposite(edge))) + " exit back here");
+        }
+        const std::string description =
+            "exit " + std::string(edgeName(edge)) + " to " + exit.target;
+        gates.push_back({crossingCells(map, edge, neighbour), false, exit.line, description});
+        if (gates.back().cells.empty()) {
+            throw SourceError(map.fileName, exit.line,
+                              description + " has no gap that is free ground on both maps");
+        }
+    }
+    if (!map.portal.target.empty()) {
+        gates.push_back(
+            {portalCells(map), true, map.portal.line, "portal to " + map.portal.target});
+    }
+    return gates;
+}
+
+void checkGatesReachEachOther(const MapSource &map, const std::vector<Gate> &gates) {
+    const auto firstEdgeGate =
+        std::find_if(gates.begin(), gates.end(), [](const Gate &gate) { return !gate.isPortal; });
+    if (firstEdgeGate == gates.end()) {
+        return; // a room entered only by its portal: any free cell beside the door will do
+    }
+    Walkable walkable(map);
+    walkable.floodFrom(firstEdgeGate->cells.front());
+    for (const Gate &gate : gates) {
+        const bool reachable = std::any_of(gate.cells.begin(), gate.cells.end(), [&](Cell cell) {
+            return gate.isPortal ? walkable.touches(cell) : walkable.reached(cell);
+        });
+        if (!reachable) {
+            throw SourceError(map.fileName, gate.line,
+                              gate.description + " cannot be reached on foot from " +
+                                  firstEdgeGate->description);
+        }
+    }
+}
+
+} // namespace
+
+void checkMapReferences(const MapSource &map, const Catalogue &catalogue) {
+    checkTileReferences(map, catalogue.tiles);
+    for (const Person &person : map.persons) {
+        requireKnown(map, catalogue.personSprites, person.sprite, "person sprite", person.line);
+    }
+    requireKnown(map, catalogue.itemPictures, map.item.picture, "item picture", map.item.line);
+    requireKnown(map, catalogue.tunes, map.music.target, "tune", map.music.line);
+    for (const Edge edge : kEdges) {
+        const Reference &exit = exitAt(map, edge);
+        if (!exit.target.empty()) {
+            requireKnown(map, catalogue.maps, exit.target, "map", exit.line);
+        }
+    }
+    if (!map.portal.target.empty()) {
+        requireKnown(map, catalogue.maps, map.portal.target, "map", map.portal.line);
+    }
+}
+
+void checkConnections(const std::map<std::string, MapSource> &maps) {
+    for (const auto &[name, map] : maps) {
+        checkGatesReachEachOther(map, gatesOf(map, maps));
+    }
+}
+
+} // namespace velmora::datatool

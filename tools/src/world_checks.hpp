@@ -1,0 +1,27 @@
+#pragma once
+
+#include "map_source.hpp"
+#include "pixel_art.hpp"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace velmora::datatool {
+
+// The names other sources offer, so a map can only point at things that get built.
+struct Catalogue {
+    Sheet tiles;
+    std::set<std::string> personSprites;
+    std::set<std::string> itemPictures;
+    std::set<std::string> tunes;
+    std::set<std::string> maps;
+};
+
+void checkMapReferences(const MapSource &map, const Catalogue &catalogue);
+
+// Every exit needs a way back, a gap the player can cross on both maps, and every way in
+// or out of a map must be reachable on foot from the others.
+void checkConnections(const std::map<std::string, MapSource> &maps);
+
+} // namespace velmora::datatool
