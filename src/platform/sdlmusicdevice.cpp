@@ -10,14 +10,16 @@
 namespace platform {
 namespace {
 
-constexpr int sampleRate = 44100;
+constexpr int sampleRate = 22050;
 constexpr int bufferFrames = 2048;
+// The tunes are made at this rate, in mono: the mixer then has nothing to convert.
+constexpr int channels = 1;
 
 bool openAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
+    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, channels, bufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -68,6 +70,7 @@ void SdlMusicDevice::open(std::string_view gamePath) {
     if (music_ == nullptr) {
         throw GameError(Mix_GetError());
     }
+    length_ = milliseconds(Mix_MusicDuration(music_));
     started_ = false;
     finished_ = false;
 }
@@ -116,8 +119,6 @@ std::int64_t SdlMusicDevice::position() const {
     return std::min(milliseconds(Mix_GetMusicPosition(music_)), length());
 }
 
-std::int64_t SdlMusicDevice::length() const {
-    return music_ == nullptr ? 0 : milliseconds(Mix_MusicDuration(music_));
-}
+std::int64_t SdlMusicDevice::length() const { return music_ == nullptr ? 0 : length_; }
 
 } // namespace platform

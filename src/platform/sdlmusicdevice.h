@@ -32,6 +32,8 @@ private:
     static void musicFinished();
 
     _Mix_Music* music_ = nullptr;
+    // A file's length never changes while it is open, and the loop check asks for it constantly.
+    std::int64_t length_ = 0;
     bool started_ = false;
     static std::atomic<bool> finished_;
 };

@@ -7,11 +7,11 @@
 namespace platform {
 
 // A window timer: an interval in ms, on or off, and a tick handler. Like the window system the
-// game was made for, it does not tick faster than about 60 times a second, so a 1 ms timer means
-// "as often as the system offers" without keeping a core busy.
+// game was made for, it has a coarsest grain: it never ticks more than 40 times a second, so the
+// 1 ms music check means "as often as the system offers" without keeping an idle game busy.
 class Timer : public QObject {
 public:
-    static constexpr int shortestIntervalMs = 15;
+    static constexpr int shortestIntervalMs = 25;
 
     Timer(QObject* parent, int intervalMs, std::function<void()> onTimer);
 
