@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -68,4 +70,16 @@ TEST_F(Teclas, AFailingCommandReachedByItsKeyShowsTheErrorBox) {
     EXPECT_FALSE(form->Baixo1->isEnabled());
     QTest::keyClick(form->itens, Qt::Key_Down);
     EXPECT_EQ(caixas.errors().size(), 1u) << "the disabled command no longer reacts";
+}
+
+TEST_F(Teclas, EnterPressesTheDefaultButtonFromAnyControl) {
+    QSignalSpy cliques(form->Usar, &QPushButton::clicked);
+    for (QWidget* foco : {static_cast<QWidget*>(form->itens), static_cast<QWidget*>(form->arma)}) {
+        foco->setFocus();
+        QTest::keyClick(foco, Qt::Key_Return);
+    }
+    EXPECT_EQ(cliques.count(), 2);
+    form->Usar->setEnabled(false);
+    QTest::keyClick(form->itens, Qt::Key_Enter);
+    EXPECT_EQ(cliques.count(), 2) << "a disabled button is not pressed";
 }

@@ -68,6 +68,10 @@ TEST_F(Janela, WindowHasItsControlsWhereTheyBelong) {
     EXPECT_EQ(form->timerjogo->Interval(), 1000);
     EXPECT_EQ(form->Timermusica->Interval(), 1);
     EXPECT_EQ(form->timervida->Interval(), 5000);
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "a fixed border";
+    EXPECT_EQ(platform::hintTiming().delayMs, 0) << "the logo's hint shows at once";
+    EXPECT_EQ(platform::hintTiming().showMs, 5000);
+    EXPECT_FALSE(form->simbolo->grab().toImage().isNull());
     EXPECT_EQ(form->abrir.title, "Abrir jogo salvo");
     EXPECT_EQ(form->salvarp.filter, "Personagem (*.per)|*.per");
     // The scene stacks the player over person 1 over person 5 over the item over the background.

@@ -24,7 +24,18 @@ constexpr std::uint8_t direita = 2;
 constexpr std::uint8_t baixo = 3;
 constexpr std::uint8_t esquerda = 4;
 
-// Whether (x, y) has reached the screen edge that a step that way leaves by.
+bool jacoletado(const QListWidget& coletados, const std::string& nome) {
+    const auto procurado = platform::toQString(nome);
+    for (int i = 0; i < coletados.count(); ++i) {
+        if (coletados.item(i)->text() == procurado) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y) {
     switch (direcao) {
     case cima:
@@ -40,7 +51,6 @@ bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y) {
     }
 }
 
-// Puts the player at the opposite edge of the map he has walked into.
 void darvolta(std::uint8_t direcao, std::int32_t& x, std::int32_t& y) {
     switch (direcao) {
     case cima:
@@ -73,22 +83,9 @@ const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao) {
     }
 }
 
-bool noportal(const tmapa& mapa, const tpersonagem& jogador) {
-    return mapa.grade.codigo(jogador.x / 10, jogador.y / 10) == celulaportal &&
-           mapa.portal != nenhum;
+bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y) {
+    return mapa.grade.codigo(x / 10, y / 10) == celulaportal && mapa.portal != nenhum;
 }
-
-bool jacoletado(const QListWidget& coletados, const std::string& nome) {
-    const auto procurado = platform::toQString(nome);
-    for (int i = 0; i < coletados.count(); ++i) {
-        if (coletados.item(i)->text() == procurado) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 struct TForm1::comandodeandar {
     QAction* TForm1::*itemdomenu;
@@ -146,9 +143,9 @@ void TForm1::andarcom(const comandodeandar& comando) {
     }
     jog1->loadPicture(jogador->desenhos[jogador->quadro].*comando.figura);
 
-    const bool saidadevida = nabeira(comando.direcao, jogador->x, jogador->y) &&
+    const bool saidaprevista = nabeira(comando.direcao, jogador->x, jogador->y) &&
                              saidapara(*mapa, comando.direcao) != nenhum;
-    if (saidadevida || noportal(*mapa, *jogador)) {
+    if (saidaprevista || noportal(*mapa, jogador->x, jogador->y)) {
         trocarmapa(comando.direcao);
         if (comando.redesenhaaotrocar) {
             desenhar();
@@ -188,7 +185,7 @@ void TForm1::trocarmapa(std::uint8_t direcao) {
     if (nabeira(direcao, jogador->x, jogador->y) && saidapara(*mapa, direcao) != nenhum) {
         mapa->carregar(std::string(saidapara(*mapa, direcao)));
     }
-    if (noportal(*mapa, *jogador)) {
+    if (noportal(*mapa, jogador->x, jogador->y)) {
         mapa->carregar(std::string(mapa->portal));
     }
     if (jacoletado(*itenscoletados, mapa->itemmapa.nome)) {

@@ -115,6 +115,7 @@ TForm1::TForm1(Servicos servicosdajanela)
     criarmenu();
     criartimers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
 }
 
 TForm1::~TForm1() = default;

@@ -150,6 +150,17 @@ private:
     void passarrelogio();
 };
 
+// The edges of the scene. Facings: 1 up, 2 right, 3 down, 4 left.
+
+// Whether (x, y) has reached the screen edge that a step that way leaves by.
+bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y);
+// Puts the player at the opposite edge of the map he has walked into.
+void darvolta(std::uint8_t direcao, std::int32_t& x, std::int32_t& y);
+// The map entered by leaving this one by that edge, or "NENHUM".
+const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao);
+// Whether (x, y) stands on a portal cell of a map whose portal leads somewhere.
+bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y);
+
 // Label texts are game text too.
 std::string caption(const QLabel* label);
 void setCaption(QLabel* label, std::string_view text);

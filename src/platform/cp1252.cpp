@@ -52,6 +52,13 @@ std::optional<char32_t> nextCodePoint(std::string_view utf8, std::size_t& i) {
     return codePoint;
 }
 
+// The Windows-1252 byte of the character at i, advancing i; nothing for a malformed sequence or a
+// character the code page cannot hold.
+std::optional<unsigned char> nextCp1252Byte(std::string_view utf8, std::size_t& i) {
+    const auto codePoint = nextCodePoint(utf8, i);
+    return codePoint ? codePointToCp1252(*codePoint) : std::nullopt;
+}
+
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view text) {
@@ -68,9 +75,7 @@ std::string utf8ToCp1252(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto codePoint = nextCodePoint(utf8, i);
-        const auto byte = codePoint ? codePointToCp1252(*codePoint) : std::nullopt;
-        out += byte ? static_cast<char>(*byte) : '?';
+        out += static_cast<char>(nextCp1252Byte(utf8, i).value_or('?'));
     }
     return out;
 }
@@ -80,8 +85,7 @@ std::optional<std::string> utf8ToCp1252Exact(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto codePoint = nextCodePoint(utf8, i);
-        const auto byte = codePoint ? codePointToCp1252(*codePoint) : std::nullopt;
+        const auto byte = nextCp1252Byte(utf8, i);
         if (!byte) {
             return std::nullopt;
         }
