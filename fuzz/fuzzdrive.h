@@ -12,8 +12,8 @@
 // A drive folder of this fuzzing process, where each input is written as a game file.
 inline std::filesystem::path fuzzDrive() {
     static const auto folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("velmora-fuzz-" + std::to_string(::getpid()));
+        auto path =
+            std::filesystem::temp_directory_path() / ("velmora-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         platform::setDriveFolder(path);
         return path;

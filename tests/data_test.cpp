@@ -60,7 +60,8 @@ TEST_F(DadosDoJogo, EveryMapLoadsAndNamesOnlyUsableFiles) {
         }
         for (const auto& pessoa : mapa.pessoas) {
             for (const auto& desenho : pessoa.desenhos) {
-                for (const auto* figura : {&desenho.tras, &desenho.dir, &desenho.esq, &desenho.frente}) {
+                for (const auto* figura :
+                     {&desenho.tras, &desenho.dir, &desenho.esq, &desenho.frente}) {
                     figuraexiste(*figura, pessoa.nome);
                 }
             }

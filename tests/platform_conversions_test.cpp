@@ -9,9 +9,17 @@ TEST(ParseInteger, AcceptsTheWholeNumberForms) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {"0", 0},           {"42", 42},           {"  7", 7},       {"+5", 5},
-        {"-3", -3},         {"2147483647", 2147483647},            {"-2147483648", -2147483647 - 1},
-        {"$1F", 31},        {"x10", 16},          {"0X10", 16},     {"$FFFFFFFF", -1},
+        {"0", 0},
+        {"42", 42},
+        {"  7", 7},
+        {"+5", 5},
+        {"-3", -3},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$1F", 31},
+        {"x10", 16},
+        {"0X10", 16},
+        {"$FFFFFFFF", -1},
         {"007", 7},
     };
     for (const auto& c : cases) {
@@ -41,9 +49,14 @@ TEST(IoError, MessagesFollowTheErrorCodes) {
         const char* message;
     };
     const Case cases[] = {
-        {2, "File not found"},   {3, "Invalid filename"},        {4, "Too many open files"},
-        {5, "File access denied"}, {100, "Read beyond end of file"}, {101, "Disk full"},
-        {106, "Invalid numeric input"}, {1117, "I/O error 1117"},
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "File access denied"},
+        {100, "Read beyond end of file"},
+        {101, "Disk full"},
+        {106, "Invalid numeric input"},
+        {1117, "I/O error 1117"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(platform::IoError(c.code).what(), c.message);

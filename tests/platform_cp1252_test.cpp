@@ -19,7 +19,7 @@ TEST(Cp1252, HighBlockMapsToItsTypographicCharacters) {
         const char* utf8;
     };
     const Case cases[] = {
-        {0x80, "€"}, {0x85, "…"}, {0x8A, "Š"}, {0x93, "“"}, {0x96, "–"}, {0x99, "™"},
+        {0x80, "€"}, {0x85, "…"},        {0x8A, "Š"},        {0x93, "“"}, {0x96, "–"}, {0x99, "™"},
         {0x9F, "Ÿ"}, {0x81, "\xC2\x81"}, {0x9D, "\xC2\x9D"}, {0xE1, "á"}, {0xE7, "ç"},
     };
     for (const auto& c : cases) {
@@ -42,8 +42,12 @@ TEST(Cp1252, LiteralIsConvertedWhileCompiling) {
 TEST(Cp1252, FoldsLettersLikeTheWindowsFileSystem) {
     EXPECT_TRUE(platform::equalsIgnoringCase("C:\\VELMORA\\GRÁFICOS"_cp1252,
                                              "c:\\velmora\\gráficos"_cp1252));
-    EXPECT_TRUE(platform::equalsIgnoringCase("GR\xC1" "FICOS", "gr\xE1" "ficos"));
+    EXPECT_TRUE(platform::equalsIgnoringCase("GR\xC1"
+                                             "FICOS",
+                                             "gr\xE1"
+                                             "ficos"));
     EXPECT_TRUE(platform::equalsIgnoringCase("\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF"));
-    EXPECT_FALSE(platform::equalsIgnoringCase("\xD7", "\xF7")) << "multiplication and division signs";
+    EXPECT_FALSE(platform::equalsIgnoringCase("\xD7", "\xF7"))
+        << "multiplication and division signs";
     EXPECT_FALSE(platform::equalsIgnoringCase("tut1", "tut10"));
 }

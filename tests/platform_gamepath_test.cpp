@@ -22,9 +22,9 @@ TEST_F(GamePath, LettersOfAnyCaseReachTheSameFiles) {
         std::filesystem::path host;
     };
     const Case cases[] = {
-        {"c:\\velmora\\tut1.rpg", tut1},   {"C:\\VELMORA\\TUT1.RPG", tut1},
-        {"C:\\Velmora\\Tut1.Rpg", tut1},   {"C:\\VELMORA\\FASE1.RPG", fase1},
-        {"c:\\velmora\\fase1.rpg", fase1}, {"c:/velmora/tut1.rpg", tut1},
+        {"c:\\velmora\\tut1.rpg", tut1},      {"C:\\VELMORA\\TUT1.RPG", tut1},
+        {"C:\\Velmora\\Tut1.Rpg", tut1},      {"C:\\VELMORA\\FASE1.RPG", fase1},
+        {"c:\\velmora\\fase1.rpg", fase1},    {"c:/velmora/tut1.rpg", tut1},
         {"c:\\\\velmora\\.\\tut1.rpg", tut1},
     };
     for (const auto& c : cases) {
@@ -68,7 +68,8 @@ TEST_F(GamePath, OtherDrivesNameNothing) {
 
 TEST_F(GamePath, HostPathsAreUsedAsTheyStand) {
     EXPECT_EQ(platform::resolveGamePath("/tmp/jogo.vlm"), std::filesystem::path("/tmp/jogo.vlm"));
-    EXPECT_EQ(platform::resolveGamePath("/tmp/caç.vlm"_cp1252), std::filesystem::path("/tmp/caç.vlm"));
+    EXPECT_EQ(platform::resolveGamePath("/tmp/caç.vlm"_cp1252),
+              std::filesystem::path("/tmp/caç.vlm"));
 }
 
 TEST_F(GamePath, EmbeddedNulIsAnInvalidFilename) {

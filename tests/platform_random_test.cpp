@@ -10,8 +10,8 @@ TEST(Random, FirstDrawsFromSeedZero) {
         std::uint32_t seedAfter;
     };
     const Draw draws[] = {
-        {4, 0, 1},          {4, 0, 134775814}, {4, 3, 3698175007},
-        {1000, 202, 870078620}, {4, 1, 1172187917}, {1000, 671, 2884733762},
+        {4, 0, 1},          {4, 0, 134775814},       {4, 3, 3698175007}, {1000, 202, 870078620},
+        {4, 1, 1172187917}, {1000, 671, 2884733762},
     };
     for (const auto& draw : draws) {
         EXPECT_EQ(platform::randomBelow(draw.range), draw.value);

@@ -41,7 +41,12 @@ TEST(TextReader, LineEndsFollowTheGameFiles) {
         {"code 26 ends the file", "um\r\ndo\x1Aignored\r\nmore", {"um", "do", ""}},
         {"empty lines stay empty", "\r\n\r\nfim", {"", "", "fim"}},
         {"past the end lines read empty", "", {"", "", ""}},
-        {"accents pass as bytes", "gr\xE1" "ficos\r\n", {"gr\xE1" "ficos", ""}},
+        {"accents pass as bytes",
+         "gr\xE1"
+         "ficos\r\n",
+         {"gr\xE1"
+          "ficos",
+          ""}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(allLines(TextReader::fromBytes(c.bytes), static_cast<int>(c.lines.size())),
@@ -51,7 +56,8 @@ TEST(TextReader, LineEndsFollowTheGameFiles) {
 }
 
 TEST(TextReader, EndOfFileIsReachedAtTheMarkOrTheLastByte) {
-    auto reader = TextReader::fromBytes("a\r\n\x1A" "b");
+    auto reader = TextReader::fromBytes("a\r\n\x1A"
+                                        "b");
     EXPECT_FALSE(reader.eof());
     reader.readLine();
     EXPECT_TRUE(reader.eof());
@@ -72,7 +78,10 @@ TEST(TextReader, IntegersSkipBlanksAndDropTheRestOfTheLine) {
         {"bare LF is a blank too", "\n9\r\nnext", 9, "next"},
         {"number at the very end", "42", 42, ""},
         {"past the end reads 0", "  \r\n", 0, ""},
-        {"code 26 ends before the number", "\x1A" "12", 0, ""},
+        {"code 26 ends before the number",
+         "\x1A"
+         "12",
+         0, ""},
         {"hexadecimal", "$10\r\nnext", 16, "next"},
     };
     for (const auto& c : cases) {
@@ -123,9 +132,11 @@ TEST(TextWriter, WritesLinesEndingInCrLf) {
     platform::TextWriter writer("c:\\saida.txt");
     writer.writeLine("um");
     writer.writeLine("");
-    writer.writeLine("gr\xE1" "fico");
+    writer.writeLine("gr\xE1"
+                     "fico");
     writer.close();
-    EXPECT_EQ(drive.read("saida.txt"), "um\r\n\r\ngr\xE1" "fico\r\n");
+    EXPECT_EQ(drive.read("saida.txt"), "um\r\n\r\ngr\xE1"
+                                       "fico\r\n");
 }
 
 TEST(TextWriter, AWriteThatNeverClosesKeepsTheOldFile) {

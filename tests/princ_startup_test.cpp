@@ -12,7 +12,9 @@ using namespace platform::literals;
 
 namespace {
 
-QPoint canto(const QWidget* controle) { return controle->pos(); }
+QPoint canto(const QWidget* controle) {
+    return controle->pos();
+}
 
 } // namespace
 
@@ -134,7 +136,8 @@ TEST_F(Janela, AMissingPersonPictureStopsDesenharBeforePlacingAnyone) {
     const auto antes = form->jog1->pos();
     form->guardado([&] { form->desenhar(); });
     EXPECT_EQ(caixas.errors(),
-              std::vector<std::string>{"Cannot open picture \"c:\\velmora\\p4tras1.bmp\": File not found."});
+              std::vector<std::string>{
+                  "Cannot open picture \"c:\\velmora\\p4tras1.bmp\": File not found."});
     EXPECT_EQ(form->jog1->pos(), antes);
 }
 

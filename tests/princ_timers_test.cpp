@@ -17,10 +17,10 @@ TEST_F(Janela, TheClockCountsTicksOfTheGameTimer) {
         Relogio depois;
     };
     const Caso casos[] = {
-        {{"0", "0", "0"}, {"0", "0", "1"}},      {{"0", "0", "58"}, {"0", "0", "59"}},
-        {{"0", "0", "59"}, {"0", "1", "0"}},     {{"0", "59", "59"}, {"1", "0", "0"}},
-        {{"41", "59", "59"}, {"42", "0", "0"}},  {{"0", "0", "75"}, {"0", "1", "0"}},
-        {{"0", "0", "-3"}, {"0", "0", "-2"}},    {{"0", "75", "59"}, {"1", "0", "0"}},
+        {{"0", "0", "0"}, {"0", "0", "1"}},     {{"0", "0", "58"}, {"0", "0", "59"}},
+        {{"0", "0", "59"}, {"0", "1", "0"}},    {{"0", "59", "59"}, {"1", "0", "0"}},
+        {{"41", "59", "59"}, {"42", "0", "0"}}, {{"0", "0", "75"}, {"0", "1", "0"}},
+        {{"0", "0", "-3"}, {"0", "0", "-2"}},   {{"0", "75", "59"}, {"1", "0", "0"}},
         {{"0", "0", "abc"}, {"0", "0", "1"}},
     };
     comecar();
@@ -29,7 +29,8 @@ TEST_F(Janela, TheClockCountsTicksOfTheGameTimer) {
         setCaption(form->minuto, antes.minuto);
         setCaption(form->segundo, antes.segundo);
         form->timerjogoTimer();
-        EXPECT_EQ(rotulo(form->hora), depois.hora) << antes.hora << ":" << antes.minuto << ":" << antes.segundo;
+        EXPECT_EQ(rotulo(form->hora), depois.hora)
+            << antes.hora << ":" << antes.minuto << ":" << antes.segundo;
         EXPECT_EQ(rotulo(form->minuto), depois.minuto);
         EXPECT_EQ(rotulo(form->segundo), depois.segundo);
     }

@@ -270,8 +270,9 @@ TEST_F(Andando, OnlyTheUpBigStepMeetsTheDragon) {
     form->mapa->carregar("c:\\velmora\\tut1.rpg");
     preparar(160, 20);
     form->Cima1Click();
-    EXPECT_EQ(caixas.texts(), std::vector<std::string>{
-                                  "-Ei, isso é um dragão?!? Eu achei que dragões eram um mito!!!"_cp1252});
+    EXPECT_EQ(caixas.texts(),
+              std::vector<std::string>{
+                  "-Ei, isso é um dragão?!? Eu achei que dragões eram um mito!!!"_cp1252});
 }
 
 TEST_F(Andando, AMissingMapEndsTheCommandAndLeavesItsItemOff) {

@@ -37,8 +37,12 @@ std::vector<std::string> mapaValido() {
 }
 
 // Line numbers as in the file, from 1.
-constexpr int linhaPessoa(int k, int linhaDoBloco) { return 31 + (k - 1) * 15 + linhaDoBloco; }
-constexpr int linhaItem(int linhaDoBloco) { return 106 + linhaDoBloco; }
+constexpr int linhaPessoa(int k, int linhaDoBloco) {
+    return 31 + (k - 1) * 15 + linhaDoBloco;
+}
+constexpr int linhaItem(int linhaDoBloco) {
+    return 106 + linhaDoBloco;
+}
 
 class MapFile : public ::testing::Test {
 protected:
@@ -102,9 +106,9 @@ TEST_F(MapFile, CompleteFixtureLoadsEveryField) {
 }
 
 TEST_F(MapFile, FlagLinesAreTrueOnlyForASingleCapitalV) {
-    const std::pair<const char*, bool> cases[] = {
-        {"V", true}, {"v", false}, {" V", false}, {"V ", false}, {"", false}, {"VV", false},
-        {"F", false}};
+    const std::pair<const char*, bool> cases[] = {{"V", true},   {"v", false}, {" V", false},
+                                                  {"V ", false}, {"", false},  {"VV", false},
+                                                  {"F", false}};
     for (const auto& [flag, expected] : cases) {
         auto lines = mapaValido();
         lines[linhaPessoa(1, 13) - 1] = flag;

@@ -50,9 +50,8 @@ TEST(Strparanum, ReadsNumbersWithACommaOrAStop) {
         long double value;
     };
     const Case cases[] = {
-        {"0,6", 0.6L}, {"12.5", 12.5L}, {"  7", 7.0L},  {"-3,5", -3.5L},
-        {"2E3", 2000.0L}, {"+4", 4.0L}, {"1e-2", 0.01L}, {"0", 0.0L},
-        {",5", 0.5L},  {"5,", 5.0L},
+        {"0,6", 0.6L}, {"12.5", 12.5L}, {"  7", 7.0L}, {"-3,5", -3.5L}, {"2E3", 2000.0L},
+        {"+4", 4.0L},  {"1e-2", 0.01L}, {"0", 0.0L},   {",5", 0.5L},    {"5,", 5.0L},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(strparanum(c.text), c.value) << c.text;

@@ -61,8 +61,8 @@ std::string arquivode(std::vector<std::string> linhas) {
 }
 
 std::vector<std::string> linhasvalidas() {
-    return {"Ana", "50", "7", "1", "2", "3", "t1", "f1", "d1", "e1", "t2", "f2", "d2", "e2",
-            "1", "60", "60", "100", "110", "S", "1", "S"};
+    return {"Ana", "50", "7",  "1", "2",  "3",  "t1",  "f1",  "d1", "e1", "t2",
+            "f2",  "d2", "e2", "1", "60", "60", "100", "110", "S",  "1",  "S"};
 }
 
 class CharacterFile : public ::testing::Test {
@@ -98,8 +98,8 @@ TEST_F(CharacterFile, LinesHoldTheFieldsInOrderWithOnlyTheLastOnePlain) {
 }
 
 TEST_F(CharacterFile, FacingLettersAreCompassInitials) {
-    const std::pair<std::uint8_t, const char*> cases[] = {
-        {0, "0"}, {1, "N"}, {2, "L"}, {3, "S"}, {4, "O"}, {7, ""}};
+    const std::pair<std::uint8_t, const char*> cases[] = {{0, "0"}, {1, "N"}, {2, "L"},
+                                                          {3, "S"}, {4, "O"}, {7, ""}};
     for (const auto& [direcao, letra] : cases) {
         auto j = heroi();
         j.direcao = direcao;

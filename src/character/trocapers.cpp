@@ -30,7 +30,9 @@ void aplicarletra(std::string_view letra, std::uint8_t& direcao) {
     }
 }
 
-bool ilegivelnoarquivo(unsigned char codificado) { return codificado == '\r' || codificado == 26; }
+bool ilegivelnoarquivo(unsigned char codificado) {
+    return codificado == '\r' || codificado == 26;
+}
 
 } // namespace
 
@@ -69,38 +71,36 @@ std::string tpersonagem::decodificar(std::string_view texto) const {
 }
 
 void tpersonagem::gravar(std::string_view caminho) const {
-    const std::array<std::string, 21> linhas = {
-        nome,
-        platform::intToStr(forca),
-        platform::intToStr(experiencia),
-        platform::intToStr(atributo1),
-        platform::intToStr(atributo2),
-        platform::intToStr(colisao),
-        desenhos[1].tras,
-        desenhos[1].frente,
-        desenhos[1].dir,
-        desenhos[1].esq,
-        desenhos[2].tras,
-        desenhos[2].frente,
-        desenhos[2].dir,
-        desenhos[2].esq,
-        platform::intToStr(passo),
-        platform::intToStr(largura),
-        platform::intToStr(altura),
-        platform::intToStr(x),
-        platform::intToStr(y),
-        letradedirecao(direcao),
-        platform::intToStr(quadro)};
+    const std::array<std::string, 21> linhas = {nome,
+                                                platform::intToStr(forca),
+                                                platform::intToStr(experiencia),
+                                                platform::intToStr(atributo1),
+                                                platform::intToStr(atributo2),
+                                                platform::intToStr(colisao),
+                                                desenhos[1].tras,
+                                                desenhos[1].frente,
+                                                desenhos[1].dir,
+                                                desenhos[1].esq,
+                                                desenhos[2].tras,
+                                                desenhos[2].frente,
+                                                desenhos[2].dir,
+                                                desenhos[2].esq,
+                                                platform::intToStr(passo),
+                                                platform::intToStr(largura),
+                                                platform::intToStr(altura),
+                                                platform::intToStr(x),
+                                                platform::intToStr(y),
+                                                letradedirecao(direcao),
+                                                platform::intToStr(quadro)};
 
     std::array<std::string, 21> codificadas;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         codificadas[i] = codificar(linhas[i]);
-        if (std::any_of(codificadas[i].begin(), codificadas[i].end(), [](char c) {
-                return ilegivelnoarquivo(static_cast<unsigned char>(c));
-            })) {
-            throw erropersonagem(
-                std::string("O personagem não pode ser salvo: a linha "_cp1252) +
-                std::to_string(i + 1) + " tem um caractere de controle que o arquivo não guarda");
+        if (std::any_of(codificadas[i].begin(), codificadas[i].end(),
+                        [](char c) { return ilegivelnoarquivo(static_cast<unsigned char>(c)); })) {
+            throw erropersonagem(std::string("O personagem não pode ser salvo: a linha "_cp1252) +
+                                 std::to_string(i + 1) +
+                                 " tem um caractere de controle que o arquivo não guarda");
         }
     }
 

@@ -144,7 +144,7 @@ void TForm1::andarcom(const comandodeandar& comando) {
     jog1->loadPicture(jogador->desenhos[jogador->quadro].*comando.figura);
 
     const bool saidaprevista = nabeira(comando.direcao, jogador->x, jogador->y) &&
-                             saidapara(*mapa, comando.direcao) != nenhum;
+                               saidapara(*mapa, comando.direcao) != nenhum;
     if (saidaprevista || noportal(*mapa, jogador->x, jogador->y)) {
         trocarmapa(comando.direcao);
         if (comando.redesenhaaotrocar) {

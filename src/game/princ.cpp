@@ -95,9 +95,13 @@ QListWidget* lista(QWidget* pai, QRect lugar) {
 
 } // namespace
 
-std::string caption(const QLabel* label) { return platform::fromQString(label->text()); }
+std::string caption(const QLabel* label) {
+    return platform::fromQString(label->text());
+}
 
-void setCaption(QLabel* label, std::string_view text) { label->setText(platform::toQString(text)); }
+void setCaption(QLabel* label, std::string_view text) {
+    label->setText(platform::toQString(text));
+}
 
 TForm1::TForm1(Servicos servicosdajanela)
     : abrir{platform::FileDialog::Kind::open, "Jogos salvos de Velmora (*.vlm)|*.vlm",
@@ -207,7 +211,8 @@ void TForm1::criarmenu() {
         acao->setShortcut(atalho);
         acao->setShortcutContext(Qt::WindowShortcut);
         if (handler != nullptr) {
-            connect(acao, &QAction::triggered, this, [this, handler] { guardado([&] { (this->*handler)(); }); });
+            connect(acao, &QAction::triggered, this,
+                    [this, handler] { guardado([&] { (this->*handler)(); }); });
         }
         return acao;
     };
@@ -215,10 +220,11 @@ void TForm1::criarmenu() {
     auto* arquivo = submenu(menuBar()->addMenu(QStringLiteral("&Arquivo")));
     Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, nullptr);
     Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
-    Salvarcomo1 =
-        comando(arquivo, "Salvarcomo1", "&Salvar como...", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+    Salvarcomo1 = comando(arquivo, "Salvarcomo1", "&Salvar como...",
+                          QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
     arquivo->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Sair1 = comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);
+    Sair1 =
+        comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);
 
     auto* mover = submenu(menuBar()->addMenu(QStringLiteral("&Mover")));
     Baixo1 = comando(mover, "Baixo1", "&Baixo", Qt::Key_Down, &TForm1::Baixo1Click);
@@ -247,14 +253,12 @@ void TForm1::FormCreate() {
     arma->setCurrentIndex(0);
     mapa = std::make_unique<tmapa>(primeiromapa);
     jogador = std::make_unique<tpersonagem>();
-    jogador->desenhos[1] = {"c:\\velmora\\gráficos\\tras.bmp"_cp1252,
-                            "c:\\velmora\\gráficos\\frente.bmp"_cp1252,
-                            "c:\\velmora\\gráficos\\dir.bmp"_cp1252,
-                            "c:\\velmora\\gráficos\\esq.bmp"_cp1252};
-    jogador->desenhos[2] = {"c:\\velmora\\gráficos\\tras2.bmp"_cp1252,
-                            "c:\\velmora\\gráficos\\frente2.bmp"_cp1252,
-                            "c:\\velmora\\gráficos\\dir2.bmp"_cp1252,
-                            "c:\\velmora\\gráficos\\esq2.bmp"_cp1252};
+    jogador->desenhos[1] = {
+        "c:\\velmora\\gráficos\\tras.bmp"_cp1252, "c:\\velmora\\gráficos\\frente.bmp"_cp1252,
+        "c:\\velmora\\gráficos\\dir.bmp"_cp1252, "c:\\velmora\\gráficos\\esq.bmp"_cp1252};
+    jogador->desenhos[2] = {
+        "c:\\velmora\\gráficos\\tras2.bmp"_cp1252, "c:\\velmora\\gráficos\\frente2.bmp"_cp1252,
+        "c:\\velmora\\gráficos\\dir2.bmp"_cp1252, "c:\\velmora\\gráficos\\esq2.bmp"_cp1252};
     jogador->x = 160;
     jogador->y = 120;
     jogador->experiencia = 100;
@@ -325,7 +329,9 @@ void TForm1::desenhar() {
 }
 
 // Nothing is saved on the way out.
-void TForm1::Sair1Click() { close(); }
+void TForm1::Sair1Click() {
+    close();
+}
 
 // The encounters with the persons nearby come with the conversations.
 void TForm1::conversa() {}

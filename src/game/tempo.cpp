@@ -15,7 +15,9 @@ std::int32_t valordorotulo(const QLabel* label) {
     return platform::parseInteger(caption(label)).value_or(0);
 }
 
-void escrever(QLabel* label, std::int64_t valor) { setCaption(label, platform::intToStr(valor)); }
+void escrever(QLabel* label, std::int64_t valor) {
+    setCaption(label, platform::intToStr(valor));
+}
 
 } // namespace
 

@@ -43,9 +43,8 @@ std::optional<std::int32_t> parseDecimal(std::string_view digits, bool negative)
     if (digits.empty()) {
         return std::nullopt;
     }
-    const std::int64_t limit =
-        negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
-                 : std::int64_t{std::numeric_limits<std::int32_t>::max()};
+    const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
+                                        : std::int64_t{std::numeric_limits<std::int32_t>::max()};
     std::int64_t value = 0;
     for (const char c : digits) {
         if (c < '0' || c > '9') {
@@ -88,6 +87,8 @@ std::int32_t strToInt(std::string_view text) {
     return *value;
 }
 
-std::string intToStr(std::int64_t value) { return std::to_string(value); }
+std::string intToStr(std::int64_t value) {
+    return std::to_string(value);
+}
 
 } // namespace platform

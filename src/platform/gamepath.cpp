@@ -109,7 +109,9 @@ const std::filesystem::path& driveFolder() {
     return *folder;
 }
 
-void setDriveFolder(std::filesystem::path folder) { chosenDriveFolder() = std::move(folder); }
+void setDriveFolder(std::filesystem::path folder) {
+    chosenDriveFolder() = std::move(folder);
+}
 
 std::filesystem::path resolveGamePath(std::string_view gamePath) {
     if (gamePath.find('\0') != std::string_view::npos) {

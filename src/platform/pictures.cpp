@@ -87,7 +87,9 @@ CachedPicture& cachedPicture(std::string_view gamePath) {
 
 } // namespace
 
-QImage loadPicture(std::string_view gamePath) { return cachedPicture(gamePath).image; }
+QImage loadPicture(std::string_view gamePath) {
+    return cachedPicture(gamePath).image;
+}
 
 QPixmap loadTransparentPicture(std::string_view gamePath) {
     auto& entry = cachedPicture(gamePath);
@@ -97,9 +99,13 @@ QPixmap loadTransparentPicture(std::string_view gamePath) {
     return entry.transparent;
 }
 
-void setHintTiming(HintTiming timing) { currentHintTiming() = timing; }
+void setHintTiming(HintTiming timing) {
+    currentHintTiming() = timing;
+}
 
-HintTiming hintTiming() { return currentHintTiming(); }
+HintTiming hintTiming() {
+    return currentHintTiming();
+}
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 

@@ -7,9 +7,13 @@ std::uint32_t seed = 0;
 
 } // namespace
 
-std::uint32_t randomSeed() noexcept { return seed; }
+std::uint32_t randomSeed() noexcept {
+    return seed;
+}
 
-void setRandomSeed(std::uint32_t newSeed) noexcept { seed = newSeed; }
+void setRandomSeed(std::uint32_t newSeed) noexcept {
+    seed = newSeed;
+}
 
 std::uint32_t randomBelow(std::uint32_t n) noexcept {
     seed = seed * 134775813u + 1u;

@@ -61,7 +61,9 @@ const char* SdlMusicDevice::driverName() {
     return name != nullptr ? name : "";
 }
 
-void SdlMusicDevice::musicFinished() { finished_ = true; }
+void SdlMusicDevice::musicFinished() {
+    finished_ = true;
+}
 
 void SdlMusicDevice::open(std::string_view gamePath) {
     close();
@@ -119,6 +121,8 @@ std::int64_t SdlMusicDevice::position() const {
     return std::min(milliseconds(Mix_GetMusicPosition(music_)), length());
 }
 
-std::int64_t SdlMusicDevice::length() const { return music_ == nullptr ? 0 : length_; }
+std::int64_t SdlMusicDevice::length() const {
+    return music_ == nullptr ? 0 : length_;
+}
 
 } // namespace platform

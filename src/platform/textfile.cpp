@@ -18,7 +18,9 @@ constexpr char carriageReturn = '\r';
 constexpr char lineFeed = '\n';
 constexpr std::size_t longestNumber = 32;
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 // Reading everything at once keeps the line rules in one place and the file closed while the
 // game works on it; the game's files are a few kilobytes.
@@ -77,7 +79,9 @@ TextReader::TextReader(Content content) : content_(std::move(content.bytes)) {
 TextReader::TextReader(std::string_view gamePath)
     : TextReader(Content{readWholeFile(resolveGamePath(gamePath))}) {}
 
-TextReader TextReader::fromBytes(std::string bytes) { return TextReader(Content{std::move(bytes)}); }
+TextReader TextReader::fromBytes(std::string bytes) {
+    return TextReader(Content{std::move(bytes)});
+}
 
 std::string TextReader::readLine() {
     if (eof()) {

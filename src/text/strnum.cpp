@@ -10,7 +10,9 @@ constexpr long double notANumber = 19851506.19851506L;
 constexpr int significantDigits = 15;
 constexpr std::size_t longestPlainText = 50;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t skipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && isDigit(text[i])) {

@@ -8,7 +8,9 @@ namespace {
 constexpr std::string_view quadropadrao = "c:\\cam.bmp";
 constexpr std::int32_t passodapessoa = 10;
 
-bool lerflag(platform::TextReader& arquivo) { return arquivo.readLine() == "V"; }
+bool lerflag(platform::TextReader& arquivo) {
+    return arquivo.readLine() == "V";
+}
 
 void lerbits(platform::TextReader& arquivo, bits& desenho) {
     desenho.tras = arquivo.readLine();
@@ -61,9 +63,13 @@ std::size_t tgrade::indice(int coluna, int linha) {
     return static_cast<std::size_t>((coluna - 1) * linhas + (linha - 1));
 }
 
-char& tgrade::operator()(int coluna, int linha) { return celulas_[indice(coluna, linha)]; }
+char& tgrade::operator()(int coluna, int linha) {
+    return celulas_[indice(coluna, linha)];
+}
 
-char tgrade::operator()(int coluna, int linha) const { return celulas_[indice(coluna, linha)]; }
+char tgrade::operator()(int coluna, int linha) const {
+    return celulas_[indice(coluna, linha)];
+}
 
 char tgrade::codigo(int coluna, int linha) const {
     return dentro(coluna, linha) ? (*this)(coluna, linha) : celulalivre;
@@ -76,7 +82,9 @@ tpessoa::tpessoa() {
     }
 }
 
-tmapa::tmapa(std::string_view caminho) { carregar(caminho); }
+tmapa::tmapa(std::string_view caminho) {
+    carregar(caminho);
+}
 
 void tmapa::carregar(std::string_view caminho) {
     arquivo = std::string(caminho);

@@ -126,4 +126,6 @@ bool celulaadiantebloqueada(const tgrade& grade, std::uint8_t direcao, std::int3
 // files hold, whatever step a character file asks for.
 void deslocar(std::uint8_t direcao, std::int32_t& x, std::int32_t& y, std::int32_t distancia);
 
-inline std::uint8_t outroquadro(std::uint8_t quadro) { return quadro == 1 ? 2 : 1; }
+inline std::uint8_t outroquadro(std::uint8_t quadro) {
+    return quadro == 1 ? 2 : 1;
+}

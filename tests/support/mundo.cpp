@@ -12,7 +12,9 @@ namespace {
 
 const char* const lados[] = {"tras", "dir", "esq", "frente"};
 
-std::string flag(bool valor) { return valor ? "V" : "F"; }
+std::string flag(bool valor) {
+    return valor ? "V" : "F";
+}
 
 } // namespace
 

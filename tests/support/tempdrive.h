@@ -16,7 +16,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
     // Writes bytes to a host path relative to the drive folder, creating folders on the way.
-    std::filesystem::path write(const std::filesystem::path& relative, std::string_view bytes) const;
+    std::filesystem::path write(const std::filesystem::path& relative,
+                                std::string_view bytes) const;
     std::string read(const std::filesystem::path& relative) const;
 
 private:
