@@ -18,8 +18,9 @@ void appendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
-// Decodes one UTF-8 sequence at i, advancing i; nothing for a malformed sequence.
-std::optional<char32_t> nextCodePoint(std::string_view utf8, std::size_t& i) {
+} // namespace
+
+std::optional<char32_t> decodeUtf8(std::string_view utf8, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(utf8[i++]);
     if (lead < 0x80) {
         return lead;
@@ -52,10 +53,12 @@ std::optional<char32_t> nextCodePoint(std::string_view utf8, std::size_t& i) {
     return codePoint;
 }
 
+namespace {
+
 // The Windows-1252 byte of the character at i, advancing i; nothing for a malformed sequence or a
 // character the code page cannot hold.
 std::optional<unsigned char> nextCp1252Byte(std::string_view utf8, std::size_t& i) {
-    const auto codePoint = nextCodePoint(utf8, i);
+    const auto codePoint = decodeUtf8(utf8, i);
     return codePoint ? codePointToCp1252(*codePoint) : std::nullopt;
 }
 

@@ -39,6 +39,9 @@ constexpr std::optional<unsigned char> codePointToCp1252(char32_t codePoint) {
 
 std::string cp1252ToUtf8(std::string_view text);
 
+// Decodes the UTF-8 sequence that starts at i and moves i past it; nothing for a malformed one.
+std::optional<char32_t> decodeUtf8(std::string_view utf8, std::size_t& i);
+
 // Characters that Windows-1252 cannot hold become "?", as the original system did.
 std::string utf8ToCp1252(std::string_view utf8);
 
