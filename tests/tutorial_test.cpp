@@ -31,7 +31,7 @@ std::string mapaalem(const tmapa& mapa, std::uint8_t direcao, std::int32_t& x, s
     if (limitepermite(direcao, x, y) && !celulaadiantebloqueada(mapa.grade, direcao, x, y)) {
         deslocar(direcao, x, y, 10);
     }
-    if (nabeira(direcao, x, y) && saidapara(mapa, direcao) != "NENHUM") {
+    if (saidaaberta(mapa, direcao, x, y)) {
         return saidapara(mapa, direcao);
     }
     if (noportal(mapa, x, y)) {

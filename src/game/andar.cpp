@@ -83,6 +83,10 @@ const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao) {
     }
 }
 
+bool saidaaberta(const tmapa& mapa, std::uint8_t direcao, std::int32_t x, std::int32_t y) {
+    return nabeira(direcao, x, y) && saidapara(mapa, direcao) != nenhum;
+}
+
 bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y) {
     return mapa.grade.codigo(x / 10, y / 10) == celulaportal && mapa.portal != nenhum;
 }
@@ -100,35 +104,83 @@ struct TForm1::comandodeandar {
 };
 
 void TForm1::Baixo1Click() {
-    andarcom({&TForm1::Baixo1, baixo, true, &desenho1::frente, true, false, false});
+    andarcom({.itemdomenu = &TForm1::Baixo1,
+              .direcao = baixo,
+              .passogrande = true,
+              .figura = &desenho1::frente,
+              .distanciavezespasso = true,
+              .redesenhaaotrocar = false,
+              .avisadragao = false});
 }
 
 void TForm1::Cima1Click() {
-    andarcom({&TForm1::Cima1, cima, true, &desenho1::tras, false, true, true});
+    andarcom({.itemdomenu = &TForm1::Cima1,
+              .direcao = cima,
+              .passogrande = true,
+              .figura = &desenho1::tras,
+              .distanciavezespasso = false,
+              .redesenhaaotrocar = true,
+              .avisadragao = true});
 }
 
 void TForm1::Direita1Click() {
-    andarcom({&TForm1::Direita1, direita, true, &desenho1::dir, false, false, false});
+    andarcom({.itemdomenu = &TForm1::Direita1,
+              .direcao = direita,
+              .passogrande = true,
+              .figura = &desenho1::dir,
+              .distanciavezespasso = false,
+              .redesenhaaotrocar = false,
+              .avisadragao = false});
 }
 
 void TForm1::Esquerda1Click() {
-    andarcom({&TForm1::Esquerda1, esquerda, true, &desenho1::esq, false, true, false});
+    andarcom({.itemdomenu = &TForm1::Esquerda1,
+              .direcao = esquerda,
+              .passogrande = true,
+              .figura = &desenho1::esq,
+              .distanciavezespasso = false,
+              .redesenhaaotrocar = true,
+              .avisadragao = false});
 }
 
 void TForm1::Baixo2Click() {
-    andarcom({&TForm1::Baixo2, baixo, false, &desenho1::frente, false, false, false});
+    andarcom({.itemdomenu = &TForm1::Baixo2,
+              .direcao = baixo,
+              .passogrande = false,
+              .figura = &desenho1::frente,
+              .distanciavezespasso = false,
+              .redesenhaaotrocar = false,
+              .avisadragao = false});
 }
 
 void TForm1::Cima2Click() {
-    andarcom({&TForm1::Cima2, cima, false, &desenho1::tras, false, false, false});
+    andarcom({.itemdomenu = &TForm1::Cima2,
+              .direcao = cima,
+              .passogrande = false,
+              .figura = &desenho1::tras,
+              .distanciavezespasso = false,
+              .redesenhaaotrocar = false,
+              .avisadragao = false});
 }
 
 void TForm1::Direita2Click() {
-    andarcom({&TForm1::Direita2, direita, false, &desenho1::dir, false, false, false});
+    andarcom({.itemdomenu = &TForm1::Direita2,
+              .direcao = direita,
+              .passogrande = false,
+              .figura = &desenho1::dir,
+              .distanciavezespasso = false,
+              .redesenhaaotrocar = false,
+              .avisadragao = false});
 }
 
 void TForm1::Esquerda2Click() {
-    andarcom({&TForm1::Esquerda2, esquerda, false, &desenho1::esq, false, false, false});
+    andarcom({.itemdomenu = &TForm1::Esquerda2,
+              .direcao = esquerda,
+              .passogrande = false,
+              .figura = &desenho1::esq,
+              .distanciavezespasso = false,
+              .redesenhaaotrocar = false,
+              .avisadragao = false});
 }
 
 void TForm1::andarcom(const comandodeandar& comando) {
@@ -143,9 +195,8 @@ void TForm1::andarcom(const comandodeandar& comando) {
     }
     jog1->loadPicture(jogador->desenhos[jogador->quadro].*comando.figura);
 
-    const bool saidaprevista = nabeira(comando.direcao, jogador->x, jogador->y) &&
-                               saidapara(*mapa, comando.direcao) != nenhum;
-    if (saidaprevista || noportal(*mapa, jogador->x, jogador->y)) {
+    if (saidaaberta(*mapa, comando.direcao, jogador->x, jogador->y) ||
+        noportal(*mapa, jogador->x, jogador->y)) {
         trocarmapa(comando.direcao);
         if (comando.redesenhaaotrocar) {
             desenhar();
@@ -182,7 +233,7 @@ void TForm1::pequenopasso() {
 
 // Through the edge's exit, then through a portal of the map behind it, and onto the far edge.
 void TForm1::trocarmapa(std::uint8_t direcao) {
-    if (nabeira(direcao, jogador->x, jogador->y) && saidapara(*mapa, direcao) != nenhum) {
+    if (saidaaberta(*mapa, direcao, jogador->x, jogador->y)) {
         mapa->carregar(std::string(saidapara(*mapa, direcao)));
     }
     if (noportal(*mapa, jogador->x, jogador->y)) {

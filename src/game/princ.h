@@ -158,6 +158,8 @@ bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y);
 void darvolta(std::uint8_t direcao, std::int32_t& x, std::int32_t& y);
 // The map entered by leaving this one by that edge, or "NENHUM".
 const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao);
+// Whether a step that way has taken (x, y) over an edge that leads to another map.
+bool saidaaberta(const tmapa& mapa, std::uint8_t direcao, std::int32_t x, std::int32_t y);
 // Whether (x, y) stands on a portal cell of a map whose portal leads somewhere.
 bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y);
 
