@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
+#include "platform/wrapping.h"
 #include "support/janela.h"
 
 #include <QAction>
@@ -7,6 +8,8 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QTest>
+#include <limits>
 
 using namespace platform::literals;
 
@@ -175,6 +178,80 @@ TEST_F(Janela, AMissingFirstMapFailsTheStartUp) {
     form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
     form->guardado([&] { form->FormCreate(); });
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
+}
+
+TEST_F(Janela, StartUpGoesOnWhenItsMusicWillNotPlay) {
+    som.refusesToPlay.insert("c:\\velmora\\musica.wav");
+    form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+    mundo.mapa("c:\\velmora\\tut1.rpg", tut1);
+    form->timerjogo->setEnabled(false);
+    form->Timermusica->setEnabled(false);
+    form->timervida->setEnabled(false);
+    bool comecou = false;
+    form->guardado([&] {
+        form->FormCreate();
+        comecou = true;
+    });
+    EXPECT_TRUE(comecou);
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Cannot start c:\\velmora\\musica.wav."});
+    EXPECT_FALSE(som.isOpen());
+    EXPECT_EQ(canto(form->jog1), QPoint(145, 115)) << "the scene was drawn after the music";
+}
+
+TEST_F(Janela, TheTimersLeaveAFailedStartUpAloneWhileItsBoxIsOpen) {
+    // The timers run from the window's creation on, as in the real program.
+    form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+    caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown&) {
+        QTest::qWait(1100);
+        form->guardado([&] { form->timerjogoTimer(); });
+        form->guardado([&] { form->timervidaTimer(); });
+        form->guardado([&] { form->TimermusicaTimer(); });
+    };
+    form->guardado([&] { form->FormCreate(); });
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
+    EXPECT_EQ(rotulo(form->segundo), "0") << "no game, no clock";
+}
+
+TEST_F(Janela, MarksBesideTheValuesAreAsWideAsTheirText) {
+    comecar();
+    struct Caso {
+        const char* nome;
+        QLabel* label;
+        QRect desenhado; // where the window's layout puts it
+        bool alinhadoadireita;
+    };
+    const Caso casos[] = {
+        {"Label1", form->Label1, {320, 0, 28, 16}, false},
+        {"Label8", form->Label8, {432, 248, 9, 15}, true},
+        {"Label9", form->Label9, {158, 265, 3, 15}, true},
+        {"Label10", form->Label10, {182, 267, 3, 15}, true},
+        {"Label13", form->Label13, {600, 265, 9, 15}, true},
+    };
+    for (const auto& caso : casos) {
+        const auto texto = caso.label->text();
+        EXPECT_GE(caso.label->width(), caso.label->fontMetrics().horizontalAdvance(texto))
+            << caso.nome << " cuts its text";
+        EXPECT_EQ(caso.label->y(), caso.desenhado.y()) << caso.nome;
+        if (caso.alinhadoadireita) {
+            EXPECT_EQ(caso.label->geometry().right(), caso.desenhado.right()) << caso.nome;
+        } else {
+            EXPECT_EQ(caso.label->x(), caso.desenhado.x()) << caso.nome;
+        }
+    }
+}
+
+TEST_F(Janela, PositionsAtTheEdgeOfTheIntegersWrapWhenCentred) {
+    tut1.pessoas[0].ativo = true;
+    tut1.pessoas[0].x = std::numeric_limits<std::int32_t>::min();
+    tut1.pessoas[0].y = std::numeric_limits<std::int32_t>::max();
+    tut1.itemx = std::numeric_limits<std::int32_t>::min() + 3;
+    comecar();
+    colocar(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min());
+    form->desenhar();
+    EXPECT_EQ(canto(form->in1).x(),
+              platform::wrappingSubtract(tut1.pessoas[0].x, form->in1->width() / 2));
+    EXPECT_EQ(canto(form->jog1), QPoint(std::numeric_limits<std::int32_t>::max() - 14,
+                                        std::numeric_limits<std::int32_t>::max() - 14));
 }
 
 TEST(ErrorBoxText, AFullStopFollowsTextsEndingAfterTheStop) {

@@ -310,26 +310,39 @@ TEST_F(Andando, MusicChangesOnlyWhenTheFileNameDiffers) {
     }
 }
 
-TEST_F(Andando, MusicThatCannotBeOpenedIsReportedAndTheWalkGoesOn) {
-    tut1.saidabaixo = "c:\\velmora\\alem.rpg";
-    auto alem = destino();
-    alem.arqmusica = "c:\\velmora\\quebrada.mid";
-    alem.saidacima = "c:\\velmora\\tut1.rpg";
-    mundo.mapa("c:\\velmora\\alem.rpg", alem);
-    som.unplayable.insert("c:\\velmora\\quebrada.mid");
-    comecar();
-    preparar(160, 190);
-    form->guardado([&] { form->Baixo1Click(); });
-    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Cannot play c:\\velmora\\quebrada.mid."});
-    EXPECT_TRUE(form->Baixo1->isEnabled());
-    EXPECT_EQ(form->jogador->y, 10);
-    EXPECT_FALSE(som.isOpen());
+TEST_F(Andando, MusicThatCannotBeOpenedOrPlayedIsReportedAndTheWalkGoesOn) {
+    struct Caso {
+        const char* falha;
+        std::set<std::string> RecordingMusicDevice::*lista;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"open", &RecordingMusicDevice::unplayable, "Cannot play c:\\velmora\\quebrada.mid."},
+        {"play", &RecordingMusicDevice::refusesToPlay, "Cannot start c:\\velmora\\quebrada.mid."},
+    };
+    for (const auto& caso : casos) {
+        tut1.saidabaixo = "c:\\velmora\\alem.rpg";
+        auto alem = destino();
+        alem.arqmusica = "c:\\velmora\\quebrada.mid";
+        alem.saidacima = "c:\\velmora\\tut1.rpg";
+        mundo.mapa("c:\\velmora\\alem.rpg", alem);
+        som = RecordingMusicDevice();
+        (som.*caso.lista).insert("c:\\velmora\\quebrada.mid");
+        caixas.clear();
+        comecar();
+        preparar(160, 190);
+        form->guardado([&] { form->Baixo1Click(); });
+        EXPECT_EQ(caixas.errors(), std::vector<std::string>{caso.erro}) << caso.falha;
+        EXPECT_TRUE(form->Baixo1->isEnabled()) << caso.falha;
+        EXPECT_EQ(form->jogador->y, 10) << caso.falha;
+        EXPECT_FALSE(som.isOpen()) << caso.falha;
 
-    som.calls.clear();
-    form->TimermusicaTimer();
-    EXPECT_TRUE(som.calls.empty()) << "the loop check has nothing to check";
-    form->guardado([&] { form->Cima1Click(); });
-    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\musica.wav", "play"}))
-        << "nothing open to stop or close";
-    EXPECT_EQ(caixas.errors().size(), 1u);
+        som.calls.clear();
+        form->TimermusicaTimer();
+        EXPECT_TRUE(som.calls.empty()) << caso.falha << ": the loop check has nothing to check";
+        form->guardado([&] { form->Cima1Click(); });
+        EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\musica.wav", "play"}))
+            << caso.falha << ": nothing open to stop or close";
+        EXPECT_EQ(caixas.errors().size(), 1u) << caso.falha;
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/conversions.h"
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
+#include "platform/wrapping.h"
 
 #include <algorithm>
 #include <array>
@@ -51,7 +52,7 @@ void tpersonagem::mover(const tgrade& grade) {
     if (colisao != 0 && celulaadiantebloqueada(grade, direcao, x, y)) {
         return;
     }
-    deslocar(direcao, x, y, static_cast<std::int32_t>(static_cast<std::uint32_t>(passo) * 10u));
+    deslocar(direcao, x, y, platform::wrappingMultiply(passo, 10));
 }
 
 std::string tpersonagem::codificar(std::string_view texto) const {

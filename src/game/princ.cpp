@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/qttext.h"
+#include "platform/wrapping.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -74,6 +75,15 @@ QLabel* valor(QWidget* pai, std::string_view texto, QRect lugar) {
     return label;
 }
 
+// The red marks beside the values ("%", the clock's colons, "m"): as wide as their text in
+// whatever font the machine has, growing to the left so they stay against what follows them.
+QLabel* sinal(QWidget* pai, std::string_view texto, QRect lugar) {
+    auto* label = valor(pai, texto, lugar);
+    label->adjustSize();
+    label->move(lugar.right() + 1 - label->width(), lugar.top());
+    return label;
+}
+
 platform::PictureBox* figura(QWidget* pai, QRect lugar) {
     auto* picture = new platform::PictureBox(pai);
     picture->setGeometry(lugar);
@@ -133,6 +143,7 @@ void TForm1::criarcontroles() {
     fundo->setStretch(true);
     item = figuratransparente(tela, {136, 152, 32, 32});
     Label1 = rotulo(tela, "Itens:", {320, 0, 28, 16});
+    Label1->adjustSize();
     in5 = figuratransparente(tela, {128, 144, 32, 32});
     in4 = figuratransparente(tela, {120, 136, 32, 32});
     in3 = figuratransparente(tela, {112, 128, 32, 32});
@@ -153,16 +164,16 @@ void TForm1::criarcontroles() {
     vida = valor(tela, "100", {496, 247, 113, 17});
     Label6 = titulo(tela, "Nível de precisão"_cp1252, {248, 248, 95, 15});
     nivel = valor(tela, "0", {344, 247, 81, 17});
-    Label8 = valor(tela, "%", {432, 248, 9, 15});
+    Label8 = sinal(tela, "%", {432, 248, 9, 15});
     Label7 = titulo(tela, "Tempo:", {0, 264, 38, 15});
     hora = valor(tela, "0", {48, 264, 105, 17});
-    Label9 = valor(tela, ":", {158, 265, 3, 15});
+    Label9 = sinal(tela, ":", {158, 265, 3, 15});
     minuto = valor(tela, "0", {160, 265, 17, 17});
-    Label10 = valor(tela, ":", {182, 267, 3, 15});
+    Label10 = sinal(tela, ":", {182, 267, 3, 15});
     segundo = valor(tela, "0", {184, 265, 17, 17});
     Label11 = titulo(tela, "Distância percorrida:"_cp1252, {248, 266, 113, 15});
     distancia = valor(tela, "0", {360, 265, 233, 17});
-    Label13 = valor(tela, "m", {600, 265, 9, 15});
+    Label13 = sinal(tela, "m", {600, 265, 9, 15});
 
     simbolo = figura(tela, {504, 0, 77, 110});
     simbolo->setStretch(true);
@@ -315,7 +326,8 @@ void TForm1::desenhar() {
         }
     }
     const auto centrar = [](QWidget* controle, std::int32_t x, std::int32_t y) {
-        controle->move(x - controle->width() / 2, y - controle->height() / 2);
+        controle->move(platform::wrappingSubtract(x, controle->width() / 2),
+                       platform::wrappingSubtract(y, controle->height() / 2));
     };
     centrar(jog1, jogador->x, jogador->y);
     for (int k = 1; k <= 5; ++k) {

@@ -2,6 +2,7 @@
 #include "game/princ.h"
 
 #include "platform/conversions.h"
+#include "platform/wrapping.h"
 
 #include <QLabel>
 
@@ -15,7 +16,7 @@ std::int32_t valordorotulo(const QLabel* label) {
     return platform::parseInteger(caption(label)).value_or(0);
 }
 
-void escrever(QLabel* label, std::int64_t valor) {
+void escrever(QLabel* label, std::int32_t valor) {
     setCaption(label, platform::intToStr(valor));
 }
 
@@ -31,7 +32,12 @@ void TForm1::criartimers() {
     timervida->setEnabled(true);
 }
 
+// The timers run from the window's creation on; a start-up that failed before the map and the
+// player existed leaves them nothing to work on while its error box waits for the player.
 void TForm1::timerjogoTimer() {
+    if (!mapa || !jogador) {
+        return;
+    }
     for (auto& pessoa : mapa->pessoas) {
         andar(pessoa, mapa->grade);
     }
@@ -42,22 +48,25 @@ void TForm1::timerjogoTimer() {
 void TForm1::passarrelogio() {
     const auto s = valordorotulo(segundo);
     if (s < ultimosegundo) {
-        escrever(segundo, std::int64_t{s} + 1);
+        escrever(segundo, s + 1);
         return;
     }
     setCaption(segundo, "0");
     const auto m = valordorotulo(minuto);
     if (m < ultimosegundo) {
-        escrever(minuto, std::int64_t{m} + 1);
+        escrever(minuto, m + 1);
         return;
     }
     setCaption(minuto, "0");
-    escrever(hora, std::int64_t{valordorotulo(hora)} + 1);
+    escrever(hora, platform::wrappingAdd(valordorotulo(hora), 1));
 }
 
 void TForm1::timervidaTimer() {
+    if (!jogador) {
+        return;
+    }
     if (valordorotulo(vida) < jogador->forca) {
-        jogador->forca = static_cast<std::int32_t>(static_cast<std::uint32_t>(jogador->forca) + 1u);
+        jogador->forca = platform::wrappingAdd(jogador->forca, 1);
         escrever(vida, jogador->forca);
     }
 }

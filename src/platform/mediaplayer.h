@@ -9,8 +9,9 @@
 namespace platform {
 
 // The window's invisible music player: a file name and the device it opens. A file that cannot be
-// opened is reported in the error box right here and leaves no device open, so that the command
-// that asked for the music carries on with its own steps.
+// opened, or that opens and then will not play, is reported in the error box right here and leaves
+// no device open, so that the command that asked for the music carries on with its own steps and
+// the loop check has nothing to restart.
 class MediaPlayer {
 public:
     MediaPlayer(MusicDevice& device, ErrorBox& errors) : device_(device), errors_(errors) {}
@@ -21,7 +22,7 @@ public:
     void Open();
     void Close() { device_.close(); }
     bool isOpen() const { return device_.isOpen(); }
-    void Play() { device_.play(); }
+    void Play();
     void Stop() { device_.stop(); }
     std::int64_t Position() const { return device_.position(); }
     std::int64_t Length() const { return device_.length(); }

@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "platform/textfile.h"
+#include "platform/wrapping.h"
 
 namespace {
 
@@ -138,22 +139,18 @@ bool celulaadiantebloqueada(const tgrade& grade, std::uint8_t direcao, std::int3
 }
 
 void deslocar(std::uint8_t direcao, std::int32_t& x, std::int32_t& y, std::int32_t distancia) {
-    const auto somar = [](std::int32_t valor, std::int64_t delta) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(valor) +
-                                         static_cast<std::uint32_t>(delta));
-    };
     switch (direcao) {
     case 1:
-        y = somar(y, -std::int64_t{distancia});
+        y = platform::wrappingSubtract(y, distancia);
         break;
     case 2:
-        x = somar(x, distancia);
+        x = platform::wrappingAdd(x, distancia);
         break;
     case 3:
-        y = somar(y, distancia);
+        y = platform::wrappingAdd(y, distancia);
         break;
     case 4:
-        x = somar(x, -std::int64_t{distancia});
+        x = platform::wrappingSubtract(x, distancia);
         break;
     default:
         break;

@@ -4,12 +4,21 @@
 
 #include <stdexcept>
 
+void ScriptedMessageBoxes::show(Shown::Kind kind, std::string_view text) {
+    shown.push_back({kind, std::string(text)});
+    if (whileOpen) {
+        // A copy: what runs meanwhile may show boxes of its own.
+        const Shown box = shown.back();
+        whileOpen(box);
+    }
+}
+
 void ScriptedMessageBoxes::ok(std::string_view text) {
-    shown.push_back({Shown::Kind::ok, std::string(text)});
+    show(Shown::Kind::ok, text);
 }
 
 bool ScriptedMessageBoxes::yesNo(std::string_view text) {
-    shown.push_back({Shown::Kind::yesNo, std::string(text)});
+    show(Shown::Kind::yesNo, text);
     if (answers_.empty()) {
         throw std::logic_error("the script has no answer for: " + std::string(text));
     }
@@ -19,7 +28,7 @@ bool ScriptedMessageBoxes::yesNo(std::string_view text) {
 }
 
 void ScriptedMessageBoxes::error(std::string_view text) {
-    shown.push_back({Shown::Kind::error, std::string(text)});
+    show(Shown::Kind::error, text);
 }
 
 std::vector<std::string> ScriptedMessageBoxes::texts() const {
@@ -57,6 +66,7 @@ void RecordingMusicDevice::open(std::string_view gamePath) {
         throw platform::GameError("Cannot play " + std::string(gamePath));
     }
     open_ = true;
+    file_ = gamePath;
     position_ = 0;
 }
 
@@ -68,6 +78,9 @@ void RecordingMusicDevice::close() {
 void RecordingMusicDevice::play() {
     if (!open_) {
         throw platform::GameError("No music is open");
+    }
+    if (refusesToPlay.contains(file_)) {
+        throw platform::GameError("Cannot start " + file_);
     }
     calls.push_back("play");
     if (position_ == length()) {

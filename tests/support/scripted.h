@@ -5,6 +5,7 @@
 #include "platform/musicdevice.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,8 +31,12 @@ public:
     void clear() { shown.clear(); }
 
     std::vector<Shown> shown;
+    // Runs while each box is open, as the player reads it: the place for a test to let time pass.
+    std::function<void(const Shown&)> whileOpen;
 
 private:
+    void show(Shown::Kind kind, std::string_view text);
+
     std::deque<bool> answers_;
 };
 
@@ -45,6 +50,7 @@ public:
 
 // A music device that plays nothing and writes down every call, e.g. "open c:\x.wav", "play".
 // Tunes are 1000 ms long; a test moves the position or marks files as unplayable.
+// Files in refusesToPlay open and then fail to play.
 class RecordingMusicDevice final : public platform::MusicDevice {
 public:
     void open(std::string_view gamePath) override;
@@ -59,8 +65,10 @@ public:
 
     std::vector<std::string> calls;
     std::set<std::string> unplayable;
+    std::set<std::string> refusesToPlay;
 
 private:
     bool open_ = false;
+    std::string file_;
     std::int64_t position_ = 0;
 };
