@@ -2,6 +2,7 @@
 #include "game/princ.h"
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
+#include "platform/modalwindows.h"
 #include "platform/sdlmusicdevice.h"
 
 #include <QApplication>
@@ -13,12 +14,14 @@ int main(int argc, char* argv[]) {
     platform::QtMessageBoxes caixas;
     platform::QtFileDialogs dialogos;
     platform::SdlMusicDevice som;
+    platform::QtModalWindows janelas;
 
     TForm1 Form1({caixas, dialogos, som});
     caixas.setOwner(&Form1);
     dialogos.setOwner(&Form1);
-    TForm2 Form2(&Form1);
+    TForm2 Form2(Form1, janelas);
     Form2.hide();
+    Form1.luta = &Form2;
 
     // The game cannot run without its first map and its player: when the start-up fails, the
     // player reads why and the program ends.

@@ -175,14 +175,14 @@ TEST_F(Janela, PaintingTilesTheTextureAndAnEmptyTextureDrawsNothing) {
 }
 
 TEST_F(Janela, AMissingFirstMapFailsTheStartUp) {
-    form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+    criarjanelas();
     form->guardado([&] { form->FormCreate(); });
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
 }
 
 TEST_F(Janela, StartUpGoesOnWhenItsMusicWillNotPlay) {
     som.refusesToPlay.insert("c:\\velmora\\musica.wav");
-    form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+    criarjanelas();
     mundo.mapa("c:\\velmora\\tut1.rpg", tut1);
     form->timerjogo->setEnabled(false);
     form->Timermusica->setEnabled(false);
@@ -200,7 +200,7 @@ TEST_F(Janela, StartUpGoesOnWhenItsMusicWillNotPlay) {
 
 TEST_F(Janela, TheTimersLeaveAFailedStartUpAloneWhileItsBoxIsOpen) {
     // The timers run from the window's creation on, as in the real program.
-    form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+    criarjanelas();
     caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown&) {
         QTest::qWait(1100);
         form->guardado([&] { form->timerjogoTimer(); });

@@ -1,6 +1,7 @@
 // Plays the shipped tutorial maps with the real window: walks from map to map through every exit
 // and the portal, finding the way with the game's own step rules, and checks that the scene and
 // the music follow.
+#include "battle/luta.h"
 #include "game/princ.h"
 #include "platform/gamepath.h"
 #include "support/scripted.h"
@@ -45,6 +46,8 @@ protected:
     void SetUp() override {
         platform::setDriveFolder(VELMORA_DRIVE_DIR);
         form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+        luta = std::make_unique<TForm2>(*form, janelas);
+        form->luta = luta.get();
         form->timerjogo->setEnabled(false);
         form->Timermusica->setEnabled(false);
         form->timervida->setEnabled(false);
@@ -98,7 +101,9 @@ protected:
     ScriptedMessageBoxes caixas;
     ScriptedFileDialogs dialogos;
     RecordingMusicDevice som;
+    ScriptedModalWindows janelas;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> luta;
 };
 
 } // namespace

@@ -1,18 +1,30 @@
 #pragma once
 
+#include "game/princ.h"
+#include "platform/modalwindows.h"
 #include "platform/pictures.h"
+#include "platform/timer.h"
 
 #include <QDialog>
+#include <cstdint>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
 // The battle window: the player's side on the left, the enemy's on the right. Created once at
-// start-up, hidden, and shown modally for every battle.
-class TForm2 : public QDialog {
+// start-up, hidden, and shown modally for every battle. It fights on the main window's state: the
+// enemy is a person of the current map, the player is the main window's player.
+class TForm2 : public QDialog, public Luta {
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    TForm2(TForm1& Form1, platform::ModalWindows& janelas);
+
+    void iniciarluta(std::uint8_t i) override;
+    void AtacarClick();
+    void Timer1Timer();
+
+    // The player's blow with the weapon selected in the main window.
+    std::int32_t dano(const tpessoa& inimigo);
 
     QGroupBox* jogs1;
     platform::PictureBox* im1;
@@ -23,4 +35,20 @@ public:
     platform::PictureBox* im2;
     QLabel* Label3;
     QLabel* forca2;
+    platform::Timer* Timer1;
+
+    // The strengths as the window shows them while they count down to the real ones.
+    std::int32_t forcaexibida1 = 0;
+    std::int32_t forcaexibida2 = 0;
+
+private:
+    tpessoa& inimigo();
+    void prepararjanela(std::uint8_t i);
+    void vitoria(tpessoa& E);
+    void comecarcontagem();
+    void mostrarforcas();
+
+    TForm1& Form1;
+    platform::ModalWindows& janelas;
+    bool derrota = false;
 };

@@ -24,16 +24,6 @@ constexpr std::uint8_t direita = 2;
 constexpr std::uint8_t baixo = 3;
 constexpr std::uint8_t esquerda = 4;
 
-bool jacoletado(const QListWidget& coletados, const std::string& nome) {
-    const auto procurado = platform::toQString(nome);
-    for (int i = 0; i < coletados.count(); ++i) {
-        if (coletados.item(i)->text() == procurado) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y) {
@@ -239,7 +229,7 @@ void TForm1::trocarmapa(std::uint8_t direcao) {
     if (noportal(*mapa, jogador->x, jogador->y)) {
         mapa->carregar(std::string(mapa->portal));
     }
-    if (jacoletado(*itenscoletados, mapa->itemmapa.nome)) {
+    if (jacoletado(mapa->itemmapa.nome)) {
         mapa->itemmapa.presente = false;
     }
     fundo->loadPicture(mapa->imgfundo);

@@ -188,6 +188,7 @@ void TForm1::criarcontroles() {
     Usar = new QPushButton(QStringLiteral("&Usar"), tela);
     Usar->setGeometry(328, 208, 137, 33);
     Usar->setDefault(true);
+    connect(Usar, &QPushButton::clicked, this, [this] { guardado([this] { itensClick(); }); });
     itenscoletados = lista(tela, {464, 152, 145, 57});
     arma = new QComboBox(tela);
     arma->setGeometry(504, 216, 105, 24);
@@ -344,9 +345,6 @@ void TForm1::desenhar() {
 void TForm1::Sair1Click() {
     close();
 }
-
-// The encounters with the persons nearby come with the conversations.
-void TForm1::conversa() {}
 
 // The story events of the maps come with the story.
 void TForm1::eventosdomapa() {}

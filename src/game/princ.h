@@ -22,6 +22,14 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+// The battle window, which lives in its own unit and works on this window's state.
+class Luta {
+public:
+    virtual ~Luta() = default;
+    // Fights person i of the current map: shows the battle window and returns when it has closed.
+    virtual void iniciarluta(std::uint8_t i) = 0;
+};
+
 // What the window uses to talk to the player and the speakers; tests put scripts in their place.
 struct Servicos {
     platform::MessageBoxes& caixas;
@@ -51,9 +59,12 @@ public:
     void Direita2Click();
     void Esquerda2Click();
     void Sair1Click();
+    void itensClick();
 
     void desenhar();
     void conversa();
+    void pegaritem();
+    void receberitem(std::uint8_t i);
     void eventosdomapa();
     void trocamusica();
     void iniciamusica();
@@ -68,6 +79,11 @@ public:
     std::unique_ptr<tpersonagem> jogador;
     std::array<std::string, 8> desenhossalvos;
     QImage texturafundo;
+    // The battle being fought: the person's number on the current map, and what beating it gives.
+    std::uint8_t inimigo = 1;
+    std::int32_t premio = 0;
+    // Set by the program once both windows exist.
+    Luta* luta = nullptr;
 
     // The scene, bottom to top.
     platform::PictureBox* fundo;
@@ -148,6 +164,15 @@ private:
     void trocarmapa(std::uint8_t direcao);
     void avisodragao();
     void passarrelogio();
+    void encontrar(std::uint8_t i);
+    void apostadoslotericos();
+    void roboparatreino();
+    void instrucaodotenente();
+    bool jacoletado(const std::string& nome) const;
+    void guardaritem(const titem& coisa);
+    void mostrarprecisaosecreta(const std::string& nome);
+    void mostrarforca();
+    void usarchave(int k, const std::string& nome);
 };
 
 // The edges of the scene. Facings: 1 up, 2 right, 3 down, 4 left.
@@ -162,6 +187,9 @@ const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao);
 bool saidaaberta(const tmapa& mapa, std::uint8_t direcao, std::int32_t x, std::int32_t y);
 // Whether (x, y) stands on a portal cell of a map whose portal leads somewhere.
 bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y);
+
+// Whether two points are close enough to meet: less than 30 pixels apart on both axes.
+bool pertode(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb);
 
 // Label texts are game text too.
 std::string caption(const QLabel* label);

@@ -26,11 +26,19 @@ private:
     bool showing_ = false;
 };
 
+// The player has lost and the program is ending: whatever handler was running stops where it is,
+// without a box, so that nothing more is shown on the way out.
+class GameOver : public std::exception {
+public:
+    const char* what() const noexcept override { return "Game over"; }
+};
+
 // Every handler that Qt calls runs inside this: an exception ends the handler, shows the error
 // box, and the game goes on. Nothing ever crosses Qt's event loop.
 template <typename Handler> void guarded(ErrorBox& errors, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
+    } catch (const GameOver&) {
     } catch (const std::exception& error) {
         errors.show(error);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "platform/qttext.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -19,9 +20,15 @@ void QtMessageBoxes::ok(std::string_view text) {
     show(owner_, QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
+// The buttons are the game's own words, whatever language the machine speaks.
 bool QtMessageBoxes::yesNo(std::string_view text) {
-    return show(owner_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, toQString(applicationTitle), toQString(text),
+                    QMessageBox::NoButton, owner_);
+    auto* sim = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    box.addButton(QString::fromUtf8("Não"), QMessageBox::NoRole);
+    box.setDefaultButton(sim);
+    box.exec();
+    return box.clickedButton() == static_cast<QAbstractButton*>(sim);
 }
 
 void QtMessageBoxes::error(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/luta.h"
 #include "game/princ.h"
 #include "support/mundo.h"
 #include "support/scripted.h"
@@ -15,11 +16,19 @@ protected:
     // Writes tut1 as the test has shaped it and runs the start-up.
     void comecar() {
         mundo.mapa("c:\\velmora\\tut1.rpg", tut1);
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+        criarjanelas();
         form->timerjogo->setEnabled(false);
         form->Timermusica->setEnabled(false);
         form->timervida->setEnabled(false);
         form->FormCreate();
+    }
+
+    // Both windows, as the program makes them, with the timers running.
+    void criarjanelas() {
+        luta.reset();
+        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+        luta = std::make_unique<TForm2>(*form, janelas);
+        form->luta = luta.get();
     }
 
     void colocar(std::int32_t x, std::int32_t y) {
@@ -34,5 +43,8 @@ protected:
     ScriptedMessageBoxes caixas;
     ScriptedFileDialogs dialogos;
     RecordingMusicDevice som;
+    ScriptedModalWindows janelas;
     std::unique_ptr<TForm1> form;
+    // Owned by the main window as a Qt child; this handle is released before the window goes.
+    std::unique_ptr<TForm2> luta;
 };

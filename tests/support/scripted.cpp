@@ -2,6 +2,8 @@
 
 #include "platform/errors.h"
 
+#include <QDialog>
+
 #include <stdexcept>
 
 void ScriptedMessageBoxes::show(Shown::Kind kind, std::string_view text) {
@@ -93,4 +95,16 @@ void RecordingMusicDevice::stop() {
         throw platform::GameError("No music is open");
     }
     calls.push_back("stop");
+}
+
+void ScriptedModalWindows::showModal(QDialog& window) {
+    ++shownCount;
+    window.show();
+    if (whileOpen) {
+        whileOpen(window);
+    }
+    if (window.isVisible()) {
+        window.hide();
+        throw std::logic_error("the script left the window open");
+    }
 }

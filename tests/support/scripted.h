@@ -2,6 +2,7 @@
 
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
+#include "platform/modalwindows.h"
 #include "platform/musicdevice.h"
 
 #include <deque>
@@ -71,4 +72,14 @@ private:
     bool open_ = false;
     std::string file_;
     std::int64_t position_ = 0;
+};
+
+// Plays the player's part while a modal window is open: the script runs once for each window
+// shown, and must end by what closes the window by its own rules.
+class ScriptedModalWindows final : public platform::ModalWindows {
+public:
+    void showModal(QDialog& window) override;
+
+    std::function<void(QDialog&)> whileOpen;
+    int shownCount = 0;
 };

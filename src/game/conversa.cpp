@@ -1,0 +1,118 @@
+// Meeting the persons nearby: the scripted conversations, their lines, their gifts and their
+// battles, then the item on the ground.
+#include "game/princ.h"
+
+#include "game/roteiro.h"
+#include "platform/cp1252.h"
+
+#include <cstdlib>
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr std::string_view prefixoespecial = "FALAESPECIAL";
+constexpr std::string_view aposta = "FALAESPECIAL1";
+constexpr std::string_view robo = "FALAESPECIAL2";
+constexpr std::string_view instrucao = "FALAESPECIAL3";
+// The robot of the training field is person 2 of its map: beaten, it stands no longer.
+constexpr std::uint8_t numerodorobo = 2;
+
+} // namespace
+
+bool pertode(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb) {
+    constexpr std::int64_t alcance = 30;
+    return std::llabs(std::int64_t{xa} - xb) < alcance &&
+           std::llabs(std::int64_t{ya} - yb) < alcance;
+}
+
+void TForm1::conversa() {
+    for (std::uint8_t i = 1; i <= 5; ++i) {
+        encontrar(i);
+    }
+    pegaritem();
+}
+
+// Everything one person does when the player comes close, in one pass: talk, give, fight.
+void TForm1::encontrar(std::uint8_t i) {
+    auto& p = mapa->pessoas[i];
+    if (!pertode(jogador->x, jogador->y, p.x, p.y) || !p.ativo) {
+        return;
+    }
+    if (p.fala == aposta) {
+        apostadoslotericos();
+        p.fala = "Então está bem!!"_cp1252;
+    }
+    if (p.fala == robo) {
+        roboparatreino();
+        p.fala = "E pense na guerra que pode haver!!!";
+    }
+    if (p.fala == instrucao) {
+        instrucaodotenente();
+        p.fala = "Vamos logo!!!";
+    }
+    if (!p.fala.starts_with(prefixoespecial)) {
+        servicos.caixas.ok(p.nome + ": " + p.fala);
+    }
+    if (p.forca < 0) {
+        receberitem(i);
+    }
+    if (p.forca > 0) {
+        luta->iniciarluta(i);
+    }
+}
+
+void TForm1::apostadoslotericos() {
+    auto& caixas = servicos.caixas;
+    caixas.ok(fala(marca::A1));
+    caixas.ok(fala(marca::A2));
+    if (caixas.yesNo(fala(marca::A3))) {
+        caixas.ok(fala(marca::A10));
+        return;
+    }
+    caixas.ok(fala(marca::A4));
+    caixas.ok(fala(marca::A5));
+    caixas.ok(fala(marca::A6) + jogador->nome + fala(marca::A6pergunta));
+    caixas.ok(fala(marca::A7));
+    caixas.ok(fala(marca::A8));
+    caixas.ok(fala(marca::A9));
+}
+
+void TForm1::roboparatreino() {
+    auto& caixas = servicos.caixas;
+    const auto roboempe = [this] { return mapa->pessoas[numerodorobo].ativo; };
+    const auto mostrarorobo = [&] {
+        for (const auto linha : {marca::R1, marca::R2, marca::R3, marca::R4}) {
+            caixas.ok(fala(linha));
+        }
+    };
+    caixas.ok(fala(marca::B1));
+    if (!caixas.yesNo(fala(marca::B2))) {
+        caixas.ok(fala(marca::B3));
+        return;
+    }
+    caixas.ok(fala(marca::B4));
+    if (!caixas.yesNo(fala(marca::B5))) {
+        caixas.ok(fala(marca::B6));
+        if (roboempe()) {
+            mostrarorobo();
+        } else {
+            caixas.ok(fala(marca::B7));
+        }
+        return;
+    }
+    if (roboempe()) {
+        caixas.ok(fala(marca::B8));
+        mostrarorobo();
+    } else {
+        caixas.yesNo(fala(marca::B9));
+    }
+}
+
+void TForm1::instrucaodotenente() {
+    for (const auto linha :
+         {marca::C1, marca::C2, marca::C3, marca::C4, marca::C5, marca::C6, marca::C7, marca::C8,
+          marca::C9, marca::C10, marca::C11, marca::C12, marca::C13, marca::C14, marca::C15}) {
+        servicos.caixas.ok(fala(linha));
+    }
+}

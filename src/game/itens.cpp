@@ -1,0 +1,179 @@
+// Items: taken from the ground, received from a person, used with "&Usar"; weapons join "arma".
+#include "game/princ.h"
+
+#include "platform/conversions.h"
+#include "platform/cp1252.h"
+#include "platform/errors.h"
+#include "platform/pictures.h"
+#include "platform/qttext.h"
+#include "platform/wrapping.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr std::string_view mangaespecial = "Manga especial";
+
+// The selected row of a list, or -1.
+int linhaselecionada(const QListWidget& lista) {
+    const auto selecionadas = lista.selectedItems();
+    return selecionadas.isEmpty() ? -1 : lista.row(selecionadas.front());
+}
+
+// A row that a saved game left out reads like a missing row of a string list.
+std::string linha(const QListWidget& lista, int k) {
+    const auto* linhadalista = lista.item(k);
+    if (linhadalista == nullptr) {
+        throw platform::GameError("List index out of bounds (" + std::to_string(k) + ")");
+    }
+    return platform::fromQString(linhadalista->text());
+}
+
+void acrescentar(QListWidget& lista, const std::string& texto) {
+    lista.addItem(platform::toQString(texto));
+}
+
+void apagar(QListWidget& lista, int k) {
+    delete lista.takeItem(k);
+}
+
+} // namespace
+
+bool TForm1::jacoletado(const std::string& nome) const {
+    const auto procurado = platform::toQString(nome);
+    for (int i = 0; i < itenscoletados->count(); ++i) {
+        if (itenscoletados->item(i)->text() == procurado) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Into the three lists of carried items, and into the list of everything collected.
+void TForm1::guardaritem(const titem& coisa) {
+    acrescentar(*itens, coisa.nome);
+    acrescentar(*itensondeusar, coisa.ondeusar);
+    acrescentar(*itensondeir, coisa.ondeir);
+    acrescentar(*itenscoletados, coisa.nome);
+}
+
+void TForm1::mostrarprecisaosecreta(const std::string& nome) {
+    if (nome == mangaespecial) {
+        servicos.caixas.ok("Este item secreto te deu um nível de precisão de 50%!!!"_cp1252);
+        setCaption(nivel, "50");
+    }
+}
+
+void TForm1::mostrarforca() {
+    setCaption(exp, platform::intToStr(jogador->experiencia));
+    setCaption(vida, platform::intToStr(jogador->forca));
+}
+
+void TForm1::pegaritem() {
+    auto& I = mapa->itemmapa;
+    if (!pertode(jogador->x, jogador->y, I.x, I.y) || !I.presente) {
+        return;
+    }
+    if (jogador->guardaitens && !jacoletado(I.nome)) {
+        servicos.caixas.ok("Você pegou um "_cp1252 + I.nome + "!");
+        guardaritem(I);
+        I.presente = false;
+        mostrarprecisaosecreta(I.nome);
+    }
+    const auto v = platform::parseInteger(I.ondeusar);
+    if (!jogador->guardaitens && v && *v != 0 && !jacoletado(I.nome)) {
+        servicos.caixas.ok("Você pegou um "_cp1252 + I.nome + " e o usou!");
+        acrescentar(*itenscoletados, I.nome);
+        jogador->forca = platform::wrappingAdd(jogador->forca, *v);
+        setCaption(vida, platform::intToStr(jogador->forca));
+        I.presente = false;
+    }
+    if (!jogador->guardaitens && !v && !jacoletado(I.nome)) {
+        servicos.caixas.ok("Você achou um "_cp1252 + I.nome + "!");
+        guardaritem(I);
+        I.presente = false;
+    }
+}
+
+void TForm1::receberitem(std::uint8_t i) {
+    auto& p = mapa->pessoas[i];
+    auto& I = mapa->itemmapa;
+    // A gift turns -1 into a neutral 0, and -(n + 1) into an enemy of strength n.
+    const auto depoisdodar = [&p] {
+        p.forca = platform::wrappingNegate(platform::wrappingAdd(p.forca, 1));
+    };
+    const bool coletado = jacoletado(I.nome);
+    if (jogador->guardaitens && !coletado) {
+        servicos.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + "!");
+        guardaritem(I);
+        I.presente = false;
+        depoisdodar();
+    }
+    const auto v = platform::parseInteger(I.ondeusar);
+    if (!jogador->guardaitens && !coletado && v && *v != 0) {
+        servicos.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + " e o usou!");
+        jogador->forca = platform::wrappingAdd(jogador->forca, *v);
+        acrescentar(*itenscoletados, I.nome);
+        I.presente = false;
+        depoisdodar();
+        mostrarforca();
+        mostrarprecisaosecreta(I.nome);
+    }
+    if (!jogador->guardaitens && !coletado && !v) {
+        servicos.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + "!");
+        guardaritem(I);
+        I.presente = false;
+    }
+}
+
+void TForm1::itensClick() {
+    const int k = linhaselecionada(*itens);
+    if (k < 0) {
+        return;
+    }
+    const auto nome = linha(*itens, k);
+    const auto ondeusar = linha(*itensondeusar, k);
+    const auto v = platform::parseInteger(ondeusar);
+    if (v && *v == 0) {
+        arma->addItem(platform::toQString(nome));
+        servicos.caixas.ok("Você armou o " + nome);
+        apagar(*itens, k);
+    } else if (v) {
+        servicos.caixas.ok("Você usou o " + nome);
+        mostrarprecisaosecreta(nome);
+        apagar(*itens, k);
+        jogador->forca = platform::wrappingAdd(jogador->forca, *v);
+        mostrarforca();
+    } else if (ondeusar == mapa->arquivo) {
+        usarchave(k, nome);
+        return;
+    }
+    if (itens->count() < itensondeusar->count()) {
+        apagar(*itensondeusar, k);
+        apagar(*itensondeir, k);
+    }
+}
+
+// A key opens the way on its own map. The used key leaves the three lists together before the
+// next map is read, so that a map or picture that cannot be read leaves them aligned and the game
+// where it was.
+void TForm1::usarchave(int k, const std::string& nome) {
+    const auto ondeir = linha(*itensondeir, k);
+    servicos.caixas.ok("Você usou o " + nome);
+    apagar(*itens, k);
+    apagar(*itensondeusar, k);
+    apagar(*itensondeir, k);
+    tmapa novo = *mapa;
+    novo.carregar(ondeir);
+    platform::loadPicture(novo.imgfundo);
+    platform::loadPicture(novo.itemmapa.imagem);
+    *mapa = std::move(novo);
+    fundo->loadPicture(mapa->imgfundo);
+    item->loadPicture(mapa->itemmapa.imagem);
+    trocamusica();
+    desenhar();
+}
