@@ -140,10 +140,10 @@ void TForm1::itensClick() {
     const auto v = platform::parseInteger(ondeusar);
     if (v && *v == 0) {
         arma->addItem(platform::toQString(nome));
-        servicos.caixas.ok("Você armou o " + nome);
+        servicos.caixas.ok("Você armou o "_cp1252 + nome);
         apagar(*itens, k);
     } else if (v) {
-        servicos.caixas.ok("Você usou o " + nome);
+        servicos.caixas.ok("Você usou o "_cp1252 + nome);
         mostrarprecisaosecreta(nome);
         apagar(*itens, k);
         jogador->forca = platform::wrappingAdd(jogador->forca, *v);
@@ -163,7 +163,7 @@ void TForm1::itensClick() {
 // where it was.
 void TForm1::usarchave(int k, const std::string& nome) {
     const auto ondeir = linha(*itensondeir, k);
-    servicos.caixas.ok("Você usou o " + nome);
+    servicos.caixas.ok("Você usou o "_cp1252 + nome);
     apagar(*itens, k);
     apagar(*itensondeusar, k);
     apagar(*itensondeir, k);

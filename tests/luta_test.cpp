@@ -1,0 +1,400 @@
+// The battle window: the blows, the count-down of the shown strengths, victory and its rewards,
+// defeat, and what the main window does meanwhile.
+#include "platform/cp1252.h"
+#include "platform/gamepath.h"
+#include "platform/qttext.h"
+#include "platform/random.h"
+#include "support/janela.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace platform::literals;
+
+namespace {
+
+class Batalha : public Janela {
+protected:
+    void SetUp() override {
+        tut1.itemx = 40;
+        tut1.itemy = 40;
+        comecar();
+        caixas.clear();
+    }
+
+    // Person 1 next to the player, hostile.
+    tpessoa& inimigo(std::int32_t forca) {
+        auto& p = form->mapa->pessoas[1];
+        p.x = form->jogador->x;
+        p.y = form->jogador->y + 10;
+        p.ativo = true;
+        p.fala = "Em guarda!";
+        p.forca = forca;
+        return p;
+    }
+
+    void armar(const std::string& arma) {
+        form->arma->addItem(platform::toQString(arma));
+        form->arma->setCurrentIndex(form->arma->count() - 1);
+    }
+
+    // One press of "Atacar", then the ticks of the count-down until the button comes back (or the
+    // window has gone); answers how many ticks it took.
+    int atacar() {
+        luta->Atacar->click();
+        int tiques = 0;
+        while (luta->isVisible() && !luta->Atacar->isEnabled() && tiques < 1000000) {
+            luta->Timer1Timer();
+            ++tiques;
+        }
+        return tiques;
+    }
+
+    // Presses "Atacar" until the battle ends, writing down each turn.
+    struct Turno {
+        std::int32_t inimigo;
+        std::int32_t jogador;
+        int tiques;
+    };
+    std::vector<Turno> lutarate() {
+        std::vector<Turno> turnos;
+        janelas.whileOpen = [&](QDialog&) {
+            while (luta->isVisible() && form->isVisible()) {
+                const int tiques = atacar();
+                turnos.push_back(
+                    {form->mapa->pessoas[form->inimigo].forca, form->jogador->forca, tiques});
+            }
+        };
+        form->show();
+        form->guardado([&] { form->conversa(); });
+        return turnos;
+    }
+};
+
+} // namespace
+
+TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
+    platform::RandomSeedGuard sorteio(0);
+    armar("Faca");
+    inimigo(30);
+    const auto turnos = lutarate();
+    ASSERT_EQ(turnos.size(), 3u);
+    EXPECT_EQ(turnos[0].inimigo, 19);
+    EXPECT_EQ(turnos[0].jogador, 98);
+    EXPECT_EQ(turnos[0].tiques, 11) << "the larger of the two blows, a point each 100 ms";
+    EXPECT_EQ(turnos[1].inimigo, 8);
+    EXPECT_EQ(turnos[1].jogador, 97);
+    EXPECT_EQ(turnos[1].tiques, 11);
+    EXPECT_EQ(form->jogador->experiencia, 104);
+    EXPECT_EQ(form->jogador->forca, 100);
+    EXPECT_EQ(form->premio, 4);
+    EXPECT_EQ(rotulo(form->nivel), "0,1");
+    EXPECT_EQ(rotulo(form->exp), "104");
+    EXPECT_EQ(rotulo(form->vida), "101") << "written at the victory, before the counter-blow";
+    EXPECT_EQ(caixas.texts(), (std::vector<std::string>{
+                                  "Pessoa 1: Em guarda!",
+                                  "Você retirou 11 da força do inimigo"_cp1252,
+                                  "Ele retirou 2 da sua força"_cp1252,
+                                  "Você retirou 11 da força do inimigo"_cp1252,
+                                  "Ele retirou 1 da sua força"_cp1252,
+                                  "Você ganhou 4 de força!"_cp1252,
+                                  "Você retirou 11 da força do inimigo"_cp1252,
+                                  "Ele retirou 1 da sua força"_cp1252,
+                              }));
+    EXPECT_FALSE(form->mapa->pessoas[1].ativo);
+    EXPECT_FALSE(luta->isVisible());
+    EXPECT_FALSE(luta->Timer1->Enabled()) << "stopped once the window has closed";
+    for (auto* comando : {form->Cima1, form->Baixo1, form->Direita1, form->Esquerda1}) {
+        EXPECT_TRUE(comando->isEnabled()) << comando->objectName().toStdString();
+    }
+    EXPECT_TRUE(form->timerjogo->Enabled());
+}
+
+TEST_F(Batalha, WhileTheWindowIsOpenTheMainWindowStandsStill) {
+    armar("Bazuca Secreta");
+    inimigo(50);
+    bool olhou = false;
+    janelas.whileOpen = [&](QDialog&) {
+        olhou = true;
+        EXPECT_FALSE(form->timerjogo->Enabled());
+        EXPECT_TRUE(form->timervida->Enabled());
+        EXPECT_TRUE(form->Timermusica->Enabled());
+        for (auto* comando : {form->Cima1, form->Baixo1, form->Direita1, form->Esquerda1}) {
+            EXPECT_FALSE(comando->isEnabled()) << comando->objectName().toStdString();
+        }
+        EXPECT_TRUE(form->Baixo2->isEnabled()) << "the short steps are left alone";
+        EXPECT_TRUE(luta->isModal());
+        EXPECT_EQ(luta->jogs1->title(), QStringLiteral("Heitor Vaz"));
+        EXPECT_EQ(luta->jogs2->title(), QStringLiteral("Pessoa 1"));
+        EXPECT_EQ(luta->forca1->text(), QStringLiteral("100"));
+        EXPECT_EQ(luta->forca2->text(), QStringLiteral("50"));
+        EXPECT_EQ(luta->im1->picturePath(), "c:\\velmora\\gráficos\\frente.bmp"_cp1252);
+        EXPECT_EQ(luta->im2->picturePath(), figuradapessoa(1, "frente", 1));
+        EXPECT_TRUE(luta->Atacar->isEnabled());
+        QTest::keyClick(luta.get(), Qt::Key_Return);
+    };
+    form->timervida->setEnabled(true);
+    form->Timermusica->setEnabled(true);
+    form->conversa();
+    EXPECT_TRUE(olhou);
+    EXPECT_FALSE(form->mapa->pessoas[1].ativo) << "Enter pressed Atacar";
+    EXPECT_EQ(luta->size(), QSize(348, 244));
+    EXPECT_TRUE(luta->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(Batalha, TheBlowDependsOnTheNameTheExperienceAndTheWeapon) {
+    struct Caso {
+        const char* nome;
+        std::int32_t experiencia;
+        std::string arma;
+        std::int32_t dano;
+    };
+    const Caso casos[] = {
+        {"Heitor Vaz", 100, "Murro e chute", 1},
+        {"Heitor Vaz", 100, "", 1},
+        {"Heitor", 100, "Murro e chute", 100},
+        {"Heitor Vaz", 100, "Faca", 11},
+        {"Heitor", 100, "Faca", 11},
+        {"Heitor Vaz", 100, "Revólver"_cp1252, 21},
+        {"Heitor Vaz", 100, "Revolver", 1},
+        {"Heitor Vaz", 100, "Metralhadora", 11},
+        {"Heitor Vaz", 100, "Metralhadora .50", 11},
+        {"Heitor Vaz", 100, "Metralhador", 1},
+        {"Heitor Vaz", 100, "metralhadora", 1},
+        {"Heitor Vaz", 100, "Bazuca Secreta", 100001},
+        {"Heitor Vaz", 47, "Faca", 5},
+        {"Heitor Vaz", -15, "Faca", 0},
+        {"Heitor Vaz", 2147483647, "Bazuca Secreta", -999},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.nome) + " with \"" + platform::cp1252ToUtf8(caso.arma) +
+                     "\"");
+        form->jogador->nome = caso.nome;
+        form->jogador->experiencia = caso.experiencia;
+        if (caso.arma.empty()) {
+            form->arma->setCurrentIndex(-1);
+        } else {
+            armar(caso.arma);
+        }
+        EXPECT_EQ(luta->dano(inimigo(30)), caso.dano);
+    }
+    EXPECT_TRUE(caixas.shown.empty());
+}
+
+TEST_F(Batalha, APrecisionAttackNeedsTheAccuracyLevel) {
+    struct Caso {
+        const char* nivel;
+        int precisos; // of 200 blows
+    };
+    const Caso casos[] = {{"0", 0}, {"-5", 0}, {"100", 200}, {"150", 200}};
+    for (const auto& caso : casos) {
+        platform::RandomSeedGuard sorteio(7);
+        setCaption(form->nivel, caso.nivel);
+        caixas.clear();
+        int precisos = 0;
+        for (int i = 0; i < 200; ++i) {
+            precisos += luta->dano(inimigo(30)) == 290 ? 1 : 0;
+        }
+        EXPECT_EQ(precisos, caso.precisos) << caso.nivel;
+        EXPECT_EQ(caixas.shown.size(), static_cast<std::size_t>(caso.precisos)) << caso.nivel;
+    }
+    setCaption(form->nivel, "50");
+    platform::RandomSeedGuard sorteio(7);
+    int precisos = 0;
+    for (int i = 0; i < 1000; ++i) {
+        precisos += luta->dano(inimigo(30)) == 290 ? 1 : 0;
+    }
+    EXPECT_GT(precisos, 400);
+    EXPECT_LT(precisos, 600);
+}
+
+TEST_F(Batalha, APrecisionAttackOnAnEnemyOfOneTakesNothingAndTheCounterBlowComes) {
+    setCaption(form->nivel, "100");
+    auto& p = inimigo(1);
+    janelas.whileOpen = [&](QDialog&) {
+        atacar();
+        EXPECT_EQ(p.forca, 1);
+        luta->hide();
+    };
+    form->conversa();
+    EXPECT_EQ(caixas.texts(), (std::vector<std::string>{
+                                  "Pessoa 1: Em guarda!",
+                                  "Ataque de precisão!!!"_cp1252,
+                                  "Você retirou 0 da força do inimigo"_cp1252,
+                                  "Ele retirou 1 da sua força"_cp1252,
+                              }));
+    EXPECT_EQ(form->jogador->forca, 99);
+}
+
+TEST_F(Batalha, AVictoryCloseToZeroStillCostsAPoint) {
+    struct Caso {
+        std::int32_t forca;
+        std::string arma;
+        bool contragolpe;
+    };
+    const Caso casos[] = {
+        {1, "Murro e chute", true},    // 0 left
+        {11, "Faca", true},            // 0 left
+        {2, "Faca", true},             // -9 left
+        {1, "Faca", false},            // -10 left
+        {30, "Bazuca Secreta", false}, // far below
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.forca) + " against " + caso.arma);
+        comecar();
+        caixas.clear();
+        armar(caso.arma);
+        inimigo(caso.forca);
+        lutarate();
+        const auto textos = caixas.texts();
+        ASSERT_GE(textos.size(), 3u);
+        EXPECT_TRUE(textos[1].starts_with("Você ganhou "_cp1252));
+        EXPECT_TRUE(textos[2].starts_with("Você retirou "_cp1252));
+        EXPECT_EQ(textos.size(), caso.contragolpe ? 4u : 3u);
+        const auto premio = caso.forca / 10 + 1;
+        EXPECT_EQ(form->jogador->forca, 100 + premio - (caso.contragolpe ? 1 : 0));
+        if (caso.contragolpe) {
+            EXPECT_EQ(textos[3], "Ele retirou 1 da sua força"_cp1252);
+        }
+    }
+}
+
+TEST_F(Batalha, TheCountDownRaisesANegativeStrengthToZero) {
+    armar("Bazuca Secreta");
+    auto& p = inimigo(30);
+    std::vector<std::string> mostrados;
+    janelas.whileOpen = [&](QDialog&) {
+        luta->Atacar->click();
+        EXPECT_EQ(p.forca, -99971);
+        for (int i = 0; i < 40; ++i) {
+            luta->Timer1Timer();
+            mostrados.push_back(luta->forca2->text().toStdString());
+        }
+    };
+    form->conversa();
+    EXPECT_EQ(p.forca, 0) << "the count-down raises a negative strength to 0";
+    EXPECT_EQ(mostrados.front(), "29");
+    EXPECT_EQ(mostrados[29], "0");
+    EXPECT_EQ(mostrados.back(), "0");
+}
+
+TEST_F(Batalha, AWeaponOtherThanTheKnifeTheFistsAndTheBazookaWearsOut) {
+    struct Caso {
+        std::string arma;
+        bool fica;
+    };
+    const Caso casos[] = {
+        {"Faca", true},
+        {"Murro e chute", true},
+        {"Bazuca Secreta", true},
+        {"Revólver"_cp1252, false},
+        {"Metralhadora .50", false},
+        {"Estilingue", false},
+        {"faca", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(platform::cp1252ToUtf8(caso.arma));
+        comecar();
+        caixas.clear();
+        if (caso.arma != "Murro e chute") {
+            armar(caso.arma);
+        }
+        const int antes = form->arma->count();
+        inimigo(1);
+        form->jogador->nome = "Outro";
+        lutarate();
+        EXPECT_FALSE(form->mapa->pessoas[1].ativo);
+        EXPECT_EQ(form->arma->count(), caso.fica ? antes : antes - 1);
+        EXPECT_EQ(form->arma->currentIndex(), caso.fica ? antes - 1 : -1)
+            << "a worn-out weapon leaves nothing selected";
+    }
+    form->arma->setCurrentIndex(-1);
+    inimigo(1);
+    form->jogador->nome = "Outro";
+    const int antes = form->arma->count();
+    lutarate();
+    EXPECT_EQ(form->arma->count(), antes) << "with nothing selected nothing wears out";
+}
+
+TEST_F(Batalha, AccuracyGrowsByATenthUpToOneHundred) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"0", "0,1"},
+        {"50", "50,1"},
+        {"99,9", "100"},
+        {"99,95", "100,05"},
+        {"100", "100"},
+        {"150", "150"},
+        // A label that is no number reads as a very large one.
+        {"abc", "abc"},
+    };
+    for (const auto& [antes, depois] : casos) {
+        comecar();
+        armar("Bazuca Secreta");
+        setCaption(form->nivel, antes);
+        // Strong enough that a precision attack beats it as well as the bazooka does.
+        inimigo(2);
+        lutarate();
+        EXPECT_EQ(rotulo(form->nivel), depois) << antes;
+    }
+}
+
+TEST_F(Batalha, ADefeatIsTheLastBoxAndEndsTheProgram) {
+    form->jogador->forca = 5;
+    inimigo(200);
+    form->mapa->itemmapa.x = form->jogador->x;
+    form->mapa->itemmapa.y = form->jogador->y;
+    auto& outro = form->mapa->pessoas[3];
+    outro.x = form->jogador->x;
+    outro.y = form->jogador->y;
+    outro.ativo = true;
+    outro.fala = "Eu não devia aparecer.";
+    lutarate();
+    EXPECT_EQ(caixas.texts(), (std::vector<std::string>{
+                                  "Pessoa 1: Em guarda!",
+                                  "Você retirou 1 da força do inimigo"_cp1252,
+                                  "JOGO ACABADO: VOCÊ PERDEU"_cp1252,
+                              }));
+    EXPECT_FALSE(form->isVisible()) << "the main window closed";
+    EXPECT_FALSE(luta->isVisible());
+    EXPECT_TRUE(caixas.errors().empty());
+}
+
+TEST_F(Batalha, AFighterWhosePictureCannotBeReadLeavesTheMainWindowAsItWas) {
+    form->timerjogo->setEnabled(true);
+    form->mapa->pessoas[1].desenhos[1].frente = "c:\\velmora\\sumiu.bmp";
+    auto& p = inimigo(10);
+    form->guardado([&] { form->Baixo2Click(); });
+    EXPECT_EQ(caixas.errors(),
+              std::vector<std::string>{
+                  "Cannot open picture \"c:\\velmora\\sumiu.bmp\": File not found."});
+    EXPECT_EQ(janelas.shownCount, 0);
+    EXPECT_FALSE(luta->isVisible());
+    EXPECT_TRUE(p.ativo);
+    for (auto* comando :
+         {form->Cima1, form->Baixo1, form->Direita1, form->Esquerda1, form->Baixo2}) {
+        EXPECT_TRUE(comando->isEnabled()) << comando->objectName().toStdString();
+    }
+    EXPECT_TRUE(form->timerjogo->Enabled());
+}
+
+TEST_F(Batalha, TheFightersArePaintedLargeWithCrispPixels) {
+    QImage retrato(10, 10, QImage::Format_RGB888);
+    retrato.fill(Qt::red);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 5; x < 10; ++x) {
+            retrato.setPixelColor(x, y, Qt::blue);
+        }
+    }
+    retrato.setPixelColor(0, 9, QColor(255, 0, 255));
+    const auto caminho = platform::resolveGamePath("c:\\velmora\\robo.bmp");
+    ASSERT_TRUE(retrato.save(QString::fromStdString(caminho.string()), "BMP"));
+    luta->im2->loadPicture("c:\\velmora\\robo.bmp");
+    const auto imagem = luta->im2->grab().toImage();
+    ASSERT_EQ(imagem.size(), QSize(150, 150));
+    EXPECT_EQ(imagem.pixelColor(74, 20), QColor(Qt::red));
+    EXPECT_EQ(imagem.pixelColor(75, 20), QColor(Qt::blue)) << "no blended column between them";
+    EXPECT_NE(imagem.pixelColor(3, 147), QColor(255, 0, 255)) << "the key colour is see-through";
+}

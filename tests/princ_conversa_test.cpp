@@ -1,0 +1,319 @@
+// Meeting the persons nearby: who is met, the three scripted conversations and their branches, the
+// lines, and the order of talk, gift, battle and pickup.
+#include "game/roteiro.h"
+#include "platform/cp1252.h"
+#include "support/janela.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace platform::literals;
+
+namespace {
+
+using Caixa = ScriptedMessageBoxes::Shown;
+
+Caixa ok(std::string texto) {
+    return {Caixa::Kind::ok, std::move(texto)};
+}
+
+Caixa ok(marca linha) {
+    return ok(fala(linha));
+}
+
+Caixa simnao(marca linha) {
+    return {Caixa::Kind::yesNo, fala(linha)};
+}
+
+class Conversa : public Janela {
+protected:
+    // After the start-up the player stands at (160, 130); nobody is near him and no box is left.
+    void SetUp() override {
+        tut1.itemx = 40;
+        tut1.itemy = 40;
+        comecar();
+        caixas.clear();
+    }
+
+    // Puts person i at (dx, dy) from the player, active, with a line.
+    tpessoa& junto(std::uint8_t i, std::int32_t dx, std::int32_t dy, std::string falada = "Oi") {
+        auto& p = form->mapa->pessoas[i];
+        p.x = form->jogador->x + dx;
+        p.y = form->jogador->y + dy;
+        p.ativo = true;
+        p.fala = std::move(falada);
+        p.forca = 0;
+        return p;
+    }
+
+    // Wins every battle at the first blow.
+    void vencerlutas() {
+        form->arma->addItem(QStringLiteral("Bazuca Secreta"));
+        form->arma->setCurrentIndex(form->arma->count() - 1);
+        janelas.whileOpen = [this](QDialog&) { luta->Atacar->click(); };
+    }
+};
+
+} // namespace
+
+TEST_F(Conversa, APersonIsMetOnlyWithinTwentyNinePixelsOnBothAxes) {
+    struct Caso {
+        std::int32_t dx, dy;
+        bool encontra;
+    };
+    const Caso casos[] = {
+        {0, 0, true},    {29, 29, true},  {-29, -29, true}, {29, -29, true},
+        {30, 0, false},  {0, 30, false},  {-30, 0, false},  {0, -30, false},
+        {30, 29, false}, {29, 30, false}, {-29, 30, false}, {200, 0, false},
+    };
+    for (const auto& caso : casos) {
+        junto(1, caso.dx, caso.dy, "Alto!");
+        caixas.clear();
+        form->conversa();
+        EXPECT_EQ(caixas.shown.size(), caso.encontra ? 1u : 0u) << caso.dx << ", " << caso.dy;
+    }
+}
+
+TEST_F(Conversa, APositionAtTheEdgeOfTheIntegersIsFarAway) {
+    junto(1, 0, 0).x = std::numeric_limits<std::int32_t>::min();
+    form->jogador->x = std::numeric_limits<std::int32_t>::max();
+    form->conversa();
+    EXPECT_TRUE(caixas.shown.empty()) << "the distance is not taken modulo 2^32";
+}
+
+TEST_F(Conversa, AnInactivePersonNeverTalksGivesOrFights) {
+    for (const std::int32_t forca : {-1, 0, 5}) {
+        auto& p = junto(1, 0, 0);
+        p.forca = forca;
+        p.ativo = false;
+        form->conversa();
+        EXPECT_TRUE(caixas.shown.empty()) << forca;
+        EXPECT_EQ(janelas.shownCount, 0) << forca;
+        EXPECT_EQ(p.forca, forca);
+    }
+}
+
+TEST_F(Conversa, TheOrdinaryLineIsTheNameAndTheLine) {
+    const std::pair<std::string, std::vector<Caixa>> casos[] = {
+        {"Bom dia, recruta!", {ok("Pessoa 1: Bom dia, recruta!")}},
+        {"", {ok("Pessoa 1: ")}},
+        {"FALAESPECIAL", {}},
+        {"FALAESPECIAL9", {}},
+        {"FALAESPECIALX e mais", {}},
+        {"FALAESPECIA", {ok("Pessoa 1: FALAESPECIA")}},
+        {"falaespecial1", {ok("Pessoa 1: falaespecial1")}},
+    };
+    for (const auto& [linha, esperado] : casos) {
+        junto(1, 0, 0, linha);
+        caixas.clear();
+        form->conversa();
+        EXPECT_EQ(caixas.shown, esperado) << linha;
+    }
+}
+
+TEST_F(Conversa, ASilentSpecialPersonStillGivesAndFights) {
+    auto& p = junto(1, 0, 0, "FALAESPECIAL7");
+    p.forca = -1;
+    form->conversa();
+    EXPECT_EQ(caixas.texts(),
+              std::vector<std::string>{"Você recebeu de Pessoa 1 um Cantil!"_cp1252});
+    EXPECT_EQ(p.forca, 0);
+
+    vencerlutas();
+    p.forca = 3;
+    caixas.clear();
+    form->conversa();
+    EXPECT_EQ(janelas.shownCount, 1);
+    EXPECT_EQ(caixas.texts().front(), "Você ganhou 1 de força!"_cp1252) << "no line before it";
+}
+
+TEST_F(Conversa, ScriptedConversationsFollowTheAnswers) {
+    const auto a6 = fala(marca::A6) + "Heitor Vaz" + fala(marca::A6pergunta);
+    struct Caso {
+        const char* palavra;
+        std::vector<bool> respostas;
+        bool roboempe;
+        std::vector<Caixa> caixas;
+        std::string depois;
+    };
+    const std::vector<Caso> casos = {
+        {"FALAESPECIAL1",
+         {false},
+         true,
+         {ok(marca::A1), ok(marca::A2), simnao(marca::A3), ok(marca::A4), ok(marca::A5), ok(a6),
+          ok(marca::A7), ok(marca::A8), ok(marca::A9)},
+         "Então está bem!!"_cp1252},
+        {"FALAESPECIAL1",
+         {true},
+         true,
+         {ok(marca::A1), ok(marca::A2), simnao(marca::A3), ok(marca::A10)},
+         "Então está bem!!"_cp1252},
+        {"FALAESPECIAL2",
+         {false},
+         true,
+         {ok(marca::B1), simnao(marca::B2), ok(marca::B3)},
+         "E pense na guerra que pode haver!!!"},
+        {"FALAESPECIAL2",
+         {true, false},
+         true,
+         {ok(marca::B1), simnao(marca::B2), ok(marca::B4), simnao(marca::B5), ok(marca::B6),
+          ok(marca::R1), ok(marca::R2), ok(marca::R3), ok(marca::R4)},
+         "E pense na guerra que pode haver!!!"},
+        {"FALAESPECIAL2",
+         {true, false},
+         false,
+         {ok(marca::B1), simnao(marca::B2), ok(marca::B4), simnao(marca::B5), ok(marca::B6),
+          ok(marca::B7)},
+         "E pense na guerra que pode haver!!!"},
+        {"FALAESPECIAL2",
+         {true, true},
+         true,
+         {ok(marca::B1), simnao(marca::B2), ok(marca::B4), simnao(marca::B5), ok(marca::B8),
+          ok(marca::R1), ok(marca::R2), ok(marca::R3), ok(marca::R4)},
+         "E pense na guerra que pode haver!!!"},
+        {"FALAESPECIAL2",
+         {true, true, false},
+         false,
+         {ok(marca::B1), simnao(marca::B2), ok(marca::B4), simnao(marca::B5), simnao(marca::B9)},
+         "E pense na guerra que pode haver!!!"},
+        {"FALAESPECIAL3",
+         {},
+         true,
+         {ok(marca::C1), ok(marca::C2), ok(marca::C3), ok(marca::C4), ok(marca::C5), ok(marca::C6),
+          ok(marca::C7), ok(marca::C8), ok(marca::C9), ok(marca::C10), ok(marca::C11),
+          ok(marca::C12), ok(marca::C13), ok(marca::C14), ok(marca::C15)},
+         "Vamos logo!!!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.palavra) +
+                     (caso.roboempe ? ", robot standing" : ", robot beaten"));
+        // The robot is person 2, far off; the speaker is person 3.
+        auto& robo = junto(2, 200, 0);
+        robo.ativo = caso.roboempe;
+        auto& p = junto(3, 10, -10, caso.palavra);
+        for (const bool resposta : caso.respostas) {
+            caixas.answerYesNo(resposta);
+        }
+        caixas.clear();
+        form->conversa();
+        auto esperado = caso.caixas;
+        esperado.push_back(ok("Pessoa 3: " + caso.depois));
+        EXPECT_EQ(caixas.shown, esperado);
+        EXPECT_EQ(p.fala, caso.depois);
+
+        caixas.clear();
+        form->Baixo2Click();
+        EXPECT_EQ(caixas.shown, std::vector<Caixa>{ok("Pessoa 3: " + caso.depois)})
+            << "the second approach shows only the new line";
+    }
+}
+
+TEST_F(Conversa, TheKeywordComesBackWhenTheMapIsReadAgain) {
+    tut1.pessoas[0].fala = "FALAESPECIAL3";
+    mundo.mapa("c:\\velmora\\tut1.rpg", tut1);
+    form->mapa->carregar("c:\\velmora\\tut1.rpg");
+    const auto aproximar = [this] {
+        auto& p = form->mapa->pessoas[1];
+        p.x = form->jogador->x;
+        p.y = form->jogador->y;
+        p.ativo = true;
+        caixas.clear();
+        form->conversa();
+    };
+    aproximar();
+    EXPECT_EQ(caixas.shown.size(), 16u);
+    aproximar();
+    EXPECT_EQ(caixas.shown.size(), 1u);
+    form->mapa->carregar("c:\\velmora\\tut1.rpg");
+    aproximar();
+    EXPECT_EQ(caixas.shown.size(), 16u) << "the briefing runs once per reading of the map";
+}
+
+TEST_F(Conversa, TwoPersonsMeetInTurnAndThePickupComesLast) {
+    vencerlutas();
+    auto& primeiro = junto(1, 5, 5, "Em guarda!");
+    primeiro.forca = 1;
+    junto(3, -5, 5, "Cuidado com ele.");
+    form->mapa->itemmapa.x = form->jogador->x;
+    form->mapa->itemmapa.y = form->jogador->y + 20;
+    form->conversa();
+    EXPECT_EQ(caixas.texts(), (std::vector<std::string>{
+                                  "Pessoa 1: Em guarda!",
+                                  "Você ganhou 1 de força!"_cp1252,
+                                  "Você retirou 100001 da força do inimigo"_cp1252,
+                                  "Pessoa 3: Cuidado com ele.",
+                                  "Você pegou um Cantil!"_cp1252,
+                              }));
+    EXPECT_FALSE(primeiro.ativo);
+}
+
+TEST_F(Conversa, AHostileLineComesBeforeTheBattle) {
+    std::vector<std::string> antesdaluta;
+    janelas.whileOpen = [&](QDialog&) {
+        antesdaluta = caixas.texts();
+        luta->Atacar->click();
+    };
+    form->arma->addItem(QStringLiteral("Bazuca Secreta"));
+    form->arma->setCurrentIndex(1);
+    junto(1, 0, 0, "Você não passa!"_cp1252).forca = 4;
+    form->conversa();
+    EXPECT_EQ(antesdaluta, std::vector<std::string>{"Pessoa 1: Você não passa!"_cp1252});
+    EXPECT_EQ(janelas.shownCount, 1);
+}
+
+TEST_F(Conversa, AGiftTurnsTheGiverNeutralOrHostile) {
+    struct Caso {
+        std::int32_t antes;
+        std::int32_t depois;
+        int lutas;
+    };
+    const Caso casos[] = {{-1, 0, 0}, {-11, 0, 1}, {-2, 0, 1}};
+    for (const auto& caso : casos) {
+        comecar();
+        caixas.clear();
+        janelas.shownCount = 0;
+        vencerlutas();
+        auto& p = junto(1, 0, 0);
+        p.forca = caso.antes;
+        form->conversa();
+        EXPECT_EQ(janelas.shownCount, caso.lutas) << caso.antes;
+        EXPECT_EQ(caixas.texts().at(1), "Você recebeu de Pessoa 1 um Cantil!"_cp1252) << caso.antes;
+        if (caso.lutas == 0) {
+            EXPECT_EQ(p.forca, caso.depois);
+            EXPECT_TRUE(p.ativo);
+        } else {
+            EXPECT_FALSE(p.ativo) << "fought and beaten in the same pass";
+        }
+    }
+}
+
+TEST_F(Conversa, BeatingTheRobotChangesTheThirdSoldiersStory) {
+    vencerlutas();
+    junto(2, 0, 0, "BZZT!").forca = 30;
+    form->conversa();
+    ASSERT_FALSE(form->mapa->pessoas[2].ativo);
+
+    junto(3, 0, 0, "FALAESPECIAL2");
+    caixas.answerYesNo(true);
+    caixas.answerYesNo(false);
+    caixas.clear();
+    form->conversa();
+    EXPECT_EQ(caixas.shown.at(5), ok(marca::B7)) << "he saw the player fighting the robot";
+}
+
+TEST(Roteiro, EveryLineHasItsSpeaker) {
+    for (int i = static_cast<int>(marca::A1); i <= static_cast<int>(marca::C15); ++i) {
+        const auto linha = static_cast<marca>(i);
+        const auto texto = fala(linha);
+        ASSERT_FALSE(texto.empty()) << "mark " << i;
+        if (linha == marca::A6pergunta) {
+            EXPECT_TRUE(texto.starts_with(", ")) << "the question after the player's name";
+            continue;
+        }
+        const bool dojogador = texto.starts_with("-");
+        const bool deoutro = texto.starts_with("Soldado ") || texto.starts_with("Tenente ");
+        EXPECT_TRUE(dojogador || (deoutro && texto.find(": ") != std::string::npos))
+            << platform::cp1252ToUtf8(texto);
+    }
+}

@@ -1,0 +1,332 @@
+// Items: the six ways of taking one, the kinds of item by where they are used, weapons, the secret
+// accuracy item and keys; the three lists of carried items stay aligned after every change.
+#include "platform/cp1252.h"
+#include "platform/qttext.h"
+#include "support/janela.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace platform::literals;
+
+namespace {
+
+std::vector<std::string> linhas(const QListWidget* lista) {
+    std::vector<std::string> resultado;
+    for (int i = 0; i < lista->count(); ++i) {
+        resultado.push_back(platform::fromQString(lista->item(i)->text()));
+    }
+    return resultado;
+}
+
+std::vector<std::string> armas(const QComboBox* arma) {
+    std::vector<std::string> resultado;
+    for (int i = 0; i < arma->count(); ++i) {
+        resultado.push_back(platform::fromQString(arma->itemText(i)));
+    }
+    return resultado;
+}
+
+class Itens : public Janela {
+protected:
+    void SetUp() override {
+        tut1.itemx = 40;
+        tut1.itemy = 40;
+        comecar();
+        caixas.clear();
+    }
+
+    void TearDown() override { EXPECT_TRUE(alinhadas()) << "the carried-item lists fell apart"; }
+
+    bool alinhadas() const {
+        return form->itens->count() == form->itensondeusar->count() &&
+               form->itens->count() == form->itensondeir->count();
+    }
+
+    void carregar(const std::string& nome, const std::string& ondeusar,
+                  const std::string& ondeir = "NENHUM") {
+        form->itens->addItem(platform::toQString(nome));
+        form->itensondeusar->addItem(platform::toQString(ondeusar));
+        form->itensondeir->addItem(platform::toQString(ondeir));
+    }
+
+    void usar(int linha) {
+        form->itens->setCurrentRow(linha);
+        form->guardado([&] { form->itensClick(); });
+    }
+
+    // The map's item, next to the player.
+    titem& aospes(const std::string& nome, const std::string& ondeusar) {
+        auto& item = form->mapa->itemmapa;
+        item.nome = nome;
+        item.ondeusar = ondeusar;
+        item.ondeir = "c:\\velmora\\alem.rpg";
+        item.presente = true;
+        item.x = form->jogador->x + 20;
+        item.y = form->jogador->y;
+        return item;
+    }
+};
+
+} // namespace
+
+TEST_F(Itens, SixWaysOfTakingAnItem) {
+    enum class Como { pegando, recebendo };
+    struct Caso {
+        Como como;
+        bool guardaitens;
+        const char* ondeusar;
+        std::string caixa; // empty when nothing is taken
+        int carregados;
+        std::int32_t forca;
+        const char* vida;
+        const char* exp;
+        std::int32_t doador;
+    };
+    const std::string recebeu = "Você recebeu de Pessoa 1 um Faca"_cp1252;
+    const std::string pegou = "Você pegou um Faca"_cp1252;
+    const Caso casos[] = {
+        {Como::pegando, true, "25", pegou + "!", 1, 100, "?", "?", -1},
+        {Como::pegando, false, "25", pegou + " e o usou!", 0, 125, "125", "?", -1},
+        {Como::pegando, false, "c:\\velmora\\tut1.rpg", "Você achou um Faca!"_cp1252, 1, 100, "?",
+         "?", -1},
+        {Como::pegando, false, "0", "", 0, 100, "?", "?", -1},
+        {Como::recebendo, true, "25", recebeu + "!", 1, 100, "?", "?", 0},
+        {Como::recebendo, false, "-5", recebeu + " e o usou!", 0, 95, "95", "100", 0},
+        {Como::recebendo, false, "c:\\velmora\\tut1.rpg", recebeu + "!", 1, 100, "?", "?", -1},
+        {Como::recebendo, false, "0", "", 0, 100, "?", "?", -1},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.como == Como::pegando ? "pegaritem " : "receberitem ") +
+                     (caso.guardaitens ? "keeping " : "using ") + caso.ondeusar);
+        comecar();
+        caixas.clear();
+        setCaption(form->vida, "?");
+        setCaption(form->exp, "?");
+        form->jogador->guardaitens = caso.guardaitens;
+        auto& item = aospes("Faca", caso.ondeusar);
+        auto& doador = form->mapa->pessoas[1];
+        doador.forca = -1;
+        if (caso.como == Como::pegando) {
+            form->pegaritem();
+        } else {
+            form->receberitem(1);
+        }
+        const bool levou = !caso.caixa.empty();
+        EXPECT_EQ(caixas.texts(),
+                  levou ? std::vector<std::string>{caso.caixa} : std::vector<std::string>{});
+        EXPECT_EQ(form->itens->count(), caso.carregados);
+        EXPECT_EQ(linhas(form->itenscoletados),
+                  levou ? std::vector<std::string>{"Faca"} : std::vector<std::string>{});
+        EXPECT_EQ(item.presente, !levou);
+        EXPECT_EQ(form->jogador->forca, caso.forca);
+        EXPECT_EQ(rotulo(form->vida), caso.vida);
+        EXPECT_EQ(rotulo(form->exp), caso.exp);
+        EXPECT_EQ(doador.forca, caso.doador);
+        EXPECT_TRUE(alinhadas());
+    }
+}
+
+TEST_F(Itens, ACarriedItemKeepsWhereItIsUsedAndWhereItLeads) {
+    aospes("Chave", "c:\\velmora\\tut1.rpg");
+    form->pegaritem();
+    EXPECT_EQ(linhas(form->itens), std::vector<std::string>{"Chave"});
+    EXPECT_EQ(linhas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\tut1.rpg"});
+    EXPECT_EQ(linhas(form->itensondeir), std::vector<std::string>{"c:\\velmora\\alem.rpg"});
+}
+
+TEST_F(Itens, ACollectedItemIsNeverTakenAgain) {
+    form->itenscoletados->addItem(QStringLiteral("Faca"));
+    auto& item = aospes("Faca", "25");
+    auto& doador = form->mapa->pessoas[1];
+    doador.forca = -11;
+    for (const bool guardaitens : {true, false}) {
+        form->jogador->guardaitens = guardaitens;
+        form->pegaritem();
+        form->receberitem(1);
+        EXPECT_TRUE(caixas.shown.empty());
+        EXPECT_TRUE(item.presente);
+        EXPECT_EQ(doador.forca, -11) << "offers nothing, again and again";
+        EXPECT_EQ(form->itenscoletados->count(), 1);
+    }
+}
+
+TEST_F(Itens, TheSecretSleeveGivesFiftyPercentAccuracy) {
+    struct Caso {
+        const char* como;
+        bool guardaitens;
+        const char* ondeusar;
+        std::string primeira;
+        bool precisao;
+    };
+    const Caso casos[] = {
+        {"pegaritem", true, "c:\\x.rpg", "Você pegou um Manga especial!"_cp1252, true},
+        {"pegaritem", false, "c:\\x.rpg", "Você achou um Manga especial!"_cp1252, false},
+        {"pegaritem", false, "3", "Você pegou um Manga especial e o usou!"_cp1252, false},
+        {"receberitem", true, "3", "Você recebeu de Pessoa 1 um Manga especial!"_cp1252, false},
+        {"receberitem", false, "3", "Você recebeu de Pessoa 1 um Manga especial e o usou!"_cp1252,
+         true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.como) + " " + caso.ondeusar);
+        comecar();
+        caixas.clear();
+        setCaption(form->nivel, "7,3");
+        form->jogador->guardaitens = caso.guardaitens;
+        aospes("Manga especial", caso.ondeusar);
+        form->mapa->pessoas[1].forca = -1;
+        if (std::string(caso.como) == "pegaritem") {
+            form->pegaritem();
+        } else {
+            form->receberitem(1);
+        }
+        auto esperado = std::vector<std::string>{caso.primeira};
+        if (caso.precisao) {
+            esperado.push_back("Este item secreto te deu um nível de precisão de 50%!!!"_cp1252);
+        }
+        EXPECT_EQ(caixas.texts(), esperado);
+        EXPECT_EQ(rotulo(form->nivel), caso.precisao ? "50" : "7,3");
+    }
+}
+
+TEST_F(Itens, WhereAnItemIsUsedDecidesItsKind) {
+    struct Caso {
+        const char* ondeusar;
+        std::int32_t forca; // after using it; 100 when it is no strength item
+        bool arma;
+    };
+    const Caso casos[] = {
+        {"25", 125, false},    {"-5", 95, false},         {"+7", 107, false},
+        {"   12", 112, false}, {"$1A", 126, false},       {"x1a", 126, false},
+        {"0x1A", 126, false},  {"0X1a", 126, false},      {"$FFFFFFFF", 99, false},
+        {"0", 100, true},      {"-0", 100, true},         {"0x0", 100, true},
+        {"000", 100, true},    {"", 100, false},          {"   ", 100, false},
+        {"12 ", 100, false},   {"12abc", 100, false},     {"2147483648", 100, false},
+        {"1,5", 100, false},   {"c:\\x.rpg", 100, false}, {"0x", 100, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string("\"") + caso.ondeusar + "\"");
+        comecar();
+        caixas.clear();
+        carregar("Coisa", caso.ondeusar);
+        usar(0);
+        EXPECT_EQ(form->jogador->forca, caso.forca);
+        EXPECT_EQ(form->arma->count(), caso.arma ? 2 : 1);
+        const bool usou = caso.forca != 100 || caso.arma;
+        EXPECT_EQ(form->itens->count(), usou ? 0 : 1) << "a key for another map stays";
+        EXPECT_TRUE(alinhadas());
+    }
+}
+
+TEST_F(Itens, UsingAStrengthItemRefreshesBothLabels) {
+    carregar("Kit de primeiros socorros", "30");
+    carregar("Cantil", "5");
+    setCaption(form->exp, "?");
+    usar(0);
+    EXPECT_EQ(caixas.texts(),
+              std::vector<std::string>{"Você usou o Kit de primeiros socorros"_cp1252});
+    EXPECT_EQ(rotulo(form->vida), "130");
+    EXPECT_EQ(rotulo(form->exp), "100");
+    EXPECT_EQ(linhas(form->itens), std::vector<std::string>{"Cantil"});
+    EXPECT_EQ(linhas(form->itensondeusar), std::vector<std::string>{"5"});
+}
+
+TEST_F(Itens, AWeaponMovesToTheEndOfTheWeaponList) {
+    carregar("Cantil", "5");
+    carregar("Faca", "0");
+    carregar("Revólver"_cp1252, "0");
+    usar(1);
+    usar(1);
+    EXPECT_EQ(caixas.texts(), (std::vector<std::string>{"Você armou o Faca"_cp1252,
+                                                        "Você armou o Revólver"_cp1252}));
+    EXPECT_EQ(armas(form->arma),
+              (std::vector<std::string>{"Murro e chute", "Faca", "Revólver"_cp1252}));
+    EXPECT_EQ(linhas(form->itens), std::vector<std::string>{"Cantil"});
+    EXPECT_EQ(linhas(form->itensondeusar), std::vector<std::string>{"5"});
+    EXPECT_EQ(form->arma->currentIndex(), 0) << "the player chooses the weapon himself";
+}
+
+TEST_F(Itens, UsarWithNothingSelectedDoesNothing) {
+    carregar("Cantil", "5");
+    form->itens->clearSelection();
+    form->Usar->click();
+    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_EQ(form->itens->count(), 1);
+}
+
+TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
+    auto alem = MapaDeTeste();
+    alem.imgfundo = "c:\\velmora\\fundo2.bmp";
+    alem.arqmusica = "c:\\velmora\\outra.wav";
+    alem.itemnome = "Cantil";
+    alem.pessoas[0].ativo = true;
+    alem.pessoas[0].x = 160;
+    alem.pessoas[0].y = 130;
+    alem.pessoas[0].fala = "Eu falo só depois do próximo passo.";
+    mundo.mapa("c:\\velmora\\alem.rpg", alem);
+    form->itenscoletados->addItem(QStringLiteral("Cantil"));
+    carregar("Chave", "c:\\velmora\\outro.rpg", "c:\\velmora\\alem.rpg");
+    carregar("Chave", "c:\\velmora\\tut1.rpg", "c:\\velmora\\alem.rpg");
+
+    usar(0);
+    EXPECT_TRUE(caixas.shown.empty()) << "another map's key does nothing";
+    EXPECT_EQ(form->itens->currentRow(), 0) << "and stays selected";
+    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+
+    som.calls.clear();
+    usar(1);
+    EXPECT_EQ(caixas.texts(), std::vector<std::string>{"Você usou o Chave"_cp1252});
+    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\alem.rpg");
+    EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
+    EXPECT_TRUE(form->item->isVisibleTo(form.get())) << "shown even though it was collected";
+    EXPECT_EQ(form->jogador->x, 160);
+    EXPECT_EQ(form->jogador->y, 130);
+    EXPECT_EQ(som.calls,
+              (std::vector<std::string>{"stop", "close", "open c:\\velmora\\outra.wav", "play"}));
+    EXPECT_EQ(linhas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\outro.rpg"});
+}
+
+TEST_F(Itens, AKeyWhoseMapCannotBeReadIsUsedUpAndNothingElseChanges) {
+    struct Caso {
+        const char* falta;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"map", "File not found."},
+        {"background", "Cannot open picture \"c:\\velmora\\sumiu.bmp\": File not found."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.falta);
+        comecar();
+        caixas.clear();
+        auto alem = MapaDeTeste();
+        alem.imgfundo = "c:\\velmora\\sumiu.bmp";
+        mundo.mapa("c:\\velmora\\alem.rpg", alem);
+        const std::string destino =
+            std::string(caso.falta) == "map" ? "c:\\velmora\\nada.rpg" : "c:\\velmora\\alem.rpg";
+        carregar("Cantil", "5");
+        carregar("Chave", "c:\\velmora\\tut1.rpg", destino);
+        carregar("Faca", "0");
+        const tmapa antes = *form->mapa;
+        usar(1);
+        EXPECT_EQ(caixas.texts(),
+                  (std::vector<std::string>{"Você usou o Chave"_cp1252, caso.erro}));
+        EXPECT_EQ(linhas(form->itens), (std::vector<std::string>{"Cantil", "Faca"}));
+        EXPECT_EQ(linhas(form->itensondeusar), (std::vector<std::string>{"5", "0"}));
+        EXPECT_EQ(linhas(form->itensondeir), (std::vector<std::string>{"NENHUM", "NENHUM"}));
+        EXPECT_EQ(form->mapa->arquivo, antes.arquivo);
+        EXPECT_EQ(form->mapa->imgfundo, antes.imgfundo);
+        EXPECT_EQ(form->mapa->pessoas[1], antes.pessoas[1]);
+        EXPECT_EQ(form->fundo->picturePath(), antes.imgfundo);
+    }
+}
+
+TEST_F(Itens, ARowMissingFromAHiddenListIsAnErrorNotACrash) {
+    carregar("Cantil", "5");
+    form->itens->addItem(QStringLiteral("Sem par"));
+    usar(1);
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"List index out of bounds (1)"});
+    EXPECT_EQ(form->itens->count(), 2) << "nothing was used";
+    form->itens->takeItem(1);
+}
