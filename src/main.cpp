@@ -4,11 +4,14 @@
 #include "platform/messageboxes.h"
 #include "platform/modalwindows.h"
 #include "platform/sdlmusicdevice.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    platform::applyZoom(argc, argv);
     QApplication application(argc, argv);
+    application.setOrganizationName(QStringLiteral("Velmora"));
     application.setApplicationName(QStringLiteral("Velmora"));
 
     platform::QtMessageBoxes caixas;

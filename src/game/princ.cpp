@@ -128,6 +128,9 @@ TForm1::TForm1(Servicos servicosdajanela)
     criarcontroles();
     criarmenu();
     criartimers();
+    opcoes = platform::loadUserSettings();
+    musica.setVolume(opcoes.volume, opcoes.muted);
+    Semsom1->setChecked(opcoes.muted);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 }
@@ -209,27 +212,30 @@ void TForm1::criarcontroles() {
     }
 }
 
-void TForm1::criarmenu() {
-    // The menu bar runs from right to left; the menus themselves read as usual.
-    menuBar()->setLayoutDirection(Qt::RightToLeft);
-    const auto submenu = [](QMenu* menu) {
-        menu->setLayoutDirection(Qt::LeftToRight);
-        return menu;
-    };
-    const auto comando = [this](QMenu* menu, const char* nome, std::string_view texto,
-                                const QKeySequence& atalho, void (TForm1::*handler)()) {
-        auto* acao = menu->addAction(platform::toQString(texto));
-        acao->setObjectName(QString::fromLatin1(nome));
-        acao->setShortcut(atalho);
-        acao->setShortcutContext(Qt::WindowShortcut);
-        if (handler != nullptr) {
-            connect(acao, &QAction::triggered, this,
-                    [this, handler] { guardado([&] { (this->*handler)(); }); });
-        }
-        return acao;
-    };
+QAction* TForm1::comando(QMenu* menu, const char* nome, std::string_view texto,
+                         const QKeySequence& atalho, void (TForm1::*handler)()) {
+    auto* acao = menu->addAction(platform::toQString(texto));
+    acao->setObjectName(QString::fromLatin1(nome));
+    acao->setShortcut(atalho);
+    acao->setShortcutContext(Qt::WindowShortcut);
+    if (handler != nullptr) {
+        connect(acao, &QAction::triggered, this,
+                [this, handler] { guardado([&] { (this->*handler)(); }); });
+    }
+    return acao;
+}
 
-    auto* arquivo = submenu(menuBar()->addMenu(QStringLiteral("&Arquivo")));
+// A menu of the bar; the bar runs from right to left, the menus themselves read as usual.
+QMenu* TForm1::menudabarra(std::string_view texto) {
+    auto* menu = menuBar()->addMenu(platform::toQString(texto));
+    menu->setLayoutDirection(Qt::LeftToRight);
+    return menu;
+}
+
+void TForm1::criarmenu() {
+    menuBar()->setLayoutDirection(Qt::RightToLeft);
+
+    auto* arquivo = menudabarra("&Arquivo");
     Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, nullptr);
     Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
     Salvarcomo1 = comando(arquivo, "Salvarcomo1", "&Salvar como...",
@@ -238,12 +244,13 @@ void TForm1::criarmenu() {
     Sair1 =
         comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);
 
-    auto* mover = submenu(menuBar()->addMenu(QStringLiteral("&Mover")));
+    auto* mover = menudabarra("&Mover");
     Baixo1 = comando(mover, "Baixo1", "&Baixo", Qt::Key_Down, &TForm1::Baixo1Click);
     Cima1 = comando(mover, "Cima1", "&Cima", Qt::Key_Up, &TForm1::Cima1Click);
     Direita1 = comando(mover, "Direita1", "&Direita", Qt::Key_Right, &TForm1::Direita1Click);
     Esquerda1 = comando(mover, "Esquerda1", "&Esquerda", Qt::Key_Left, &TForm1::Esquerda1Click);
-    auto* moverpouco = submenu(mover->addMenu(QStringLiteral("Mover pouco")));
+    auto* moverpouco = mover->addMenu(QStringLiteral("Mover pouco"));
+    moverpouco->setLayoutDirection(Qt::LeftToRight);
     moverpouco->setObjectName(QStringLiteral("Moverpouco1"));
     Baixo2 = comando(moverpouco, "Baixo2", "&Baixo", QKeySequence(Qt::SHIFT | Qt::Key_Down),
                      &TForm1::Baixo2Click);
@@ -254,9 +261,11 @@ void TForm1::criarmenu() {
     Esquerda2 = comando(moverpouco, "Esquerda2", "&Esquerda",
                         QKeySequence(Qt::SHIFT | Qt::Key_Left), &TForm1::Esquerda2Click);
 
-    auto* troca = submenu(menuBar()->addMenu(QStringLiteral("trOcA dE pErsOnAgEns!!!")));
+    auto* troca = menudabarra("trOcA dE pErsOnAgEns!!!");
     AbRiR2 = comando(troca, "AbRiR2", "AbRiR", {}, nullptr);
     SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, nullptr);
+
+    criarmenuopcoes();
 }
 
 void TForm1::FormCreate() {

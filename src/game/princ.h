@@ -8,6 +8,7 @@
 #include "platform/musicdevice.h"
 #include "platform/pictures.h"
 #include "platform/timer.h"
+#include "platform/usersettings.h"
 #include "world/rpgeng.h"
 
 #include <QImage>
@@ -19,6 +20,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QListWidget;
 class QPushButton;
 
@@ -60,6 +62,15 @@ public:
     void Esquerda2Click();
     void Sair1Click();
     void itensClick();
+
+    // The options around the game, which change nothing of its rules.
+    void Maiszoom1Click();
+    void Menoszoom1Click();
+    void Zoomnormal1Click();
+    void Maisvolume1Click();
+    void Menosvolume1Click();
+    void Semsom1Click();
+    void Fotografar1Click();
 
     void desenhar();
     void conversa();
@@ -138,6 +149,13 @@ public:
     QAction* Esquerda2;
     QAction* AbRiR2;
     QAction* SaLvAr1;
+    QAction* Maiszoom1;
+    QAction* Menoszoom1;
+    QAction* Zoomnormal1;
+    QAction* Maisvolume1;
+    QAction* Menosvolume1;
+    QAction* Semsom1;
+    QAction* Fotografar1;
 
     platform::Timer* timerjogo;
     platform::Timer* Timermusica;
@@ -151,12 +169,20 @@ public:
     Servicos servicos;
     platform::ErrorBox erros;
     platform::MediaPlayer musica;
+    // The player's choices for his desktop, as they stand in the settings file.
+    platform::UserSettings opcoes;
 
 private:
     struct comandodeandar;
 
     void criarcontroles();
     void criarmenu();
+    void criarmenuopcoes();
+    QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
+                     const QKeySequence& atalho, void (TForm1::*handler)());
+    QMenu* menudabarra(std::string_view texto);
+    void mudarzoom(int zoom);
+    void mudarvolume(int volume);
     void criartimers();
     void andarcom(const comandodeandar& comando);
     void pequenopasso();

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -109,6 +110,10 @@ void SdlMusicDevice::stop() {
     if (music_ != nullptr && started_ && !finished_) {
         Mix_PauseMusic();
     }
+}
+
+void SdlMusicDevice::setVolume(int percent) {
+    Mix_VolumeMusic(MIX_MAX_VOLUME * std::clamp(percent, 0, 100) / 100);
 }
 
 std::int64_t SdlMusicDevice::position() const {

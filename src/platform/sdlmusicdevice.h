@@ -22,6 +22,7 @@ public:
     bool isOpen() const override { return music_ != nullptr; }
     void play() override;
     void stop() override;
+    void setVolume(int percent) override;
     std::int64_t position() const override;
     std::int64_t length() const override;
 

@@ -59,6 +59,7 @@ public:
     bool isOpen() const override { return open_; }
     void play() override;
     void stop() override;
+    void setVolume(int percent) override { volume = percent; }
     std::int64_t position() const override { return position_; }
     std::int64_t length() const override { return 1000; }
 
@@ -67,6 +68,7 @@ public:
     std::vector<std::string> calls;
     std::set<std::string> unplayable;
     std::set<std::string> refusesToPlay;
+    int volume = -1;
 
 private:
     bool open_ = false;
