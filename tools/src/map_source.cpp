@@ -1,6 +1,6 @@
-#include "map_source.hpp"
+#include "map_source.h"
 
-#include "cp1252.hpp"
+#include "cp1252.h"
 
 #include <algorithm>
 #include <set>
@@ -23,7 +23,7 @@ bool isPlainLowercaseName(std::string_view name) {
 
 class MapParser {
 public:
-    MapParser(std::string_view text, const std::string &fileName, const std::string &mapName)
+    MapParser(std::string_view text, const std::string& fileName, const std::string& mapName)
         : reader_(text, fileName) {
         map_.name = mapName;
         map_.fileName = fileName;
@@ -44,9 +44,9 @@ public:
     }
 
 private:
-    void parseStatement(const SourceLine &line) {
+    void parseStatement(const SourceLine& line) {
         const std::vector<std::string> words = splitWords(line.text);
-        const std::string &keyword = words[0];
+        const std::string& keyword = words[0];
         if (keyword == "music" && words.size() == 2) {
             map_.music = {words[1], line.number};
         } else if (keyword == "exit" && words.size() == 3) {
@@ -66,7 +66,7 @@ private:
         }
     }
 
-    void parseExit(const SourceLine &line, const std::vector<std::string> &words) {
+    void parseExit(const SourceLine& line, const std::vector<std::string>& words) {
         for (const Edge edge : kEdges) {
             if (words[1] == edgeName(edge)) {
                 map_.exits[static_cast<std::size_t>(edge)] = {words[2], line.number};
@@ -76,8 +76,8 @@ private:
         reader_.fail(line.number, "exit edge must be top, right, left or bottom");
     }
 
-    void parseLegend(const SourceLine &opener) {
-        for (const SourceLine &line : reader_.readBlock(opener, BlockStyle::Statements)) {
+    void parseLegend(const SourceLine& opener) {
+        for (const SourceLine& line : reader_.readBlock(opener, BlockStyle::Statements)) {
             const std::vector<std::string> words = splitWords(line.text);
             if (words.size() < 3 || words[0].size() != 1 || words[1].size() != 1) {
                 reader_.fail(line.number, "legend entries look like \"T N grama|grama2 + arvore\"");
@@ -90,7 +90,7 @@ private:
         }
     }
 
-    CellKind parseKind(const SourceLine &line, char kind) const {
+    CellKind parseKind(const SourceLine& line, char kind) const {
         for (const CellKind known : {CellKind::Free, CellKind::Blocked, CellKind::Portal}) {
             if (kind == static_cast<char>(known)) {
                 return known;
@@ -99,8 +99,8 @@ private:
         reader_.fail(line.number, "cell kind must be A (free), N (blocked) or P (portal)");
     }
 
-    std::vector<TileVariants> parseLayers(const SourceLine &line,
-                                          const std::vector<std::string> &words) const {
+    std::vector<TileVariants> parseLayers(const SourceLine& line,
+                                          const std::vector<std::string>& words) const {
         std::vector<TileVariants> layers;
         bool expectLayer = true;
         for (std::size_t i = 2; i < words.size(); ++i) {
@@ -118,7 +118,7 @@ private:
         return layers;
     }
 
-    TileVariants splitVariants(const SourceLine &line, const std::string &word) const {
+    TileVariants splitVariants(const SourceLine& line, const std::string& word) const {
         TileVariants variants;
         std::size_t start = 0;
         while (true) {
@@ -134,13 +134,13 @@ private:
         }
     }
 
-    void parseLayout(const SourceLine &opener) {
+    void parseLayout(const SourceLine& opener) {
         const std::vector<SourceLine> rows = reader_.readBlock(opener, BlockStyle::Rows);
         if (static_cast<int>(rows.size()) != kLayoutRows) {
             reader_.fail(opener.number, "layout has " + std::to_string(rows.size()) +
                                             " rows, expected " + std::to_string(kLayoutRows));
         }
-        for (const SourceLine &row : rows) {
+        for (const SourceLine& row : rows) {
             if (static_cast<int>(row.text.size()) != kLayoutColumns) {
                 reader_.fail(row.number, "layout row has " + std::to_string(row.text.size()) +
                                              " cells, expected " + std::to_string(kLayoutColumns));
@@ -150,9 +150,9 @@ private:
         layoutRows_ = rows;
     }
 
-    Fields readFields(const SourceLine &opener, const std::set<std::string> &allowed) {
+    Fields readFields(const SourceLine& opener, const std::set<std::string>& allowed) {
         Fields fields;
-        for (const SourceLine &line : reader_.readBlock(opener, BlockStyle::Statements)) {
+        for (const SourceLine& line : reader_.readBlock(opener, BlockStyle::Statements)) {
             const std::string key = splitWords(line.text)[0];
             if (!allowed.contains(key)) {
                 reader_.fail(line.number, "unknown field \"" + key + "\"");
@@ -165,8 +165,8 @@ private:
         return fields;
     }
 
-    const SourceLine &requireField(const Fields &fields, const std::string &key,
-                                   const SourceLine &opener) const {
+    const SourceLine& requireField(const Fields& fields, const std::string& key,
+                                   const SourceLine& opener) const {
         const auto field = fields.find(key);
         if (field == fields.end() || field->second.text.empty()) {
             reader_.fail(opener.number, "\"" + opener.text + "\" needs a \"" + key + "\" field");
@@ -174,7 +174,7 @@ private:
         return field->second;
     }
 
-    std::string toGameText(const SourceLine &line, std::string_view text) const {
+    std::string toGameText(const SourceLine& line, std::string_view text) const {
         const std::optional<std::string> encoded = utf8ToCp1252(text);
         if (!encoded) {
             reader_.fail(line.number, describeUnencodable(text));
@@ -182,7 +182,7 @@ private:
         return *encoded;
     }
 
-    Position parsePosition(const SourceLine &line) const {
+    Position parsePosition(const SourceLine& line) const {
         const std::vector<std::string> words = splitWords(line.text);
         if (words.size() != 2) {
             reader_.fail(line.number, "a position looks like \"at 160 120\"");
@@ -197,14 +197,14 @@ private:
         return position;
     }
 
-    bool parseYesNo(const SourceLine &line) const {
+    bool parseYesNo(const SourceLine& line) const {
         if (line.text != "yes" && line.text != "no") {
             reader_.fail(line.number, "expected yes or no");
         }
         return line.text == "yes";
     }
 
-    void parsePerson(const SourceLine &opener) {
+    void parsePerson(const SourceLine& opener) {
         if (static_cast<int>(map_.persons.size()) == kMaxPersons) {
             reader_.fail(opener.number,
                          "a map holds at most " + std::to_string(kMaxPersons) + " persons");
@@ -213,7 +213,7 @@ private:
         Person person;
         person.name = toGameText(opener, restAfterFirstWord(opener.text));
         person.sprite = requireField(fields, "sprite", opener).text;
-        const SourceLine &says = requireField(fields, "says", opener);
+        const SourceLine& says = requireField(fields, "says", opener);
         person.speech = toGameText(says, says.text);
         const Position position = parsePosition(requireField(fields, "at", opener));
         person.x = position.x;
@@ -222,25 +222,25 @@ private:
             person.wanders = parseYesNo(fields.at("wanders"));
         }
         if (fields.contains("strength")) {
-            const SourceLine &strength = fields.at("strength");
+            const SourceLine& strength = fields.at("strength");
             person.strength = parseInteger(reader_, strength, strength.text);
         }
         person.line = opener.number;
         map_.persons.push_back(std::move(person));
     }
 
-    void parseItem(const SourceLine &opener) {
+    void parseItem(const SourceLine& opener) {
         if (hasItem_) {
             reader_.fail(opener.number, "a map holds exactly one item");
         }
         const Fields fields = readFields(opener, {"picture", "at", "heals"});
-        Item &item = map_.item;
+        Item& item = map_.item;
         item.name = toGameText(opener, restAfterFirstWord(opener.text));
         item.picture = requireField(fields, "picture", opener).text;
         const Position position = parsePosition(requireField(fields, "at", opener));
         item.x = position.x;
         item.y = position.y;
-        const SourceLine &heals = requireField(fields, "heals", opener);
+        const SourceLine& heals = requireField(fields, "heals", opener);
         item.healing = parseInteger(reader_, heals, heals.text);
         if (item.healing <= 0) {
             reader_.fail(heals.number, "an item heals a positive number of life points");
@@ -266,7 +266,7 @@ private:
     }
 
     void checkLayoutUsesLegend() const {
-        for (const SourceLine &row : layoutRows_) {
+        for (const SourceLine& row : layoutRows_) {
             for (std::size_t column = 0; column < row.text.size(); ++column) {
                 if (!map_.legend.contains(row.text[column])) {
                     reader_.fail(row.number, std::string("cell '") + row.text[column] +
@@ -292,7 +292,7 @@ private:
         }
     }
 
-    void requireFreeGround(const std::string &who, int x, int y, int line) const {
+    void requireFreeGround(const std::string& who, int x, int y, int line) const {
         const int column = x / kCellSize;
         const int row = y / kCellSize;
         if (cellKindAt(map_, column, row) != CellKind::Free) {
@@ -302,7 +302,7 @@ private:
     }
 
     void checkPlacements() const {
-        for (const Person &person : map_.persons) {
+        for (const Person& person : map_.persons) {
             requireFreeGround("person", person.x, person.y, person.line);
         }
         requireFreeGround("item", map_.item.x, map_.item.y, map_.item.line);
@@ -321,12 +321,12 @@ std::string_view edgeName(Edge edge) {
     return names[static_cast<std::size_t>(edge)];
 }
 
-MapSource parseMapSource(std::string_view text, const std::string &fileName,
-                         const std::string &mapName) {
+MapSource parseMapSource(std::string_view text, const std::string& fileName,
+                         const std::string& mapName) {
     return MapParser(text, fileName, mapName).parse();
 }
 
-CellKind cellKindAt(const MapSource &map, int column, int row) {
+CellKind cellKindAt(const MapSource& map, int column, int row) {
     const bool inside = column >= 0 && column < kLayoutColumns && row >= 0 && row < kLayoutRows;
     if (!inside) {
         return CellKind::Blocked;
@@ -335,7 +335,7 @@ CellKind cellKindAt(const MapSource &map, int column, int row) {
     return map.legend.at(symbol).kind;
 }
 
-const Reference &exitAt(const MapSource &map, Edge edge) {
+const Reference& exitAt(const MapSource& map, Edge edge) {
     return map.exits[static_cast<std::size_t>(edge)];
 }
 

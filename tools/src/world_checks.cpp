@@ -1,4 +1,4 @@
-#include "world_checks.hpp"
+#include "world_checks.h"
 
 #include <algorithm>
 #include <queue>
@@ -32,12 +32,12 @@ Edge opposite(Edge edge) {
     return edge;
 }
 
-bool isFree(const MapSource &map, Cell cell) {
+bool isFree(const MapSource& map, Cell cell) {
     return cellKindAt(map, cell.column, cell.row) == CellKind::Free;
 }
 
 // Cells on `from` where the player leaves through `edge` and lands on free ground of `to`.
-std::vector<Cell> crossingCells(const MapSource &from, Edge edge, const MapSource &to) {
+std::vector<Cell> crossingCells(const MapSource& from, Edge edge, const MapSource& to) {
     std::vector<Cell> cells;
     const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
     const int first = vertical ? kFirstWalkColumn + 1 : kFirstWalkRow + 1;
@@ -70,10 +70,10 @@ std::vector<Cell> crossingCells(const MapSource &from, Edge edge, const MapSourc
     return cells;
 }
 
-void checkTileReferences(const MapSource &map, const Sheet &tiles) {
-    for (const auto &[symbol, entry] : map.legend) {
-        for (const TileVariants &variants : entry.layers) {
-            for (const std::string &tileName : variants) {
+void checkTileReferences(const MapSource& map, const Sheet& tiles) {
+    for (const auto& [symbol, entry] : map.legend) {
+        for (const TileVariants& variants : entry.layers) {
+            for (const std::string& tileName : variants) {
                 const auto tile = tiles.pictures.find(tileName);
                 if (tile == tiles.pictures.end()) {
                     throw SourceError(map.fileName, entry.line,
@@ -88,8 +88,8 @@ void checkTileReferences(const MapSource &map, const Sheet &tiles) {
     }
 }
 
-void requireKnown(const MapSource &map, const std::set<std::string> &known, const std::string &name,
-                  const std::string &what, int line) {
+void requireKnown(const MapSource& map, const std::set<std::string>& known, const std::string& name,
+                  const std::string& what, int line) {
     if (!known.contains(name)) {
         throw SourceError(map.fileName, line, "unknown " + what + " \"" + name + "\"");
     }
@@ -97,7 +97,7 @@ void requireKnown(const MapSource &map, const std::set<std::string> &known, cons
 
 class Walkable {
 public:
-    explicit Walkable(const MapSource &map) : map_(map) {}
+    explicit Walkable(const MapSource& map) : map_(map) {}
 
     // Marks every free cell reachable on foot from `start`.
     void floodFrom(Cell start) {
@@ -141,12 +141,12 @@ private:
                cell.row >= kFirstWalkRow && cell.row <= kLastWalkRow && isFree(map_, cell);
     }
 
-    const MapSource &map_;
+    const MapSource& map_;
     std::vector<bool> reached_ =
         std::vector<bool>(static_cast<std::size_t>(kLayoutColumns * kLayoutRows), false);
 };
 
-std::vector<Cell> portalCells(const MapSource &map) {
+std::vector<Cell> portalCells(const MapSource& map) {
     std::vector<Cell> cells;
     for (int row = 0; row < kLayoutRows; ++row) {
         for (int column = 0; column < kLayoutColumns; ++column) {
@@ -165,14 +165,14 @@ struct Gate {
     std::string description;
 };
 
-std::vector<Gate> gatesOf(const MapSource &map, const std::map<std::string, MapSource> &maps) {
+std::vector<Gate> gatesOf(const MapSource& map, const std::map<std::string, MapSource>& maps) {
     std::vector<Gate> gates;
     for (const Edge edge : kEdges) {
-        const Reference &exit = exitAt(map, edge);
+        const Reference& exit = exitAt(map, edge);
         if (exit.target.empty()) {
             continue;
         }
-        const MapSource &neighbour = maps.at(exit.target);
+        const MapSource& neighbour = maps.at(exit.target);
         if (exitAt(neighbour, opposite(edge)).target != map.name) {
             throw SourceError(map.fileName, exit.line,
                               "exit " + std::string(edgeName(edge)) + " leads to " + exit.target +
@@ -194,15 +194,15 @@ std::vector<Gate> gatesOf(const MapSource &map, const std::map<std::string, MapS
     return gates;
 }
 
-void checkGatesReachEachOther(const MapSource &map, const std::vector<Gate> &gates) {
+void checkGatesReachEachOther(const MapSource& map, const std::vector<Gate>& gates) {
     const auto firstEdgeGate =
-        std::find_if(gates.begin(), gates.end(), [](const Gate &gate) { return !gate.isPortal; });
+        std::find_if(gates.begin(), gates.end(), [](const Gate& gate) { return !gate.isPortal; });
     if (firstEdgeGate == gates.end()) {
         return; // a room entered only by its portal: any free cell beside the door will do
     }
     Walkable walkable(map);
     walkable.floodFrom(firstEdgeGate->cells.front());
-    for (const Gate &gate : gates) {
+    for (const Gate& gate : gates) {
         const bool reachable = std::any_of(gate.cells.begin(), gate.cells.end(), [&](Cell cell) {
             return gate.isPortal ? walkable.touches(cell) : walkable.reached(cell);
         });
@@ -216,15 +216,15 @@ void checkGatesReachEachOther(const MapSource &map, const std::vector<Gate> &gat
 
 } // namespace
 
-void checkMapReferences(const MapSource &map, const Catalogue &catalogue) {
+void checkMapReferences(const MapSource& map, const Catalogue& catalogue) {
     checkTileReferences(map, catalogue.tiles);
-    for (const Person &person : map.persons) {
+    for (const Person& person : map.persons) {
         requireKnown(map, catalogue.personSprites, person.sprite, "person sprite", person.line);
     }
     requireKnown(map, catalogue.itemPictures, map.item.picture, "item picture", map.item.line);
     requireKnown(map, catalogue.tunes, map.music.target, "tune", map.music.line);
     for (const Edge edge : kEdges) {
-        const Reference &exit = exitAt(map, edge);
+        const Reference& exit = exitAt(map, edge);
         if (!exit.target.empty()) {
             requireKnown(map, catalogue.maps, exit.target, "map", exit.line);
         }
@@ -234,8 +234,8 @@ void checkMapReferences(const MapSource &map, const Catalogue &catalogue) {
     }
 }
 
-void checkConnections(const std::map<std::string, MapSource> &maps) {
-    for (const auto &[name, map] : maps) {
+void checkConnections(const std::map<std::string, MapSource>& maps) {
+    for (const auto& [name, map] : maps) {
         checkGatesReachEachOther(map, gatesOf(map, maps));
     }
 }

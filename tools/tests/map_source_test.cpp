@@ -1,6 +1,6 @@
-#include "map_fixture.hpp"
-#include "map_source.hpp"
-#include "rpg_file.hpp"
+#include "map_fixture.h"
+#include "map_source.h"
+#include "rpg_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using fixtures::layoutWith;
 using fixtures::mapText;
 
 // Splits on CR LF; a line left without one is kept as it is, so a broken ending shows up.
-std::vector<std::string> rpgLines(const std::string &bytes) {
+std::vector<std::string> rpgLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -29,7 +29,7 @@ std::vector<std::string> rpgLines(const std::string &bytes) {
     return lines;
 }
 
-std::string rpgFor(const std::string &source) {
+std::string rpgFor(const std::string& source) {
     return encodeRpg(parseMapSource(source, "tut1.txt", "tut1"));
 }
 
@@ -59,7 +59,7 @@ TEST(MapSource_TreeTile, BecomesBlockedCell) {
     const std::vector<std::string> lines =
         rpgLines(rpgFor(mapText(layoutWith({{5, 3, 'T'}, {6, 3, 'D'}}), "portal tut4\n")));
 
-    const std::string &row3 = lines[2 + 3 - 1];
+    const std::string& row3 = lines[2 + 3 - 1];
     EXPECT_EQ(row3[5 - 1], 'N');
     EXPECT_EQ(row3[6 - 1], 'P');
     EXPECT_EQ(row3[7 - 1], 'A');
@@ -69,7 +69,7 @@ TEST(MapSource_Grid, RowsAre32CellsAndCellsBeyondThePictureAreBlocked) {
     const std::vector<std::string> lines = rpgLines(rpgFor(mapText(layoutWith({}))));
 
     for (int row = 1; row <= 24; ++row) {
-        const std::string &cells = lines[static_cast<std::size_t>(2 + row - 1)];
+        const std::string& cells = lines[static_cast<std::size_t>(2 + row - 1)];
         ASSERT_EQ(cells.size(), 32u) << "row " << row;
         EXPECT_EQ(cells.back(), 'N') << "column 32 lies past x = 319";
     }
@@ -143,7 +143,7 @@ TEST(MapSource_Texts, AccentsAreWrittenAsWindows1252Bytes) {
 }
 
 struct MalformedMap {
-    const char *description;
+    const char* description;
     std::string text;
     std::string expectedMessage;
 };
@@ -154,12 +154,12 @@ TEST_P(MapSource_Malformed, FailsWithFileAndLine) {
     try {
         parseMapSource(GetParam().text, "tut1.txt", "tut1");
         FAIL() << "accepted: " << GetParam().description;
-    } catch (const SourceError &error) {
+    } catch (const SourceError& error) {
         EXPECT_EQ(std::string(error.what()), GetParam().expectedMessage);
     }
 }
 
-std::string withLayoutRow(int row, const std::string &replacement) {
+std::string withLayoutRow(int row, const std::string& replacement) {
     std::vector<std::string> layout = layoutWith({});
     layout[static_cast<std::size_t>(row)] = replacement;
     return mapText(layout);

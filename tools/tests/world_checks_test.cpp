@@ -1,5 +1,5 @@
-#include "map_fixture.hpp"
-#include "world_checks.hpp"
+#include "map_fixture.h"
+#include "world_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ std::vector<std::string> withOpenCells(std::vector<std::string> layout, int row,
 
 // The yard opens north at columns 15-17; the field opens south where its gap is told.
 std::map<std::string, MapSource> yardAndField(int fieldGapFirst, int fieldGapLast,
-                                              const std::string &fieldExits) {
+                                              const std::string& fieldExits) {
     std::map<std::string, MapSource> maps;
     maps["tut1"] = parseMapSource(
         mapText(withOpenCells(walledLayout(), 1, 15, 17), "exit top tut2\n"), "tut1.txt", "tut1");
@@ -32,10 +32,10 @@ std::map<std::string, MapSource> yardAndField(int fieldGapFirst, int fieldGapLas
     return maps;
 }
 
-std::string connectionError(const std::map<std::string, MapSource> &maps) {
+std::string connectionError(const std::map<std::string, MapSource>& maps) {
     try {
         checkConnections(maps);
-    } catch (const SourceError &error) {
+    } catch (const SourceError& error) {
         return error.what();
     }
     return "accepted";
@@ -59,7 +59,7 @@ TEST(WorldChecks_Connections, PortalWalledOffFromTheRoad_IsRefused) {
     // A door at [5, 5] boxed in by trees on every side.
     std::vector<std::string> yard = withOpenCells(walledLayout(), 1, 15, 17);
     yard[5][5] = 'D';
-    for (const auto &[column, row] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}}) {
+    for (const auto& [column, row] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}}) {
         yard[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = 'T';
     }
     std::map<std::string, MapSource> maps = yardAndField(15, 17, "exit bottom tut1\n");
@@ -71,9 +71,9 @@ TEST(WorldChecks_Connections, PortalWalledOffFromTheRoad_IsRefused) {
 }
 
 // A catalogue offering plain green tiles with the given names and the fixture's other names.
-Catalogue catalogueWithTiles(const std::vector<std::string> &tileNames) {
+Catalogue catalogueWithTiles(const std::vector<std::string>& tileNames) {
     std::string sheet = "palette\ng 5a8f3c\nend\n";
-    for (const std::string &name : tileNames) {
+    for (const std::string& name : tileNames) {
         sheet += "picture " + name + " 10x10\n";
         for (int row = 0; row < 10; ++row) {
             sheet += "gggggggggg\n";
@@ -88,10 +88,10 @@ Catalogue catalogueWithTiles(const std::vector<std::string> &tileNames) {
     return catalogue;
 }
 
-std::string referenceError(const MapSource &map, const Catalogue &catalogue) {
+std::string referenceError(const MapSource& map, const Catalogue& catalogue) {
     try {
         checkMapReferences(map, catalogue);
-    } catch (const SourceError &error) {
+    } catch (const SourceError& error) {
         return error.what();
     }
     return "accepted";

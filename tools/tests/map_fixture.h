@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map_source.hpp"
+#include "map_source.h"
 
 #include <string>
 #include <vector>
@@ -14,9 +14,9 @@ struct CellEdit {
     char symbol;
 };
 
-inline std::vector<std::string> layoutWith(const std::vector<CellEdit> &edits) {
+inline std::vector<std::string> layoutWith(const std::vector<CellEdit>& edits) {
     std::vector<std::string> rows(kLayoutRows, std::string(kLayoutColumns, '.'));
-    for (const CellEdit &edit : edits) {
+    for (const CellEdit& edit : edits) {
         rows[static_cast<std::size_t>(edit.row)][static_cast<std::size_t>(edit.column)] =
             edit.symbol;
     }
@@ -39,8 +39,8 @@ inline std::vector<std::string> walledLayout() {
 
 // A complete, valid map source; `statements` adds exits or persons, `layout` replaces the
 // open field.
-inline std::string mapText(const std::vector<std::string> &layout,
-                           const std::string &statements = "") {
+inline std::string mapText(const std::vector<std::string>& layout,
+                           const std::string& statements = "") {
     std::string text = "music marcha\n"
                        "legend\n"
                        ". A grama\n"
@@ -48,7 +48,7 @@ inline std::string mapText(const std::vector<std::string> &layout,
                        "D P porta\n"
                        "end\n"
                        "layout\n";
-    for (const std::string &row : layout) {
+    for (const std::string& row : layout) {
         text += row + "\n";
     }
     text += "end\n"

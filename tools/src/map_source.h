@@ -1,6 +1,6 @@
 #pragma once
 
-#include "source_text.hpp"
+#include "source_text.h"
 
 #include <array>
 #include <map>
@@ -73,12 +73,12 @@ struct MapSource {
     Item item;
 };
 
-MapSource parseMapSource(std::string_view text, const std::string &fileName,
-                         const std::string &mapName);
+MapSource parseMapSource(std::string_view text, const std::string& fileName,
+                         const std::string& mapName);
 
 // Grid cells outside the picture (column 32, row 24) can never be entered.
-CellKind cellKindAt(const MapSource &map, int column, int row);
+CellKind cellKindAt(const MapSource& map, int column, int row);
 
-const Reference &exitAt(const MapSource &map, Edge edge);
+const Reference& exitAt(const MapSource& map, Edge edge);
 
 } // namespace velmora::datatool
