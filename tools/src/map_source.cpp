@@ -40,6 +40,7 @@ public:
         checkLayoutUsesLegend();
         checkPortalCells();
         checkPlacements();
+        checkEncounters();
         return map_;
     }
 
@@ -215,6 +216,8 @@ private:
         person.sprite = requireField(fields, "sprite", opener).text;
         const SourceLine& says = requireField(fields, "says", opener);
         person.speech = toGameText(says, says.text);
+        person.speechLine = says.number;
+        checkScriptKeyword(says);
         const Position position = parsePosition(requireField(fields, "at", opener));
         person.x = position.x;
         person.y = position.y;
@@ -233,20 +236,103 @@ private:
         if (hasItem_) {
             reader_.fail(opener.number, "a map holds exactly one item");
         }
-        const Fields fields = readFields(opener, {"picture", "at", "heals"});
+        const Fields fields =
+            readFields(opener, {"picture", "at", "heals", "weapon", "key", "given"});
         Item& item = map_.item;
-        item.name = toGameText(opener, restAfterFirstWord(opener.text));
+        const std::string name = restAfterFirstWord(opener.text);
+        item.name = toGameText(opener, name);
         item.picture = requireField(fields, "picture", opener).text;
         const Position position = parsePosition(requireField(fields, "at", opener));
         item.x = position.x;
         item.y = position.y;
-        const SourceLine& heals = requireField(fields, "heals", opener);
+        const auto kinds = std::count_if(fields.begin(), fields.end(), [](const auto& field) {
+            return field.first == "heals" || field.first == "weapon" || field.first == "key";
+        });
+        if (kinds != 1) {
+            reader_.fail(opener.number, "\"" + opener.text +
+                                            "\" needs exactly one of \"heals\", \"weapon\" or "
+                                            "\"key\"");
+        }
+        if (fields.contains("heals")) {
+            parseHealing(fields.at("heals"), item);
+        } else if (fields.contains("weapon")) {
+            parseWeapon(fields.at("weapon"), name, item);
+        } else {
+            parseKey(fields.at("key"), item);
+        }
+        if (fields.contains("given")) {
+            item.given = parseYesNo(fields.at("given"));
+        }
+        item.line = opener.number;
+        hasItem_ = true;
+    }
+
+    void parseHealing(const SourceLine& heals, Item& item) const {
+        item.kind = ItemKind::Healing;
         item.healing = parseInteger(reader_, heals, heals.text);
         if (item.healing <= 0) {
             reader_.fail(heals.number, "an item heals a positive number of life points");
         }
-        item.line = opener.number;
-        hasItem_ = true;
+    }
+
+    // A weapon the battle does not know fights like bare hands, so it would be a useless gift.
+    void parseWeapon(const SourceLine& weapon, const std::string& name, Item& item) const {
+        item.kind = ItemKind::Weapon;
+        if (!weapon.text.empty()) {
+            reader_.fail(weapon.number, "\"weapon\" stands alone, without a value");
+        }
+        const bool known = name == "Faca" || name == "Revólver" || name == "Bazuca Secreta" ||
+                           name.starts_with("Metralhadora");
+        if (!known) {
+            reader_.fail(weapon.number, "\"" + name +
+                                            "\" is no weapon of the battle: Faca, Revólver, "
+                                            "Metralhadora..., Bazuca Secreta");
+        }
+    }
+
+    void parseKey(const SourceLine& key, Item& item) const {
+        item.kind = ItemKind::Key;
+        const std::vector<std::string> maps = splitWords(key.text);
+        if (maps.size() != 2 || !isPlainLowercaseName(maps[0]) || !isPlainLowercaseName(maps[1])) {
+            reader_.fail(key.number, "a key looks like \"key <map where used> <map it opens>\"");
+        }
+        if (maps[0] == maps[1]) {
+            reader_.fail(key.number, "a key must open another map than the one it is used on");
+        }
+        item.usedOn = {maps[0], key.number};
+        item.opens = {maps[1], key.number};
+    }
+
+    // Any other text starting with the prefix would be neither a conversation nor a line: the
+    // person would stand silent.
+    void checkScriptKeyword(const SourceLine& says) const {
+        const bool scripted = says.text.starts_with(kScriptPrefix);
+        const bool known =
+            says.text == kBetScript || says.text == kRobotScript || says.text == kBriefingScript;
+        if (scripted && !known) {
+            reader_.fail(says.number,
+                         "\"" + says.text +
+                             "\" is no scripted conversation: " + std::string(kBetScript) + ", " +
+                             std::string(kRobotScript) + " or " + std::string(kBriefingScript));
+        }
+    }
+
+    void checkEncounters() const {
+        for (const Person& person : map_.persons) {
+            const bool hasRobot =
+                map_.persons.size() > kRobotSlot && map_.persons[kRobotSlot].strength > 0;
+            if (person.speech == kRobotScript && !hasRobot) {
+                reader_.fail(person.speechLine, "the training-robot conversation needs the robot "
+                                                "as the map's second person, with a positive "
+                                                "strength");
+            }
+        }
+        const bool hasGiver = std::any_of(map_.persons.begin(), map_.persons.end(),
+                                          [](const Person& person) { return person.strength < 0; });
+        if (map_.item.given && !hasGiver) {
+            reader_.fail(map_.item.line,
+                         "a given item needs a person with negative strength to hand it over");
+        }
     }
 
     void checkCompleteness() const {

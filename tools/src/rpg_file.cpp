@@ -67,12 +67,26 @@ void writeEmptyPersonSlot(RpgWriter& writer, const std::string& borrowedSprite) 
     writer.line("");
 }
 
+// The game tells the kinds apart by the text of the second line: a number of life points,
+// "0" for a weapon, or the path of the map where a key works.
 void writeItem(RpgWriter& writer, const Item& item) {
     writer.line(item.name);
-    writer.number(item.healing);
-    writer.line(kNone);
+    switch (item.kind) {
+    case ItemKind::Healing:
+        writer.number(item.healing);
+        writer.line(kNone);
+        break;
+    case ItemKind::Weapon:
+        writer.number(0);
+        writer.line(kNone);
+        break;
+    case ItemKind::Key:
+        writer.mapOrNone(item.usedOn);
+        writer.mapOrNone(item.opens);
+        break;
+    }
     writer.line(gamePath(item.picture + ".bmp"));
-    writer.flag(true);
+    writer.flag(!item.given);
     writer.number(item.x);
     writer.number(item.y);
 }

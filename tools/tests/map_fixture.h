@@ -37,10 +37,16 @@ inline std::vector<std::string> walledLayout() {
     return rows;
 }
 
+inline const std::string kCanteen = "item Cantil\n"
+                                    "picture cantil\n"
+                                    "at 200 150\n"
+                                    "heals 5\n"
+                                    "end\n";
+
 // A complete, valid map source; `statements` adds exits or persons, `layout` replaces the
-// open field.
+// open field and `item` the canteen (keep it five lines long and later line numbers hold).
 inline std::string mapText(const std::vector<std::string>& layout,
-                           const std::string& statements = "") {
+                           const std::string& statements = "", const std::string& item = kCanteen) {
     std::string text = "music marcha\n"
                        "legend\n"
                        ". A grama\n"
@@ -56,13 +62,8 @@ inline std::string mapText(const std::vector<std::string>& layout,
             "sprite bruno\n"
             "at 160 80\n"
             "says Bem-vindo!\n"
-            "end\n"
-            "item Cantil\n"
-            "picture cantil\n"
-            "at 200 150\n"
-            "heals 5\n"
             "end\n";
-    return text + statements;
+    return text + item + statements;
 }
 
 } // namespace velmora::datatool::fixtures
