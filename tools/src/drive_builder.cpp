@@ -27,6 +27,8 @@ constexpr std::string_view kTextureName = "cam";
 // The game's own folder for the player's pictures.
 constexpr std::string_view kPlayerFolder = "velmora/gráficos";
 constexpr std::string_view kWorldFolder = "velmora";
+// The map the game opens at start-up.
+constexpr std::string_view kFirstMap = "tut1";
 
 struct LoadedData {
     Sheet texture;
@@ -278,6 +280,7 @@ BuildSummary buildDrive(const BuildOptions& options) {
         checkMapReferences(map, catalogue);
     }
     checkConnections(data.maps);
+    checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();
     return {static_cast<int>(data.maps.size()), static_cast<int>(data.characters.size()),
             static_cast<int>(data.items.pictures.size()), static_cast<int>(data.tunes.size())};
