@@ -318,9 +318,9 @@ private:
     }
 
     void checkEncounters() const {
+        const bool hasRobot =
+            map_.persons.size() > kRobotSlot && map_.persons[kRobotSlot].strength > 0;
         for (const Person& person : map_.persons) {
-            const bool hasRobot =
-                map_.persons.size() > kRobotSlot && map_.persons[kRobotSlot].strength > 0;
             if (person.speech == kRobotScript && !hasRobot) {
                 reader_.fail(person.speechLine, "the training-robot conversation needs the robot "
                                                 "as the map's second person, with a positive "
