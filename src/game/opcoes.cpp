@@ -52,7 +52,7 @@ void TForm1::mudarzoom(int zoom) {
     opcoes.zoom =
         std::clamp(zoom, platform::UserSettings::smallestZoom, platform::UserSettings::largestZoom);
     platform::saveUserSettings(opcoes);
-    servicos.caixas.ok("A janela terá o tamanho " + std::to_string(opcoes.zoom) +
+    servicos.caixas.ok("A janela terá o tamanho "_cp1252 + std::to_string(opcoes.zoom) +
                        "x na próxima vez que o jogo começar."_cp1252);
 }
 
