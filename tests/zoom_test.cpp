@@ -6,12 +6,11 @@
 #include "platform/gamepath.h"
 #include "platform/usersettings.h"
 #include "platform/zoom.h"
+#include "support/casapropria.h"
 #include "support/mundo.h"
 #include "support/scripted.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QStandardPaths>
 #include <cstdlib>
 #include <set>
 #include <gtest/gtest.h>
@@ -89,7 +88,7 @@ TEST_F(Zoom, TheBattleWindowsPortraitsStayCrisp) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QStandardPaths::setTestModeEnabled(true);
+    const CasaPropria casa;
     const char* pedido = std::getenv("VELMORA_TEST_ZOOM");
     fator = pedido != nullptr ? std::atoi(pedido) : 1;
     // As the player would have left it, then the program's own start.
@@ -97,7 +96,5 @@ int main(int argc, char** argv) {
     platform::applyZoom(argc, argv);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    const int resultado = RUN_ALL_TESTS();
-    QFile::remove(platform::userSettingsFile());
-    return resultado;
+    return RUN_ALL_TESTS();
 }
