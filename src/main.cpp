@@ -3,12 +3,14 @@
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/sdlmusicdevice.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Velmora"));
+    platform::installPortuguese(application);
 
     platform::QtMessageBoxes caixas;
     platform::QtFileDialogs dialogos;
