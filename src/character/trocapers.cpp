@@ -70,7 +70,8 @@ std::string tpersonagem::decodificar(std::string_view texto) const {
     return resultado;
 }
 
-void tpersonagem::gravar(std::string_view caminho) const {
+// Game paths and host paths differ only in how the file is found.
+template <typename Arquivo> void tpersonagem::gravarem(const Arquivo& nomedoarquivo) const {
     const std::array<std::string, 21> linhas = {nome,
                                                 platform::intToStr(forca),
                                                 platform::intToStr(experiencia),
@@ -104,7 +105,7 @@ void tpersonagem::gravar(std::string_view caminho) const {
         }
     }
 
-    platform::TextWriter arquivo(caminho);
+    platform::TextWriter arquivo(nomedoarquivo);
     for (const auto& linha : codificadas) {
         arquivo.writeLine(linha);
     }
@@ -112,8 +113,8 @@ void tpersonagem::gravar(std::string_view caminho) const {
     arquivo.close();
 }
 
-void tpersonagem::ler(std::string_view caminho) {
-    platform::TextReader arquivo(caminho);
+template <typename Arquivo> void tpersonagem::lerde(const Arquivo& nomedoarquivo) {
+    platform::TextReader arquivo(nomedoarquivo);
     const auto proxima = [&] { return decodificar(arquivo.readLine()); };
     const auto proximonumero = [&] { return platform::strToInt(proxima()); };
 
@@ -138,4 +139,20 @@ void tpersonagem::ler(std::string_view caminho) {
     quadro = static_cast<std::uint8_t>(proximonumero() & 0xFF);
     guardaitens = arquivo.readLine() == "S";
     arquivo.close();
+}
+
+void tpersonagem::gravar(std::string_view caminho) const {
+    gravarem(caminho);
+}
+
+void tpersonagem::gravar(const platform::HostPath& arquivo) const {
+    gravarem(arquivo);
+}
+
+void tpersonagem::ler(std::string_view caminho) {
+    lerde(caminho);
+}
+
+void tpersonagem::ler(const platform::HostPath& arquivo) {
+    lerde(arquivo);
 }
