@@ -20,7 +20,6 @@ constexpr int larguradajanela = 609;
 constexpr int alturadajanela = 282;
 constexpr std::string_view texturadajanela = "c:\\cam.bmp";
 constexpr std::string_view primeiromapa = "c:\\velmora\\tut1.rpg";
-constexpr std::string_view semarma = "Murro e chute";
 
 // The client area: it shows the window texture under every control.
 class Tela : public QWidget {
@@ -335,6 +334,3 @@ void TForm1::Sair1Click() {
 
 // The encounters with the persons nearby come with the conversations.
 void TForm1::conversa() {}
-
-// The story events of the maps come with the story.
-void TForm1::eventosdomapa() {}

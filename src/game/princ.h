@@ -150,6 +150,9 @@ private:
     void passarrelogio();
 };
 
+// A new game's weapon: bare hands.
+inline constexpr std::string_view semarma = "Murro e chute";
+
 // The edges of the scene. Facings: 1 up, 2 right, 3 down, 4 left.
 
 // Whether (x, y) has reached the screen edge that a step that way leaves by.
