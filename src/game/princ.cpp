@@ -218,9 +218,10 @@ void TForm1::criarmenu() {
 
     auto* arquivo = submenu(menuBar()->addMenu(QStringLiteral("&Arquivo")));
     Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, nullptr);
-    Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
+    Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A),
+                     &TForm1::Abrir1Click);
     Salvarcomo1 = comando(arquivo, "Salvarcomo1", "&Salvar como...",
-                          QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+                          QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Salvarcomo1Click);
     arquivo->addSeparator()->setObjectName(QStringLiteral("N1"));
     Sair1 =
         comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ public:
     void Direita2Click();
     void Esquerda2Click();
     void Sair1Click();
+    void Salvarcomo1Click();
+    void Abrir1Click();
 
     void desenhar();
     void conversa();
@@ -152,6 +155,11 @@ private:
 
 // A new game's weapon: bare hands.
 inline constexpr std::string_view semarma = "Murro e chute";
+
+// The name chosen in a save dialog, with the extension (".vlm", ".per") added only when the whole
+// path, folders and all, holds no dot.
+std::filesystem::path comextensao(const std::filesystem::path& escolhido,
+                                  std::string_view extensao);
 
 // The edges of the scene. Facings: 1 up, 2 right, 3 down, 4 left.
 
