@@ -101,7 +101,7 @@ template <typename Arquivo> void tpersonagem::gravarem(const Arquivo& nomedoarqu
                         [](char c) { return ilegivelnoarquivo(static_cast<unsigned char>(c)); })) {
             throw erropersonagem(std::string("O personagem não pode ser salvo: a linha "_cp1252) +
                                  std::to_string(i + 1) +
-                                 " tem um caractere de controle que o arquivo não guarda");
+                                 " tem um caractere de controle que o arquivo não guarda"_cp1252);
         }
     }
 
