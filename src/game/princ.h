@@ -54,6 +54,9 @@ public:
     void Sair1Click();
     void Salvarcomo1Click();
     void Abrir1Click();
+    void Recomear1Click();
+    void AbRiR2Click();
+    void SaLvAr1Click();
 
     void desenhar();
     void conversa();
@@ -153,8 +156,12 @@ private:
     void passarrelogio();
 };
 
-// A new game's weapon: bare hands.
+// Every new game starts on the tutorial map with bare hands.
+inline constexpr std::string_view primeiromapa = "c:\\velmora\\tut1.rpg";
 inline constexpr std::string_view semarma = "Murro e chute";
+
+// The player of a new game, as start-up and restart make him.
+std::unique_ptr<tpersonagem> jogadorinicial();
 
 // The name chosen in a save dialog, with the extension (".vlm", ".per") added only when the whole
 // path, folders and all, holds no dot.
