@@ -4,6 +4,7 @@
 #include "platform/messageboxes.h"
 #include "platform/modalwindows.h"
 #include "platform/sdlmusicdevice.h"
+#include "platform/translations.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setOrganizationName(QStringLiteral("Velmora"));
     application.setApplicationName(QStringLiteral("Velmora"));
+    platform::installPortuguese(application);
 
     platform::QtMessageBoxes caixas;
     platform::QtFileDialogs dialogos;

@@ -20,8 +20,6 @@ namespace {
 constexpr int larguradajanela = 609;
 constexpr int alturadajanela = 282;
 constexpr std::string_view texturadajanela = "c:\\cam.bmp";
-constexpr std::string_view primeiromapa = "c:\\velmora\\tut1.rpg";
-constexpr std::string_view semarma = "Murro e chute";
 
 // The client area: it shows the window texture under every control.
 class Tela : public QWidget {
@@ -236,10 +234,11 @@ void TForm1::criarmenu() {
     menuBar()->setLayoutDirection(Qt::RightToLeft);
 
     auto* arquivo = menudabarra("&Arquivo");
-    Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, nullptr);
-    Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
+    Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, &TForm1::Recomear1Click);
+    Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A),
+                     &TForm1::Abrir1Click);
     Salvarcomo1 = comando(arquivo, "Salvarcomo1", "&Salvar como...",
-                          QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+                          QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Salvarcomo1Click);
     arquivo->addSeparator()->setObjectName(QStringLiteral("N1"));
     Sair1 =
         comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);
@@ -262,8 +261,8 @@ void TForm1::criarmenu() {
                         QKeySequence(Qt::SHIFT | Qt::Key_Left), &TForm1::Esquerda2Click);
 
     auto* troca = menudabarra("trOcA dE pErsOnAgEns!!!");
-    AbRiR2 = comando(troca, "AbRiR2", "AbRiR", {}, nullptr);
-    SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, nullptr);
+    AbRiR2 = comando(troca, "AbRiR2", "AbRiR", {}, &TForm1::AbRiR2Click);
+    SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, &TForm1::SaLvAr1Click);
 
     criarmenuopcoes();
 }
@@ -273,20 +272,7 @@ void TForm1::FormCreate() {
     platform::setHintTiming({0, 5000});
     arma->setCurrentIndex(0);
     mapa = std::make_unique<tmapa>(primeiromapa);
-    jogador = std::make_unique<tpersonagem>();
-    jogador->desenhos[1] = {
-        "c:\\velmora\\gráficos\\tras.bmp"_cp1252, "c:\\velmora\\gráficos\\frente.bmp"_cp1252,
-        "c:\\velmora\\gráficos\\dir.bmp"_cp1252, "c:\\velmora\\gráficos\\esq.bmp"_cp1252};
-    jogador->desenhos[2] = {
-        "c:\\velmora\\gráficos\\tras2.bmp"_cp1252, "c:\\velmora\\gráficos\\frente2.bmp"_cp1252,
-        "c:\\velmora\\gráficos\\dir2.bmp"_cp1252, "c:\\velmora\\gráficos\\esq2.bmp"_cp1252};
-    jogador->x = 160;
-    jogador->y = 120;
-    jogador->experiencia = 100;
-    jogador->forca = 100;
-    jogador->largura = 180;
-    jogador->altura = 180;
-    jogador->nome = "Heitor Vaz";
+    jogador = jogadorinicial();
     jog1->resize(jogador->largura / 6, jogador->altura / 6);
     Baixo1Click();
     fundo->loadPicture(mapa->imgfundo);
@@ -355,5 +341,3 @@ void TForm1::Sair1Click() {
     close();
 }
 
-// The story events of the maps come with the story.
-void TForm1::eventosdomapa() {}

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,11 @@ public:
     void Direita2Click();
     void Esquerda2Click();
     void Sair1Click();
+    void Salvarcomo1Click();
+    void Abrir1Click();
+    void Recomear1Click();
+    void AbRiR2Click();
+    void SaLvAr1Click();
     void itensClick();
 
     // The options around the game, which change nothing of its rules.
@@ -200,6 +206,18 @@ private:
     void mostrarforca();
     void usarchave(int k, const std::string& nome);
 };
+
+// Every new game starts on the tutorial map with bare hands.
+inline constexpr std::string_view primeiromapa = "c:\\velmora\\tut1.rpg";
+inline constexpr std::string_view semarma = "Murro e chute";
+
+// The player of a new game, as start-up and restart make him.
+std::unique_ptr<tpersonagem> jogadorinicial();
+
+// The name chosen in a save dialog, with the extension (".vlm", ".per") added only when the whole
+// path, folders and all, holds no dot.
+std::filesystem::path comextensao(const std::filesystem::path& escolhido,
+                                  std::string_view extensao);
 
 // The edges of the scene. Facings: 1 up, 2 right, 3 down, 4 left.
 

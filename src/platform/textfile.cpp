@@ -79,6 +79,8 @@ TextReader::TextReader(Content content) : content_(std::move(content.bytes)) {
 TextReader::TextReader(std::string_view gamePath)
     : TextReader(Content{readWholeFile(resolveGamePath(gamePath))}) {}
 
+TextReader::TextReader(const HostPath& file) : TextReader(Content{readWholeFile(file.path)}) {}
+
 TextReader TextReader::fromBytes(std::string bytes) {
     return TextReader(Content{std::move(bytes)});
 }
@@ -131,7 +133,10 @@ void TextReader::close() noexcept {
     position_ = 0;
 }
 
-TextWriter::TextWriter(std::string_view gamePath) : target_(resolveGamePath(gamePath)) {
+TextWriter::TextWriter(std::string_view gamePath)
+    : TextWriter(HostPath{resolveGamePath(gamePath)}) {}
+
+TextWriter::TextWriter(const HostPath& file) : target_(file.path) {
     temporary_ = target_;
     temporary_ += ".velmora-tmp";
     descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

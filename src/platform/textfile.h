@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/hostpath.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,8 @@ class TextReader {
 public:
     // Opens the file at a game path (see resolveGamePath).
     explicit TextReader(std::string_view gamePath);
+    // Opens a file the host named.
+    explicit TextReader(const HostPath& file);
 
     // Reads from bytes already in memory, as if they were the file's content.
     static TextReader fromBytes(std::string bytes);
@@ -48,6 +52,8 @@ class TextWriter {
 public:
     // Creates the file at a game path (see resolveGamePath).
     explicit TextWriter(std::string_view gamePath);
+    // Creates a file the host named.
+    explicit TextWriter(const HostPath& file);
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;

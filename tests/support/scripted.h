@@ -6,6 +6,7 @@
 #include "platform/musicdevice.h"
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -43,9 +44,10 @@ private:
 
 class ScriptedFileDialogs final : public platform::FileDialogs {
 public:
-    std::optional<std::string> execute(const platform::FileDialog& dialog) override;
+    std::optional<std::filesystem::path> execute(const platform::FileDialog& dialog) override;
 
-    std::deque<std::optional<std::string>> answers;
+    // Host paths the player picks, in order; nothing is a cancel, and so is an empty script.
+    std::deque<std::optional<std::filesystem::path>> answers;
     std::vector<platform::FileDialog> shown;
 };
 
