@@ -22,10 +22,21 @@ bool isBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
+// A signal that arrives while open waits (on a slow or remote file system) is no failure of the
+// file: ask again, as reading and writing do.
+int openRetrying(const std::filesystem::path& path, int flags, mode_t mode = 0) {
+    for (;;) {
+        const int descriptor = ::open(path.c_str(), flags, mode);
+        if (descriptor >= 0 || errno != EINTR) {
+            return descriptor;
+        }
+    }
+}
+
 // Reading everything at once keeps the line rules in one place and the file closed while the
 // game works on it; the game's files are a few kilobytes.
 std::string readWholeFile(const std::filesystem::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = openRetrying(path, O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         throw IoError::fromErrno(errno);
     }
@@ -134,7 +145,7 @@ void TextReader::close() noexcept {
 TextWriter::TextWriter(std::string_view gamePath) : target_(resolveGamePath(gamePath)) {
     temporary_ = target_;
     temporary_ += ".velmora-tmp";
-    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    descriptor_ = openRetrying(temporary_, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor_ < 0) {
         throw IoError::fromErrno(errno);
     }
