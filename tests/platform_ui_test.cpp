@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/sdlmusicdevice.h"
 #include "support/tempdrive.h"
@@ -7,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -79,4 +82,14 @@ TEST_F(Sdl, ATuneThatPlayedToItsEndStandsAtItsLengthAndPlaysAgain) {
     som.stop();
     som.close();
     EXPECT_FALSE(som.isOpen());
+}
+
+TEST_F(Sdl, AnAudioErrorShowsTheHostNameWithItsAccents) {
+    const auto pasta = platform::utf8ToCp1252(drive.root().string());
+    try {
+        som.open("c:\\músicas\\nada.mid"_cp1252);
+        FAIL() << "no error";
+    } catch (const platform::GameError& erro) {
+        EXPECT_EQ(erro.what(), "Couldn't open '" + pasta + "/músicas/nada.mid'"_cp1252);
+    }
 }

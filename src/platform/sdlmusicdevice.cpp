@@ -1,5 +1,6 @@
 #include "platform/sdlmusicdevice.h"
 
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
 
@@ -14,6 +15,11 @@ constexpr int sampleRate = 22050;
 constexpr int bufferFrames = 2048;
 // The tunes are made at this rate, in mono: the mixer then has nothing to convert.
 constexpr int channels = 1;
+
+// The audio library speaks UTF-8 (and names host files in it); the error box shows game text.
+GameError audioError(const std::string& before = {}) {
+    return GameError(before + utf8ToCp1252(Mix_GetError()));
+}
 
 bool openAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -30,7 +36,7 @@ bool openAudio() {
 void openSilentAudio() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!openAudio()) {
-        throw GameError(std::string("Cannot start the audio system: ") + Mix_GetError());
+        throw audioError("Cannot start the audio system: ");
     }
 }
 
@@ -70,7 +76,7 @@ void SdlMusicDevice::open(std::string_view gamePath) {
     const auto host = resolveGamePath(gamePath);
     music_ = Mix_LoadMUS(host.c_str());
     if (music_ == nullptr) {
-        throw GameError(Mix_GetError());
+        throw audioError();
     }
     length_ = milliseconds(Mix_MusicDuration(music_));
     started_ = false;
@@ -100,7 +106,7 @@ void SdlMusicDevice::play() {
     Mix_HaltMusic();
     finished_ = false;
     if (Mix_PlayMusic(music_, 1) != 0) {
-        throw GameError(Mix_GetError());
+        throw audioError();
     }
     started_ = true;
 }
