@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -44,6 +45,10 @@ std::int64_t milliseconds(double seconds) {
     return seconds < 0 ? 0 : static_cast<std::int64_t>(std::llround(seconds * 1000.0));
 }
 
+// Some files (MIDI among them) do not tell how long they play. Such a tune counts as endless, so
+// that it stands at its length only once the library's end-of-music notice has come.
+constexpr std::int64_t unknownLength = std::numeric_limits<std::int64_t>::max();
+
 } // namespace
 
 std::atomic<bool> SdlMusicDevice::finished_{false};
@@ -78,7 +83,8 @@ void SdlMusicDevice::open(std::string_view gamePath) {
     if (music_ == nullptr) {
         throw audioError();
     }
-    length_ = milliseconds(Mix_MusicDuration(music_));
+    const double seconds = Mix_MusicDuration(music_);
+    length_ = seconds < 0 ? unknownLength : milliseconds(seconds);
     started_ = false;
     finished_ = false;
 }
