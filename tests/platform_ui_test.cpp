@@ -1,11 +1,13 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/sdlmusicdevice.h"
+#include "platform/terminationsignals.h"
 #include "support/tempdrive.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -87,6 +89,21 @@ protected:
     platform::SdlMusicDevice som;
 };
 
+bool handledByDefault(int signal) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    return current.sa_handler == SIG_DFL;
+}
+
+// Runs the event loop until the count reaches at least one, for at most two seconds.
+void processEventsUntil(const int& count) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (count == 0 && relogio.elapsed() < 2000) {
+        QTest::qWait(10);
+    }
+}
+
 } // namespace
 
 TEST_F(Sdl, AFileThatCannotBeOpenedLeavesNothingOpen) {
@@ -120,6 +137,11 @@ TEST_F(Sdl, ATuneThatPlayedToItsEndStandsAtItsLengthAndPlaysAgain) {
     som.stop();
     som.close();
     EXPECT_FALSE(som.isOpen());
+}
+
+TEST_F(Sdl, TheAudioLibraryLeavesTerminationSignalsToTheProgram) {
+    EXPECT_TRUE(handledByDefault(SIGTERM));
+    EXPECT_TRUE(handledByDefault(SIGINT));
 }
 
 TEST_F(Sdl, AnAudioErrorShowsTheHostNameWithItsAccents) {
@@ -162,4 +184,47 @@ TEST_F(SilentSdl, AStoppedTuneOfUnknownLengthIsNotAtItsEnd) {
     EXPECT_NE(som.position(), som.length()) << "the loop check leaves a stopped tune alone";
     som.play();
     EXPECT_GE(untilTheEnd(15000), 0) << "play goes on to the end";
+}
+
+TEST(TerminationSignals, EachSignalRunsTheActionOnTheEventLoopAndTheOldHandlingComesBack) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        int vezes = 0;
+        {
+            platform::TerminationSignals sinais([&vezes] { ++vezes; });
+            std::raise(signal);
+            EXPECT_EQ(vezes, 0) << signal << ": nothing runs inside the handler";
+            processEventsUntil(vezes);
+            EXPECT_EQ(vezes, 1) << signal;
+        }
+        EXPECT_TRUE(handledByDefault(signal)) << signal;
+    }
+}
+
+TEST(TerminationSignals, SignalsThatArriveTogetherRunTheActionOnce) {
+    int vezes = 0;
+    platform::TerminationSignals sinais([&vezes] { ++vezes; });
+    std::raise(SIGTERM);
+    std::raise(SIGINT);
+    std::raise(SIGTERM);
+    processEventsUntil(vezes);
+    QTest::qWait(50);
+    EXPECT_EQ(vezes, 1);
+}
+
+TEST(TerminationSignals, ASignalTheProgramWasStartedWithIgnoredStaysIgnored) {
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, &previous);
+    int vezes = 0;
+    {
+        platform::TerminationSignals sinais([&vezes] { ++vezes; });
+        std::raise(SIGINT);
+        QTest::qWait(100);
+        EXPECT_EQ(vezes, 0);
+        struct sigaction current {};
+        sigaction(SIGINT, nullptr, &current);
+        EXPECT_EQ(current.sa_handler, SIG_IGN);
+    }
+    sigaction(SIGINT, &previous, nullptr);
 }

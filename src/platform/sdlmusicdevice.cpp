@@ -23,6 +23,9 @@ GameError audioError(const std::string& before = {}) {
 }
 
 bool openAudio() {
+    // Left to itself the library would take over SIGINT and SIGTERM and turn them into quit events
+    // that nobody reads here: the program's own handling of them must stay in force.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
