@@ -4,6 +4,7 @@
 #include "platform/messageboxes.h"
 #include "platform/modalwindows.h"
 #include "platform/sdlmusicdevice.h"
+#include "platform/terminationsignals.h"
 #include "platform/translations.h"
 #include "platform/zoom.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char* argv[]) {
     if (!comecou) {
         return 1;
     }
+    // A plain kill, Ctrl+C in a terminal and logging out end the game as "&Sair" does.
+    platform::TerminationSignals sinais(
+        [&Form1] { Form1.guardado([&Form1] { Form1.Sair1Click(); }); });
     Form1.show();
     return QApplication::exec();
 }

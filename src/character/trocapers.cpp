@@ -100,9 +100,10 @@ template <typename Arquivo> void tpersonagem::gravarem(const Arquivo& nomedoarqu
         codificadas[i] = codificar(linhas[i]);
         if (std::any_of(codificadas[i].begin(), codificadas[i].end(),
                         [](char c) { return ilegivelnoarquivo(static_cast<unsigned char>(c)); })) {
-            throw erropersonagem(std::string("O personagem não pode ser salvo: a linha "_cp1252) +
-                                 std::to_string(i + 1) +
-                                 " tem um caractere de controle que o arquivo não guarda"_cp1252);
+            auto texto = "O personagem não pode ser salvo: a linha # tem um caractere de "
+                         "controle que o arquivo não guarda"_cp1252;
+            texto.replace(texto.find('#'), 1, std::to_string(i + 1));
+            throw erropersonagem(texto);
         }
     }
 

@@ -46,8 +46,10 @@ private:
 };
 
 // A text file written line by line, each line ending with CR LF. The lines go to a temporary file
-// beside the target, which replaces the target only when close() succeeds: a failed save never
-// destroys the file that was there. Failures raise IoError.
+// of its own beside the target, which replaces the target only when close() succeeds: a failed
+// save never destroys the file that was there and leaves no temporary file behind. A target that
+// cannot be written is refused at once; a replaced file keeps its permissions. Failures raise
+// IoError.
 class TextWriter {
 public:
     // Creates the file at a game path (see resolveGamePath).

@@ -45,7 +45,7 @@ game=$!
 
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n 1)
+    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
 done
