@@ -21,6 +21,17 @@ bool isPlainLowercaseName(std::string_view name) {
     });
 }
 
+// The maps of the story that the game knows by name ("FASE3", "MAPA1") are written in capitals.
+bool isStoryMapName(std::string_view name) {
+    return !name.empty() && (name[0] >= 'A' && name[0] <= 'Z') &&
+           std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+bool isMapName(std::string_view name) {
+    return isPlainLowercaseName(name) || isStoryMapName(name);
+}
+
 class MapParser {
 public:
     MapParser(std::string_view text, const std::string& fileName, const std::string& mapName)
@@ -30,8 +41,9 @@ public:
     }
 
     MapSource parse() {
-        if (!isPlainLowercaseName(map_.name)) {
-            reader_.fail(1, "map name \"" + map_.name + "\" must be lowercase letters and digits");
+        if (!isMapName(map_.name)) {
+            reader_.fail(1, "map name \"" + map_.name +
+                                "\" must be lowercase letters and digits, or capitals and digits");
         }
         while (!reader_.atEnd()) {
             parseStatement(reader_.nextStatement());
@@ -50,7 +62,8 @@ private:
         const std::string& keyword = words[0];
         if (keyword == "music" && words.size() == 2) {
             map_.music = {words[1], line.number};
-        } else if (keyword == "exit" && words.size() == 3) {
+        } else if (keyword == "exit" &&
+                   (words.size() == 3 || (words.size() == 4 && words[3] == "oneway"))) {
             parseExit(line, words);
         } else if (keyword == "portal" && words.size() == 2) {
             map_.portal = {words[1], line.number};
@@ -70,7 +83,8 @@ private:
     void parseExit(const SourceLine& line, const std::vector<std::string>& words) {
         for (const Edge edge : kEdges) {
             if (words[1] == edgeName(edge)) {
-                map_.exits[static_cast<std::size_t>(edge)] = {words[2], line.number};
+                map_.exits[static_cast<std::size_t>(edge)] = {words[2], line.number,
+                                                              words.size() == 4};
                 return;
             }
         }
@@ -293,7 +307,7 @@ private:
     void parseKey(const SourceLine& key, Item& item) const {
         item.kind = ItemKind::Key;
         const std::vector<std::string> maps = splitWords(key.text);
-        if (maps.size() != 2 || !isPlainLowercaseName(maps[0]) || !isPlainLowercaseName(maps[1])) {
+        if (maps.size() != 2 || !isMapName(maps[0]) || !isMapName(maps[1])) {
             reader_.fail(key.number, "a key looks like \"key <map where used> <map it opens>\"");
         }
         if (maps[0] == maps[1]) {

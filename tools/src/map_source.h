@@ -61,6 +61,9 @@ struct Person {
 struct Reference {
     std::string target; // empty when there is none
     int line = 0;
+    // An exit the story means to be taken once: a landing, a fall. The map behind it has no
+    // way back, and where the player arrives is the story's business.
+    bool oneWay = false;
 };
 
 // What the game does with an item when it is used.

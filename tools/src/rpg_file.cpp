@@ -20,7 +20,7 @@ public:
     void number(int value) { line(std::to_string(value)); }
     void flag(bool value) { line(value ? "V" : "F"); }
     void mapOrNone(const Reference& reference) {
-        line(reference.target.empty() ? std::string(kNone) : gamePath(reference.target + ".rpg"));
+        line(reference.target.empty() ? std::string(kNone) : mapPath(reference.target));
     }
     std::string bytes() const { return bytes_; }
 
@@ -95,6 +95,13 @@ void writeItem(RpgWriter& writer, const Item& item) {
 
 std::string gamePath(const std::string& fileName) {
     return "c:\\velmora\\" + fileName;
+}
+
+// The game runs the story's events by comparing map paths exactly, and it knows those maps in
+// capitals; every other map keeps the lower case of the rest of the data.
+std::string mapPath(const std::string& mapName) {
+    const bool capitals = !mapName.empty() && mapName[0] >= 'A' && mapName[0] <= 'Z';
+    return capitals ? "C:\\VELMORA\\" + mapName + ".RPG" : gamePath(mapName + ".rpg");
 }
 
 std::string encodeRpg(const MapSource& map) {

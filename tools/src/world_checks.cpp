@@ -37,7 +37,9 @@ bool isFree(const MapSource& map, Cell cell) {
 }
 
 // Cells on `from` where the player leaves through `edge` and lands on free ground of `to`.
-std::vector<Cell> crossingCells(const MapSource& from, Edge edge, const MapSource& to) {
+// The cells of an edge the player can leave by; with a neighbour, only those where he can also
+// arrive on its far side.
+std::vector<Cell> crossingCells(const MapSource& from, Edge edge, const MapSource* to) {
     std::vector<Cell> cells;
     const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
     const int first = vertical ? kFirstWalkColumn + 1 : kFirstWalkRow + 1;
@@ -63,7 +65,7 @@ std::vector<Cell> crossingCells(const MapSource& from, Edge edge, const MapSourc
             landing = {kLastWalkColumn, along};
             break;
         }
-        if (isFree(from, leaving) && isFree(to, landing)) {
+        if (isFree(from, leaving) && (to == nullptr || isFree(*to, landing))) {
             cells.push_back(leaving);
         }
     }
@@ -176,7 +178,7 @@ std::vector<Gate> gatesOf(const MapSource& map, const std::map<std::string, MapS
             continue;
         }
         const MapSource& neighbour = maps.at(exit.target);
-        if (exitAt(neighbour, opposite(edge)).target != map.name) {
+        if (!exit.oneWay && exitAt(neighbour, opposite(edge)).target != map.name) {
             throw SourceError(map.fileName, exit.line,
                               "exit " + std::string(edgeName(edge)) + " leads to " + exit.target +
                                   ", but " + exit.target + " has no " +
@@ -184,7 +186,8 @@ std::vector<Gate> gatesOf(const MapSource& map, const std::map<std::string, MapS
         }
         const std::string description =
             "exit " + std::string(edgeName(edge)) + " to " + exit.target;
-        gates.push_back({crossingCells(map, edge, neighbour), false, exit.line, description});
+        gates.push_back({crossingCells(map, edge, exit.oneWay ? nullptr : &neighbour), false,
+                         exit.line, description});
         if (gates.back().cells.empty()) {
             throw SourceError(map.fileName, exit.line,
                               description + " has no gap that is free ground on both maps");

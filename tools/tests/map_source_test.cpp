@@ -88,6 +88,20 @@ TEST(MapSource_Exits, MissingEdgesReadNenhumAndOthersNameTheMap) {
     EXPECT_EQ(lines[30], "NENHUM");                // portal
 }
 
+TEST(MapSource_Exits, StoryMapsAreNamedInCapitalsAsTheGameComparesThem) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"tut2", "c:\\velmora\\tut2.rpg"},
+        {"FASE11", "C:\\VELMORA\\FASE11.RPG"},
+        {"MAPA1", "C:\\VELMORA\\MAPA1.RPG"},
+    };
+    for (const auto& [nome, caminho] : casos) {
+        EXPECT_EQ(mapPath(nome), caminho);
+        const std::vector<std::string> lines =
+            rpgLines(rpgFor(mapText(layoutWith({}), "exit bottom " + nome + "\n")));
+        EXPECT_EQ(lines[29], caminho) << nome;
+    }
+}
+
 TEST(MapSource_Persons, ActivePersonThenEmptySlotsBorrowingItsPictures) {
     const std::vector<std::string> lines = rpgLines(rpgFor(mapText(layoutWith({}))));
 

@@ -55,6 +55,14 @@ TEST(WorldChecks_Connections, ExitWithoutWayBack_IsRefused) {
               "tut1.txt:43: exit top leads to tut2, but tut2 has no bottom exit back here");
 }
 
+TEST(WorldChecks_Connections, AOneWayExit_NeedsNoWayBackNorAGapThatLinesUp) {
+    std::map<std::string, MapSource> maps = yardAndField(5, 7, "");
+    maps["tut1"] =
+        parseMapSource(mapText(withOpenCells(walledLayout(), 1, 15, 17), "exit top tut2 oneway\n"),
+                       "tut1.txt", "tut1");
+    EXPECT_EQ(connectionError(maps), "accepted");
+}
+
 TEST(WorldChecks_Connections, PortalWalledOffFromTheRoad_IsRefused) {
     // A door at [5, 5] boxed in by trees on every side.
     std::vector<std::string> yard = withOpenCells(walledLayout(), 1, 15, 17);
