@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
 
     platform::QtMessageBoxes caixas;
     platform::QtFileDialogs dialogos;
-    platform::SdlMusicDevice som;
+    platform::SdlMusicDevice som(platform::SdlMusicDevice::Start::inBackground);
     platform::QtModalWindows janelas;
 
     TForm1 Form1({caixas, dialogos, som});

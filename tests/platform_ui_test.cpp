@@ -228,3 +228,33 @@ TEST(TerminationSignals, ASignalTheProgramWasStartedWithIgnoredStaysIgnored) {
     }
     sigaction(SIGINT, &previous, nullptr);
 }
+
+TEST(SdlInBackground, ATuneAskedForBeforeTheDeviceIsThereStartsOnceItIs) {
+    TempDrive drive;
+    drive.write("velmora/curta.wav", wav(300));
+    platform::SdlMusicDevice som(platform::SdlMusicDevice::Start::inBackground);
+    int fins = 0;
+    som.setNotices({.ended = [&] { ++fins; },
+                    .failed = [](const std::exception& erro) { FAIL() << erro.what(); }});
+    som.open("c:\\velmora\\curta.wav");
+    som.play();
+    ASSERT_TRUE(som.isOpen()) << "open, as far as the game can tell";
+    EXPECT_NE(som.position(), som.length()) << "not at its end before it has begun";
+    processEventsUntil(fins);
+    EXPECT_EQ(fins, 1) << "played to its end once the device was there";
+    EXPECT_NEAR(static_cast<double>(som.length()), 300.0, 5.0);
+    EXPECT_EQ(som.position(), som.length());
+}
+
+TEST(SdlInBackground, ATuneThatCannotBeOpenedIsToldByTheFailureNotice) {
+    TempDrive drive;
+    drive.write("velmora/quebrada.wav", "isto nao e som");
+    platform::SdlMusicDevice som(platform::SdlMusicDevice::Start::inBackground);
+    int falhas = 0;
+    som.setNotices({.ended = {}, .failed = [&](const std::exception&) { ++falhas; }});
+    som.open("c:\\velmora\\quebrada.wav");
+    som.play();
+    processEventsUntil(falhas);
+    EXPECT_EQ(falhas, 1);
+    EXPECT_FALSE(som.isOpen()) << "nothing is left open";
+}

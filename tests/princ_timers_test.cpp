@@ -111,6 +111,17 @@ TEST_F(Janela, MusicThatPlayedToItsEndStartsAgain) {
     EXPECT_EQ(som.calls, (std::vector<std::string>{"play", "play", "play"}));
 }
 
+TEST_F(Janela, TheEndOfATuneWakesTheMusicCheckAtOnce) {
+    comecar();
+    form->Timermusica->setEnabled(true);
+    som.calls.clear();
+    som.playToTheEnd();
+    EXPECT_EQ(som.calls, std::vector<std::string>{"play"}) << "no waiting for the next tick";
+    form->Timermusica->setEnabled(false);
+    som.playToTheEnd();
+    EXPECT_EQ(som.calls, std::vector<std::string>{"play"}) << "a stopped check stays stopped";
+}
+
 TEST_F(Janela, IniciamusicaAlwaysStartsFromTheBeginning) {
     comecar();
     som.calls.clear();

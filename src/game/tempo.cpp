@@ -24,8 +24,13 @@ void escrever(QLabel* label, std::int32_t valor) {
 
 void TForm1::criartimers() {
     timerjogo = new platform::Timer(this, 1000, [this] { guardado([this] { timerjogoTimer(); }); });
-    Timermusica =
-        new platform::Timer(this, 1, [this] { guardado([this] { TimermusicaTimer(); }); });
+    // The device's end-of-music notice wakes the music check the moment a tune ends; its own ticks
+    // are only a backstop, so an idle game is not woken many times a second for nothing.
+    constexpr int verificacaodereserva = 1000;
+    Timermusica = new platform::Timer(
+        this, 1, [this] { guardado([this] { TimermusicaTimer(); }); }, verificacaodereserva);
+    servicos.som.setNotices({.ended = [this] { Timermusica->tick(); },
+                             .failed = [this](const std::exception& erro) { erros.show(erro); }});
     timervida = new platform::Timer(this, 5000, [this] { guardado([this] { timervidaTimer(); }); });
     timerjogo->setEnabled(true);
     Timermusica->setEnabled(true);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <string_view>
 
 namespace platform {
@@ -27,6 +29,15 @@ public:
 
     virtual std::int64_t position() const = 0;
     virtual std::int64_t length() const = 0;
+
+    // How the device speaks up by itself, always from the window system's loop: a tune has played
+    // to its end; or a tune whose opening it had to put off (while the audio system was still
+    // starting) could not be opened after all, and nothing is open.
+    struct Notices {
+        std::function<void()> ended;
+        std::function<void(const std::exception&)> failed;
+    };
+    virtual void setNotices(Notices notices) = 0;
 };
 
 } // namespace platform

@@ -45,6 +45,12 @@ void openSilentAudio() {
     }
 }
 
+void startAudio() {
+    if (!openAudio()) {
+        openSilentAudio();
+    }
+}
+
 std::int64_t milliseconds(double seconds) {
     return seconds < 0 ? 0 : static_cast<std::int64_t>(std::llround(seconds * 1000.0));
 }
@@ -56,19 +62,64 @@ constexpr std::int64_t unknownLength = std::numeric_limits<std::int64_t>::max();
 } // namespace
 
 std::atomic<bool> SdlMusicDevice::finished_{false};
+std::atomic<SdlMusicDevice*> SdlMusicDevice::current_{nullptr};
 
-SdlMusicDevice::SdlMusicDevice() {
-    if (!openAudio()) {
-        openSilentAudio();
+SdlMusicDevice::SdlMusicDevice(Start start) {
+    current_ = this;
+    if (start == Start::now) {
+        startAudio();
+        audioStarted();
+        return;
     }
-    Mix_HookMusicFinished(&SdlMusicDevice::musicFinished);
+    starting_ = std::async(std::launch::async, [this] {
+        try {
+            startAudio();
+        } catch (...) {
+            QMetaObject::invokeMethod(
+                messenger_.get(), [this] { audioStarted(); }, Qt::QueuedConnection);
+            throw;
+        }
+        QMetaObject::invokeMethod(
+            messenger_.get(), [this] { audioStarted(); }, Qt::QueuedConnection);
+    });
 }
 
 SdlMusicDevice::~SdlMusicDevice() {
+    current_ = nullptr;
+    if (starting_.valid()) {
+        starting_.wait();
+    }
     close();
     Mix_HookMusicFinished(nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// On the window system's thread, once the device is there: what was asked for meanwhile happens
+// now, and a failure is told through the notice, as nobody waits for an answer any more.
+void SdlMusicDevice::audioStarted() {
+    try {
+        if (starting_.valid()) {
+            starting_.get();
+        }
+        started_audio_ = true;
+        Mix_HookMusicFinished(&SdlMusicDevice::musicFinished);
+        setVolume(volume_);
+        if (!waiting_) {
+            return;
+        }
+        waiting_ = false;
+        openNow(waitingFor_);
+        if (playWhenStarted_) {
+            play();
+        }
+    } catch (const std::exception& error) {
+        waiting_ = false;
+        close();
+        if (notices_.failed) {
+            notices_.failed(error);
+        }
+    }
 }
 
 const char* SdlMusicDevice::driverName() {
@@ -76,12 +127,35 @@ const char* SdlMusicDevice::driverName() {
     return name != nullptr ? name : "";
 }
 
+// On the audio thread: the news goes to the window system's loop.
 void SdlMusicDevice::musicFinished() {
     finished_ = true;
+    if (auto* device = current_.load()) {
+        // Queued even when the library calls from this thread (halting a tune does), so that the
+        // notice never runs inside the call that halted it.
+        QMetaObject::invokeMethod(
+            device->messenger_.get(),
+            [] {
+                if (auto* now = current_.load(); now != nullptr && now->notices_.ended) {
+                    now->notices_.ended();
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void SdlMusicDevice::open(std::string_view gamePath) {
     close();
+    if (!started_audio_) {
+        waiting_ = true;
+        playWhenStarted_ = false;
+        waitingFor_ = std::string(gamePath);
+        return;
+    }
+    openNow(std::string(gamePath));
+}
+
+void SdlMusicDevice::openNow(const std::string& gamePath) {
     const auto host = resolveGamePath(gamePath);
     music_ = Mix_LoadMUS(host.c_str());
     if (music_ == nullptr) {
@@ -94,6 +168,8 @@ void SdlMusicDevice::open(std::string_view gamePath) {
 }
 
 void SdlMusicDevice::close() {
+    waiting_ = false;
+    playWhenStarted_ = false;
     if (music_ == nullptr) {
         return;
     }
@@ -105,6 +181,10 @@ void SdlMusicDevice::close() {
 }
 
 void SdlMusicDevice::play() {
+    if (waiting_) {
+        playWhenStarted_ = true;
+        return;
+    }
     if (music_ == nullptr) {
         throw GameError("No music is open");
     }
@@ -122,13 +202,17 @@ void SdlMusicDevice::play() {
 }
 
 void SdlMusicDevice::stop() {
+    playWhenStarted_ = false;
     if (music_ != nullptr && started_ && !finished_) {
         Mix_PauseMusic();
     }
 }
 
 void SdlMusicDevice::setVolume(int percent) {
-    Mix_VolumeMusic(MIX_MAX_VOLUME * std::clamp(percent, 0, 100) / 100);
+    volume_ = std::clamp(percent, 0, 100);
+    if (started_audio_) {
+        Mix_VolumeMusic(MIX_MAX_VOLUME * volume_ / 100);
+    }
 }
 
 std::int64_t SdlMusicDevice::position() const {
@@ -142,6 +226,9 @@ std::int64_t SdlMusicDevice::position() const {
 }
 
 std::int64_t SdlMusicDevice::length() const {
+    if (waiting_) {
+        return unknownLength;
+    }
     return music_ == nullptr ? 0 : length_;
 }
 

@@ -2,7 +2,11 @@
 
 #include "platform/musicdevice.h"
 
+#include <QObject>
 #include <atomic>
+#include <future>
+#include <memory>
+#include <string>
 
 struct _Mix_Music;
 
@@ -14,31 +18,51 @@ namespace platform {
 // when the library says the tune has ended, so the game's loop restarts it then and not before.
 class SdlMusicDevice final : public MusicDevice {
 public:
-    SdlMusicDevice();
+    // Finding the audio device can take a good part of a second on some machines. Started in the
+    // background, it never holds the window back: a tune opened meanwhile starts once the device
+    // is there. Started now, every call acts at once, which is what checks of the tunes want.
+    enum class Start { now, inBackground };
+
+    explicit SdlMusicDevice(Start start = Start::now);
     ~SdlMusicDevice() override;
     SdlMusicDevice(const SdlMusicDevice&) = delete;
     SdlMusicDevice& operator=(const SdlMusicDevice&) = delete;
 
     void open(std::string_view gamePath) override;
     void close() override;
-    bool isOpen() const override { return music_ != nullptr; }
+    bool isOpen() const override { return music_ != nullptr || waiting_; }
     void play() override;
     void stop() override;
     void setVolume(int percent) override;
     std::int64_t position() const override;
     std::int64_t length() const override;
+    void setNotices(Notices notices) override { notices_ = std::move(notices); }
 
     // The audio driver in use, e.g. "pulseaudio" or "dummy".
     static const char* driverName();
 
 private:
     static void musicFinished();
+    void audioStarted();
+    void openNow(const std::string& gamePath);
+
+    // Lives on the window system's thread, so that the audio threads' news arrive there.
+    std::unique_ptr<QObject> messenger_ = std::make_unique<QObject>();
+    std::future<void> starting_;
+    bool started_audio_ = false;
+    // A tune asked for before the device was there, and whether it was asked to play.
+    bool waiting_ = false;
+    bool playWhenStarted_ = false;
+    std::string waitingFor_;
+    int volume_ = 100;
+    Notices notices_;
 
     _Mix_Music* music_ = nullptr;
     // A file's length never changes while it is open, and the loop check asks for it constantly.
     std::int64_t length_ = 0;
     bool started_ = false;
     static std::atomic<bool> finished_;
+    static std::atomic<SdlMusicDevice*> current_;
 };
 
 } // namespace platform

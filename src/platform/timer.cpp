@@ -4,11 +4,18 @@
 
 namespace platform {
 
-Timer::Timer(QObject* parent, int intervalMs, std::function<void()> onTimer)
-    : QObject(parent), interval_(intervalMs) {
-    timer_.setInterval(std::max(intervalMs, shortestIntervalMs));
-    timer_.setTimerType(intervalMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
-    connect(&timer_, &QTimer::timeout, this, std::move(onTimer));
+Timer::Timer(QObject* parent, int intervalMs, std::function<void()> onTimer, int grainMs)
+    : QObject(parent), interval_(intervalMs), onTimer_(std::move(onTimer)) {
+    const int every = std::max(intervalMs, grainMs);
+    timer_.setInterval(every);
+    timer_.setTimerType(every < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { onTimer_(); });
+}
+
+void Timer::tick() {
+    if (timer_.isActive()) {
+        onTimer_();
+    }
 }
 
 void Timer::setEnabled(bool enabled) {

@@ -13,15 +13,22 @@ class Timer : public QObject {
 public:
     static constexpr int shortestIntervalMs = 25;
 
-    Timer(QObject* parent, int intervalMs, std::function<void()> onTimer);
+    // A timer that something else wakes when it matters (see tick) needs only a coarse grain of its
+    // own, as a backstop.
+    Timer(QObject* parent, int intervalMs, std::function<void()> onTimer,
+          int grainMs = shortestIntervalMs);
 
     int Interval() const { return interval_; }
     bool Enabled() const { return timer_.isActive(); }
     void setEnabled(bool enabled);
 
+    // Ticks now, as if the interval had passed, when the timer is on.
+    void tick();
+
 private:
     QTimer timer_;
     int interval_;
+    std::function<void()> onTimer_;
 };
 
 } // namespace platform

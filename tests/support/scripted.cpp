@@ -112,3 +112,10 @@ void ScriptedModalWindows::showModal(QDialog& window) {
         throw std::logic_error("the script left the window open");
     }
 }
+
+void RecordingMusicDevice::playToTheEnd() {
+    position_ = length();
+    if (notices.ended) {
+        notices.ended();
+    }
+}

@@ -67,12 +67,15 @@ public:
     std::int64_t position() const override { return position_; }
     std::int64_t length() const override { return 1000; }
 
-    void playToTheEnd() { position_ = length(); }
+    // As a real tune does: it stands at its end and the device says so.
+    void playToTheEnd();
+    void setNotices(Notices avisos) override { notices = std::move(avisos); }
 
     std::vector<std::string> calls;
     std::set<std::string> unplayable;
     std::set<std::string> refusesToPlay;
     int volume = -1;
+    Notices notices;
 
 private:
     bool open_ = false;
