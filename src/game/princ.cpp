@@ -274,6 +274,11 @@ void TForm1::FormCreate() {
     mapa = std::make_unique<tmapa>(primeiromapa);
     jogador = jogadorinicial();
     jog1->resize(jogador->largura / 6, jogador->altura / 6);
+    primeiropasso();
+}
+
+// The first step of a game on its first map, then its scene and its music from the beginning.
+void TForm1::primeiropasso() {
     Baixo1Click();
     fundo->loadPicture(mapa->imgfundo);
     item->loadPicture(mapa->itemmapa.imagem);

@@ -184,6 +184,8 @@ private:
     void criarcontroles();
     void criarmenu();
     void criarmenuopcoes();
+    void primeiropasso();
+    void esvaziaritens();
     QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
                      const QKeySequence& atalho, void (TForm1::*handler)());
     QMenu* menudabarra(std::string_view texto);

@@ -42,15 +42,8 @@ void TForm1::Recomear1Click() {
     setCaption(nivel, "0");
     setCaption(vida, "100");
     setCaption(distancia, "0");
-    itens->clear();
-    itenscoletados->clear();
-    itensondeusar->clear();
-    itensondeir->clear();
-    Baixo1Click();
-    fundo->loadPicture(mapa->imgfundo);
-    item->loadPicture(mapa->itemmapa.imagem);
-    iniciamusica();
-    desenhar();
+    esvaziaritens();
+    primeiropasso();
 }
 
 // The character is read whole before it is taken over: a file that fails part way leaves the
@@ -76,16 +69,16 @@ void TForm1::AbRiR2Click() {
     setCaption(segundo, "0");
     setCaption(nivel, "0");
     setCaption(distancia, "0");
+    esvaziaritens();
+    // His first step starts where the file put him, with the file's step size.
+    primeiropasso();
+}
+
+void TForm1::esvaziaritens() {
     itens->clear();
     itenscoletados->clear();
     itensondeusar->clear();
     itensondeir->clear();
-    // His first step starts where the file put him, with the file's step size.
-    Baixo1Click();
-    fundo->loadPicture(mapa->imgfundo);
-    item->loadPicture(mapa->itemmapa.imagem);
-    iniciamusica();
-    desenhar();
 }
 
 void TForm1::SaLvAr1Click() {
