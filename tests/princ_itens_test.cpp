@@ -328,5 +328,5 @@ TEST_F(Itens, ARowMissingFromAHiddenListIsAnErrorNotACrash) {
     usar(1);
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"List index out of bounds (1)"});
     EXPECT_EQ(form->itens->count(), 2) << "nothing was used";
-    form->itens->takeItem(1);
+    delete form->itens->takeItem(1);
 }

@@ -241,17 +241,33 @@ TEST_F(Janela, MarksBesideTheValuesAreAsWideAsTheirText) {
 }
 
 TEST_F(Janela, PositionsAtTheEdgeOfTheIntegersWrapWhenCentred) {
+    constexpr auto menor = std::numeric_limits<std::int32_t>::min();
+    constexpr auto maior = std::numeric_limits<std::int32_t>::max();
+    struct Caso {
+        std::int32_t centro;
+        int canto; // of a 30-pixel control
+    };
+    const Caso casos[] = {
+        {100, 85},
+        {menor, alcancedatela},       // wraps round to the far end
+        {menor + 20, -alcancedatela}, // no wrap, far off to the left
+        {maior, alcancedatela},
+        {alcancedatela + 20, alcancedatela},
+        {-alcancedatela + 20, -alcancedatela + 5},
+    };
     tut1.pessoas[0].ativo = true;
-    tut1.pessoas[0].x = std::numeric_limits<std::int32_t>::min();
-    tut1.pessoas[0].y = std::numeric_limits<std::int32_t>::max();
-    tut1.itemx = std::numeric_limits<std::int32_t>::min() + 3;
     comecar();
-    colocar(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min());
-    form->desenhar();
-    EXPECT_EQ(canto(form->in1).x(),
-              platform::wrappingSubtract(tut1.pessoas[0].x, form->in1->width() / 2));
-    EXPECT_EQ(canto(form->jog1), QPoint(std::numeric_limits<std::int32_t>::max() - 14,
-                                        std::numeric_limits<std::int32_t>::max() - 14));
+    for (const auto& caso : casos) {
+        colocar(caso.centro, caso.centro);
+        form->mapa->pessoas[1].x = caso.centro;
+        form->mapa->itemmapa.y = caso.centro;
+        form->desenhar();
+        EXPECT_EQ(canto(form->jog1), QPoint(caso.canto, caso.canto)) << caso.centro;
+        EXPECT_EQ(canto(form->in1).x(), cantonatela(caso.centro, form->in1->width()))
+            << caso.centro;
+        EXPECT_EQ(canto(form->item).y(), cantonatela(caso.centro, form->item->height()))
+            << caso.centro;
+    }
 }
 
 TEST(ErrorBoxText, AFullStopFollowsTextsEndingAfterTheStop) {

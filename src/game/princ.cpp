@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 using namespace platform::literals;
 
@@ -102,6 +103,11 @@ QListWidget* lista(QWidget* pai, QRect lugar) {
 }
 
 } // namespace
+
+int cantonatela(std::int32_t centro, int tamanho) {
+    return std::clamp(platform::wrappingSubtract(centro, tamanho / 2), -alcancedatela,
+                      alcancedatela);
+}
 
 std::string caption(const QLabel* label) {
     return platform::fromQString(label->text());
@@ -234,7 +240,8 @@ void TForm1::criarmenu() {
     menuBar()->setLayoutDirection(Qt::RightToLeft);
 
     auto* arquivo = menudabarra("&Arquivo");
-    Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, &TForm1::Recomear1Click);
+    Recomear1 =
+        comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, &TForm1::Recomear1Click);
     Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A),
                      &TForm1::Abrir1Click);
     Salvarcomo1 = comando(arquivo, "Salvarcomo1", "&Salvar como...",
@@ -327,8 +334,7 @@ void TForm1::desenhar() {
         }
     }
     const auto centrar = [](QWidget* controle, std::int32_t x, std::int32_t y) {
-        controle->move(platform::wrappingSubtract(x, controle->width() / 2),
-                       platform::wrappingSubtract(y, controle->height() / 2));
+        controle->move(cantonatela(x, controle->width()), cantonatela(y, controle->height()));
     };
     centrar(jog1, jogador->x, jogador->y);
     for (int k = 1; k <= 5; ++k) {
@@ -345,4 +351,3 @@ void TForm1::desenhar() {
 void TForm1::Sair1Click() {
     close();
 }
-

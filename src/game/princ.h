@@ -237,6 +237,12 @@ bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y);
 // Whether two points are close enough to meet: less than 30 pixels apart on both axes.
 bool pertode(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb);
 
+// Where a control's edge goes for a centre position of the files: the difference wraps like their
+// 32-bit integers, and stays within reach of the window system, whose rectangles overflow near the
+// ends of the integers. A control that far off the scene is out of sight either way.
+inline constexpr std::int32_t alcancedatela = 1 << 20;
+int cantonatela(std::int32_t centro, int tamanho);
+
 // Label texts are game text too.
 std::string caption(const QLabel* label);
 void setCaption(QLabel* label, std::string_view text);
