@@ -1,6 +1,7 @@
 #include "battle/luta.h"
 #include "game/princ.h"
 #include "platform/filedialogs.h"
+#include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "platform/modalwindows.h"
 #include "platform/sdlmusicdevice.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Velmora"));
+    platform::installFontFallbacks();
 
     platform::QtMessageBoxes caixas;
     platform::QtFileDialogs dialogos;
