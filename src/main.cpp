@@ -11,6 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Velmora"));
+    application.setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     platform::installFontFallbacks();
 
     platform::QtMessageBoxes caixas;
