@@ -41,7 +41,8 @@ game=$!
 
 box=""
 for _ in $(seq 100); do
-    box=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n 1)
+    # Only mapped windows: Qt also makes a hidden 1 x 1 helper window titled after the program.
+    box=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
     [ -n "$box" ] && break
     sleep 0.1
 done

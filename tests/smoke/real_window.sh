@@ -40,7 +40,8 @@ game=$!
 
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n 1)
+    # Only mapped windows: Qt also makes a hidden 1 x 1 helper window titled after the program.
+    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
 done
