@@ -5,14 +5,20 @@
 #include "platform/messageboxes.h"
 #include "platform/modalwindows.h"
 #include "platform/sdlmusicdevice.h"
+#include "platform/terminationsignals.h"
+#include "platform/translations.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    platform::applyZoom(argc, argv);
     QApplication application(argc, argv);
+    application.setOrganizationName(QStringLiteral("Velmora"));
     application.setApplicationName(QStringLiteral("Velmora"));
     application.setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     platform::installFontFallbacks();
+    platform::installPortuguese(application);
 
     platform::QtMessageBoxes caixas;
     platform::QtFileDialogs dialogos;
@@ -36,6 +42,9 @@ int main(int argc, char* argv[]) {
     if (!comecou) {
         return 1;
     }
+    // A plain kill, Ctrl+C in a terminal and logging out end the game as "&Sair" does.
+    platform::TerminationSignals sinais(
+        [&Form1] { Form1.guardado([&Form1] { Form1.Sair1Click(); }); });
     Form1.show();
     return QApplication::exec();
 }

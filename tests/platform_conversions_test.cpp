@@ -1,6 +1,7 @@
 #include "platform/conversions.h"
 #include "platform/errors.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 TEST(ParseInteger, AcceptsTheWholeNumberForms) {
@@ -70,4 +71,35 @@ TEST(IoError, HostErrorsMapOntoTheGameCodes) {
     EXPECT_EQ(platform::IoError::fromErrno(ENOSPC).code(), platform::IoError::diskFull);
     EXPECT_EQ(platform::IoError::fromErrno(ENOTDIR).code(), platform::IoError::invalidFilename);
     EXPECT_EQ(platform::IoError::fromErrno(EMFILE).code(), platform::IoError::tooManyOpenFiles);
+}
+
+// The tests run in the "C" locale, where the host describes its errors in English.
+TEST(IoError, HostErrorsReadAsTheGameTextsOrAsTheHostDescribesThem) {
+    using platform::IoError;
+    struct Case {
+        int hostErrno;
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ENOENT, IoError::fileNotFound, "File not found"},
+        {ENAMETOOLONG, IoError::invalidFilename, "Invalid filename"},
+        {EMFILE, IoError::tooManyOpenFiles, "Too many open files"},
+        {EACCES, IoError::accessDenied, "File access denied"},
+        {EROFS, IoError::accessDenied, "File access denied"},
+        {ENOSPC, IoError::diskFull, "Disk full"},
+        {EIO, 1117, "I/O error 1117"},
+        // Numbers the game has no code for keep their number and the host's words, even where
+        // the number equals one of the game's codes.
+        {EINTR, EINTR, "Interrupted system call"},
+        {ENETDOWN, ENETDOWN, "Network is down"},
+        {ENETUNREACH, ENETUNREACH, "Network is unreachable"},
+        {EISCONN, EISCONN, "Transport endpoint is already connected"},
+        {EEXIST, EEXIST, "File exists"},
+    };
+    for (const auto& c : cases) {
+        const auto error = IoError::fromErrno(c.hostErrno);
+        EXPECT_EQ(error.code(), c.code) << "errno " << c.hostErrno;
+        EXPECT_STREQ(error.what(), c.text) << "errno " << c.hostErrno;
+    }
 }

@@ -2,9 +2,22 @@
 #include "platform/textfile.h"
 #include "support/tempdrive.h"
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using platform::TextReader;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -23,6 +36,58 @@ std::string errorText(const auto& action) {
         return error.what();
     }
     return "no error";
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Permission bits the way chmod spells them.
+std::string modeOf(const std::filesystem::path& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", status.st_mode & 07777u);
+    return text;
+}
+
+// Root may write any file, so a read-only file means something only to an ordinary user: the
+// action runs in a child process that gives up root where it has it, and its error text comes
+// back through a pipe.
+std::string errorTextAsOrdinaryUser(const auto& action) {
+    constexpr uid_t nobody = 65534;
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string text;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)) {
+            text = "cannot give up root";
+        } else {
+            text = errorText(action);
+        }
+        const auto written = ::write(channel[1], text.data(), text.size());
+        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return text;
 }
 
 } // namespace
@@ -120,6 +185,44 @@ TEST(TextReader, OpeningFailuresCarryTheirMessages) {
     EXPECT_EQ(errorText([] { TextReader("e:\\tut1.rpg"); }), "File not found");
 }
 
+TEST(TextReader, AnOpenInterruptedByASignalIsTriedAgain) {
+    TempDrive drive;
+    const auto fifo = drive.root() / "lento.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Without SA_RESTART the signal makes the open that waits for a writer fail with EINTR.
+    struct sigaction quiet {};
+    struct sigaction previous {};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    ::sigaction(SIGUSR1, &quiet, &previous);
+    const pthread_t reader = ::pthread_self();
+    std::thread writer([&] {
+        std::this_thread::sleep_for(200ms);
+        ::pthread_kill(reader, SIGUSR1);
+        std::this_thread::sleep_for(200ms);
+        // Becomes the writer only while the reader still waits; gives up after a while.
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        int descriptor = -1;
+        while (descriptor < 0 && std::chrono::steady_clock::now() < deadline) {
+            descriptor = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (descriptor < 0) {
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+        if (descriptor >= 0) {
+            const auto ignored = ::write(descriptor, "linha\r\n", 7);
+            static_cast<void>(ignored);
+            ::close(descriptor);
+        }
+    });
+    std::string read;
+    const auto error = errorText([&] { read = TextReader("c:\\lento.txt").readLine(); });
+    writer.join();
+    ::sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_EQ(error, "no error");
+    EXPECT_EQ(read, "linha");
+}
+
 TEST(TextReader, OpensByGamePath) {
     TempDrive drive;
     drive.write("velmora/tut1.rpg", "fundo.bmp\r\n");
@@ -172,4 +275,88 @@ TEST(TextWriter, FailuresCarryTheirMessages) {
               }),
               "File access denied");
     EXPECT_TRUE(std::filesystem::is_directory(drive.root() / "pasta"));
+}
+
+TEST(TextWriter, AFileThePlayerCannotWriteIsRefusedAndKept) {
+    TempDrive drive;
+    drive.write("salvo.vlm", "antigo\r\n");
+    std::filesystem::permissions(drive.root() / "salvo.vlm",
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::group_read |
+                                     std::filesystem::perms::others_read);
+    // The folder itself lets anyone create and rename files: only the file says no.
+    std::filesystem::permissions(drive.root(), std::filesystem::perms::all);
+    const auto error = errorTextAsOrdinaryUser([] {
+        platform::TextWriter writer("c:\\salvo.vlm");
+        writer.writeLine("novo");
+        writer.close();
+    });
+    EXPECT_EQ(error, "File access denied");
+    EXPECT_EQ(drive.read("salvo.vlm"), "antigo\r\n");
+    EXPECT_EQ(modeOf(drive.root() / "salvo.vlm"), "0444");
+    EXPECT_EQ(namesIn(drive.root()), std::vector<std::string>{"salvo.vlm"});
+}
+
+TEST(TextWriter, AReplacedFileKeepsItsPermissions) {
+    for (const char* mode : {"0600", "0640", "0664", "0755"}) {
+        TempDrive drive;
+        drive.write("salvo.vlm", "antigo\r\n");
+        ::chmod((drive.root() / "salvo.vlm").c_str(),
+                static_cast<mode_t>(std::strtoul(mode, nullptr, 8)));
+        platform::TextWriter writer("c:\\salvo.vlm");
+        writer.writeLine("novo");
+        writer.close();
+        EXPECT_EQ(drive.read("salvo.vlm"), "novo\r\n");
+        EXPECT_EQ(modeOf(drive.root() / "salvo.vlm"), mode);
+    }
+}
+
+TEST(TextWriter, ANewFileGetsTheRightsOfAnyNewFile) {
+    TempDrive drive;
+    // What any program that creates a file gets here.
+    const auto reference = drive.write("referencia.txt", "");
+    platform::TextWriter writer("c:\\novo.vlm");
+    writer.writeLine("novo");
+    writer.close();
+    EXPECT_EQ(modeOf(drive.root() / "novo.vlm"), modeOf(reference));
+}
+
+TEST(TextWriter, AFileNamedLikeATemporaryIsNeverTouched) {
+    TempDrive drive;
+    drive.write("salvo.vlm.velmora-tmp", "alheio");
+    {
+        platform::TextWriter abandoned("c:\\salvo.vlm");
+        abandoned.writeLine("abandonado");
+    }
+    platform::TextWriter writer("c:\\salvo.vlm");
+    writer.writeLine("novo");
+    writer.close();
+    EXPECT_EQ(drive.read("salvo.vlm"), "novo\r\n");
+    EXPECT_EQ(drive.read("salvo.vlm.velmora-tmp"), "alheio");
+    EXPECT_EQ(namesIn(drive.root()),
+              (std::vector<std::string>{"salvo.vlm", "salvo.vlm.velmora-tmp"}));
+}
+
+TEST(TextWriter, TwoSavesToOneNameEachWriteTheirOwnFile) {
+    TempDrive drive;
+    platform::TextWriter first("c:\\salvo.vlm");
+    platform::TextWriter second("c:\\salvo.vlm");
+    first.writeLine("primeiro");
+    second.writeLine("segundo");
+    first.close();
+    EXPECT_EQ(drive.read("salvo.vlm"), "primeiro\r\n");
+    second.close();
+    EXPECT_EQ(drive.read("salvo.vlm"), "segundo\r\n");
+    EXPECT_EQ(namesIn(drive.root()), std::vector<std::string>{"salvo.vlm"});
+}
+
+TEST(TextWriter, AFailedSaveLeavesNoTemporaryFile) {
+    TempDrive drive;
+    // The target turns into a folder between the start of the save and its end.
+    platform::TextWriter writer("c:\\salvo.vlm");
+    writer.writeLine("novo");
+    drive.write("salvo.vlm/dentro.txt", "");
+    EXPECT_EQ(errorText([&] { writer.close(); }), "File access denied");
+    EXPECT_EQ(namesIn(drive.root()), std::vector<std::string>{"salvo.vlm"});
+    EXPECT_TRUE(std::filesystem::is_directory(drive.root() / "salvo.vlm"));
 }

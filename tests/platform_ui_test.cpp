@@ -1,12 +1,18 @@
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/sdlmusicdevice.h"
+#include "platform/terminationsignals.h"
 #include "support/tempdrive.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -40,11 +46,63 @@ std::string wav(int milissegundos) {
     return bytes;
 }
 
+// A General MIDI file of one track at 96 ticks a quarter note and 120 beats a minute: middle C for
+// a quarter of a second, then silence until the end of the first second.
+const std::string toque("MThd\0\0\0\x06\0\0\0\x01\0\x60"
+                        "MTrk\0\0\0\x0E"
+                        "\x00\x90\x3C\x64"
+                        "\x30\x80\x3C\x00"
+                        "\x81\x10\xFF\x2F\x00",
+                        36);
+
 class Sdl : public ::testing::Test {
 protected:
     TempDrive drive;
     platform::SdlMusicDevice som;
 };
+
+// The silent driver, whatever the machine has: it keeps time like a real one.
+struct SilentDriver {
+    SilentDriver() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    ~SilentDriver() { unsetenv("SDL_AUDIODRIVER"); }
+    SilentDriver(const SilentDriver&) = delete;
+    SilentDriver& operator=(const SilentDriver&) = delete;
+};
+
+class SilentSdl : public ::testing::Test {
+protected:
+    // Waits at most timeoutMs for the tune to stand at its end; the time it took, or -1.
+    qint64 untilTheEnd(int timeoutMs) {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (som.position() != som.length()) {
+            if (relogio.elapsed() > timeoutMs) {
+                return -1;
+            }
+            QTest::qWait(10);
+        }
+        return relogio.elapsed();
+    }
+
+    SilentDriver silencio;
+    TempDrive drive;
+    platform::SdlMusicDevice som;
+};
+
+bool handledByDefault(int signal) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    return current.sa_handler == SIG_DFL;
+}
+
+// Runs the event loop until the count reaches at least one, for at most two seconds.
+void processEventsUntil(const int& count) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (count == 0 && relogio.elapsed() < 2000) {
+        QTest::qWait(10);
+    }
+}
 
 } // namespace
 
@@ -79,4 +137,94 @@ TEST_F(Sdl, ATuneThatPlayedToItsEndStandsAtItsLengthAndPlaysAgain) {
     som.stop();
     som.close();
     EXPECT_FALSE(som.isOpen());
+}
+
+TEST_F(Sdl, TheAudioLibraryLeavesTerminationSignalsToTheProgram) {
+    EXPECT_TRUE(handledByDefault(SIGTERM));
+    EXPECT_TRUE(handledByDefault(SIGINT));
+}
+
+TEST_F(Sdl, AnAudioErrorShowsTheHostNameWithItsAccents) {
+    const auto pasta = platform::utf8ToCp1252(drive.root().string());
+    try {
+        som.open("c:\\músicas\\nada.mid"_cp1252);
+        FAIL() << "no error";
+    } catch (const platform::GameError& erro) {
+        EXPECT_EQ(erro.what(), "Couldn't open '" + pasta + "/músicas/nada.mid'"_cp1252);
+    }
+}
+
+TEST_F(SilentSdl, ATuneOfUnknownLengthPlaysToItsEndBeforeItStandsThereAndPlaysAgain) {
+    drive.write("velmora/toque.mid", toque);
+    ASSERT_NO_THROW(som.open("c:\\velmora\\toque.mid"))
+        << "MIDI needs a General MIDI sound font (timgm6mb-soundfont)";
+    ASSERT_TRUE(som.isOpen());
+    EXPECT_NE(som.position(), som.length()) << "not at its end before it plays";
+
+    for (const char* vez : {"first run", "after play at the end"}) {
+        som.play();
+        // The loop check asks 40 times a second: none of those asks may find it at its end yet.
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_NE(som.position(), som.length()) << vez << ", check " << i;
+            QTest::qWait(25);
+        }
+        const auto tempo = untilTheEnd(15000);
+        ASSERT_GE(tempo, 0) << vez << ": never reached its end";
+        EXPECT_EQ(som.position(), som.length()) << vez << ": stays at its end";
+    }
+}
+
+TEST_F(SilentSdl, AStoppedTuneOfUnknownLengthIsNotAtItsEnd) {
+    drive.write("velmora/toque.mid", toque);
+    som.open("c:\\velmora\\toque.mid");
+    som.play();
+    QTest::qWait(100);
+    som.stop();
+    QTest::qWait(300);
+    EXPECT_NE(som.position(), som.length()) << "the loop check leaves a stopped tune alone";
+    som.play();
+    EXPECT_GE(untilTheEnd(15000), 0) << "play goes on to the end";
+}
+
+TEST(TerminationSignals, EachSignalRunsTheActionOnTheEventLoopAndTheOldHandlingComesBack) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        int vezes = 0;
+        {
+            platform::TerminationSignals sinais([&vezes] { ++vezes; });
+            std::raise(signal);
+            EXPECT_EQ(vezes, 0) << signal << ": nothing runs inside the handler";
+            processEventsUntil(vezes);
+            EXPECT_EQ(vezes, 1) << signal;
+        }
+        EXPECT_TRUE(handledByDefault(signal)) << signal;
+    }
+}
+
+TEST(TerminationSignals, SignalsThatArriveTogetherRunTheActionOnce) {
+    int vezes = 0;
+    platform::TerminationSignals sinais([&vezes] { ++vezes; });
+    std::raise(SIGTERM);
+    std::raise(SIGINT);
+    std::raise(SIGTERM);
+    processEventsUntil(vezes);
+    QTest::qWait(50);
+    EXPECT_EQ(vezes, 1);
+}
+
+TEST(TerminationSignals, ASignalTheProgramWasStartedWithIgnoredStaysIgnored) {
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, &previous);
+    int vezes = 0;
+    {
+        platform::TerminationSignals sinais([&vezes] { ++vezes; });
+        std::raise(SIGINT);
+        QTest::qWait(100);
+        EXPECT_EQ(vezes, 0);
+        struct sigaction current {};
+        sigaction(SIGINT, nullptr, &current);
+        EXPECT_EQ(current.sa_handler, SIG_IGN);
+    }
+    sigaction(SIGINT, &previous, nullptr);
 }

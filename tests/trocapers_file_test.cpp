@@ -236,6 +236,40 @@ TEST_F(CharacterFile, ATextThatCouldNotBeReadBackIsRefusedAndTheOldFileStays) {
     EXPECT_EQ(recusados, 2) << "one character for the line end, one for the end mark";
 }
 
+TEST_F(CharacterFile, TheRefusalNamesTheLineInOneReadableText) {
+    const tpersonagem escrivao;
+    std::string quebra;
+    for (int c = 0; c < 32; ++c) {
+        if (escrivao.codificar(std::string(1, static_cast<char>(c))) == "\r") {
+            quebra = std::string(1, static_cast<char>(c));
+        }
+    }
+    ASSERT_FALSE(quebra.empty());
+    struct Case {
+        const char* campo;
+        void (*estragar)(tpersonagem&, const std::string&);
+        const char* linha;
+    };
+    const Case cases[] = {
+        {"the name", [](tpersonagem& j, const std::string& c) { j.nome += c; }, "1"},
+        {"the left picture of the second set",
+         [](tpersonagem& j, const std::string& c) { j.desenhos[2].esq = c; }, "14"},
+    };
+    for (const auto& c : cases) {
+        auto j = heroi();
+        c.estragar(j, quebra);
+        try {
+            j.gravar("c:\\heitor.per");
+            ADD_FAILURE() << c.campo << ": no error";
+        } catch (const erropersonagem& erro) {
+            EXPECT_EQ(erro.what(),
+                      "O personagem não pode ser salvo: a linha "_cp1252 + c.linha +
+                          " tem um caractere de controle que o arquivo não guarda"_cp1252)
+                << c.campo;
+        }
+    }
+}
+
 TEST_F(CharacterFile, AFailedSaveKeepsTheFileThatWasThere) {
     std::filesystem::create_directories(drive.root() / "pasta.per");
     try {

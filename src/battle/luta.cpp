@@ -19,7 +19,6 @@ using namespace platform::literals;
 namespace {
 
 constexpr std::string_view faca = "Faca";
-constexpr std::string_view semarma = "Murro e chute";
 constexpr std::string_view bazuca = "Bazuca Secreta";
 constexpr std::string_view metralhadora = "Metralhadora";
 // A player of this name starts every blow from 1 instead of his whole experience.

@@ -71,7 +71,8 @@ std::string tpersonagem::decodificar(std::string_view texto) const {
     return resultado;
 }
 
-void tpersonagem::gravar(std::string_view caminho) const {
+// Game paths and host paths differ only in how the file is found.
+template <typename Arquivo> void tpersonagem::gravarem(const Arquivo& nomedoarquivo) const {
     const std::array<std::string, 21> linhas = {nome,
                                                 platform::intToStr(forca),
                                                 platform::intToStr(experiencia),
@@ -99,13 +100,14 @@ void tpersonagem::gravar(std::string_view caminho) const {
         codificadas[i] = codificar(linhas[i]);
         if (std::any_of(codificadas[i].begin(), codificadas[i].end(),
                         [](char c) { return ilegivelnoarquivo(static_cast<unsigned char>(c)); })) {
-            throw erropersonagem(std::string("O personagem não pode ser salvo: a linha "_cp1252) +
-                                 std::to_string(i + 1) +
-                                 " tem um caractere de controle que o arquivo não guarda");
+            auto texto = "O personagem não pode ser salvo: a linha # tem um caractere de "
+                         "controle que o arquivo não guarda"_cp1252;
+            texto.replace(texto.find('#'), 1, std::to_string(i + 1));
+            throw erropersonagem(texto);
         }
     }
 
-    platform::TextWriter arquivo(caminho);
+    platform::TextWriter arquivo(nomedoarquivo);
     for (const auto& linha : codificadas) {
         arquivo.writeLine(linha);
     }
@@ -113,8 +115,8 @@ void tpersonagem::gravar(std::string_view caminho) const {
     arquivo.close();
 }
 
-void tpersonagem::ler(std::string_view caminho) {
-    platform::TextReader arquivo(caminho);
+template <typename Arquivo> void tpersonagem::lerde(const Arquivo& nomedoarquivo) {
+    platform::TextReader arquivo(nomedoarquivo);
     const auto proxima = [&] { return decodificar(arquivo.readLine()); };
     const auto proximonumero = [&] { return platform::strToInt(proxima()); };
 
@@ -139,4 +141,20 @@ void tpersonagem::ler(std::string_view caminho) {
     quadro = static_cast<std::uint8_t>(proximonumero() & 0xFF);
     guardaitens = arquivo.readLine() == "S";
     arquivo.close();
+}
+
+void tpersonagem::gravar(std::string_view caminho) const {
+    gravarem(caminho);
+}
+
+void tpersonagem::gravar(const platform::HostPath& arquivo) const {
+    gravarem(arquivo);
+}
+
+void tpersonagem::ler(std::string_view caminho) {
+    lerde(caminho);
+}
+
+void tpersonagem::ler(const platform::HostPath& arquivo) {
+    lerde(arquivo);
 }

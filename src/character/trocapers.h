@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/hostpath.h"
 #include "world/indexedarray.h"
 #include "world/rpgeng.h"
 
@@ -37,6 +38,9 @@ public:
     // everything was written; ler replaces each field as soon as its line is read.
     void gravar(std::string_view caminho) const;
     void ler(std::string_view caminho);
+    // The same on a file the player chose, named by the host.
+    void gravar(const platform::HostPath& arquivo) const;
+    void ler(const platform::HostPath& arquivo);
 
     std::string codificar(std::string_view texto) const;
     std::string decodificar(std::string_view texto) const;
@@ -58,4 +62,8 @@ public:
     bool guardaitens = true;
 
     friend bool operator==(const tpersonagem&, const tpersonagem&) = default;
+
+private:
+    template <typename Arquivo> void gravarem(const Arquivo& arquivo) const;
+    template <typename Arquivo> void lerde(const Arquivo& arquivo);
 };

@@ -20,8 +20,6 @@ namespace {
 constexpr int larguradajanela = 609;
 constexpr int alturadajanela = 282;
 constexpr std::string_view texturadajanela = "c:\\cam.bmp";
-constexpr std::string_view primeiromapa = "c:\\velmora\\tut1.rpg";
-constexpr std::string_view semarma = "Murro e chute";
 
 // The client area: it shows the window texture under every control.
 class Tela : public QWidget {
@@ -128,6 +126,9 @@ TForm1::TForm1(Servicos servicosdajanela)
     criarcontroles();
     criarmenu();
     criartimers();
+    opcoes = platform::loadUserSettings();
+    musica.setVolume(opcoes.volume, opcoes.muted);
+    Semsom1->setChecked(opcoes.muted);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 }
@@ -209,41 +210,46 @@ void TForm1::criarcontroles() {
     }
 }
 
-void TForm1::criarmenu() {
-    // The menu bar runs from right to left; the menus themselves read as usual.
-    menuBar()->setLayoutDirection(Qt::RightToLeft);
-    const auto submenu = [](QMenu* menu) {
-        menu->setLayoutDirection(Qt::LeftToRight);
-        return menu;
-    };
-    const auto comando = [this](QMenu* menu, const char* nome, std::string_view texto,
-                                const QKeySequence& atalho, void (TForm1::*handler)()) {
-        auto* acao = menu->addAction(platform::toQString(texto));
-        acao->setObjectName(QString::fromLatin1(nome));
-        acao->setShortcut(atalho);
-        acao->setShortcutContext(Qt::WindowShortcut);
-        if (handler != nullptr) {
-            connect(acao, &QAction::triggered, this,
-                    [this, handler] { guardado([&] { (this->*handler)(); }); });
-        }
-        return acao;
-    };
+QAction* TForm1::comando(QMenu* menu, const char* nome, std::string_view texto,
+                         const QKeySequence& atalho, void (TForm1::*handler)()) {
+    auto* acao = menu->addAction(platform::toQString(texto));
+    acao->setObjectName(QString::fromLatin1(nome));
+    acao->setShortcut(atalho);
+    acao->setShortcutContext(Qt::WindowShortcut);
+    if (handler != nullptr) {
+        connect(acao, &QAction::triggered, this,
+                [this, handler] { guardado([&] { (this->*handler)(); }); });
+    }
+    return acao;
+}
 
-    auto* arquivo = submenu(menuBar()->addMenu(QStringLiteral("&Arquivo")));
-    Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, nullptr);
-    Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
+// A menu of the bar; the bar runs from right to left, the menus themselves read as usual.
+QMenu* TForm1::menudabarra(std::string_view texto) {
+    auto* menu = menuBar()->addMenu(platform::toQString(texto));
+    menu->setLayoutDirection(Qt::LeftToRight);
+    return menu;
+}
+
+void TForm1::criarmenu() {
+    menuBar()->setLayoutDirection(Qt::RightToLeft);
+
+    auto* arquivo = menudabarra("&Arquivo");
+    Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, &TForm1::Recomear1Click);
+    Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A),
+                     &TForm1::Abrir1Click);
     Salvarcomo1 = comando(arquivo, "Salvarcomo1", "&Salvar como...",
-                          QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+                          QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Salvarcomo1Click);
     arquivo->addSeparator()->setObjectName(QStringLiteral("N1"));
     Sair1 =
         comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);
 
-    auto* mover = submenu(menuBar()->addMenu(QStringLiteral("&Mover")));
+    auto* mover = menudabarra("&Mover");
     Baixo1 = comando(mover, "Baixo1", "&Baixo", Qt::Key_Down, &TForm1::Baixo1Click);
     Cima1 = comando(mover, "Cima1", "&Cima", Qt::Key_Up, &TForm1::Cima1Click);
     Direita1 = comando(mover, "Direita1", "&Direita", Qt::Key_Right, &TForm1::Direita1Click);
     Esquerda1 = comando(mover, "Esquerda1", "&Esquerda", Qt::Key_Left, &TForm1::Esquerda1Click);
-    auto* moverpouco = submenu(mover->addMenu(QStringLiteral("Mover pouco")));
+    auto* moverpouco = mover->addMenu(QStringLiteral("Mover pouco"));
+    moverpouco->setLayoutDirection(Qt::LeftToRight);
     moverpouco->setObjectName(QStringLiteral("Moverpouco1"));
     Baixo2 = comando(moverpouco, "Baixo2", "&Baixo", QKeySequence(Qt::SHIFT | Qt::Key_Down),
                      &TForm1::Baixo2Click);
@@ -254,9 +260,11 @@ void TForm1::criarmenu() {
     Esquerda2 = comando(moverpouco, "Esquerda2", "&Esquerda",
                         QKeySequence(Qt::SHIFT | Qt::Key_Left), &TForm1::Esquerda2Click);
 
-    auto* troca = submenu(menuBar()->addMenu(QStringLiteral("trOcA dE pErsOnAgEns!!!")));
-    AbRiR2 = comando(troca, "AbRiR2", "AbRiR", {}, nullptr);
-    SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, nullptr);
+    auto* troca = menudabarra("trOcA dE pErsOnAgEns!!!");
+    AbRiR2 = comando(troca, "AbRiR2", "AbRiR", {}, &TForm1::AbRiR2Click);
+    SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, &TForm1::SaLvAr1Click);
+
+    criarmenuopcoes();
 }
 
 void TForm1::FormCreate() {
@@ -264,20 +272,7 @@ void TForm1::FormCreate() {
     platform::setHintTiming({0, 5000});
     arma->setCurrentIndex(0);
     mapa = std::make_unique<tmapa>(primeiromapa);
-    jogador = std::make_unique<tpersonagem>();
-    jogador->desenhos[1] = {
-        "c:\\velmora\\gráficos\\tras.bmp"_cp1252, "c:\\velmora\\gráficos\\frente.bmp"_cp1252,
-        "c:\\velmora\\gráficos\\dir.bmp"_cp1252, "c:\\velmora\\gráficos\\esq.bmp"_cp1252};
-    jogador->desenhos[2] = {
-        "c:\\velmora\\gráficos\\tras2.bmp"_cp1252, "c:\\velmora\\gráficos\\frente2.bmp"_cp1252,
-        "c:\\velmora\\gráficos\\dir2.bmp"_cp1252, "c:\\velmora\\gráficos\\esq2.bmp"_cp1252};
-    jogador->x = 160;
-    jogador->y = 120;
-    jogador->experiencia = 100;
-    jogador->forca = 100;
-    jogador->largura = 180;
-    jogador->altura = 180;
-    jogador->nome = "Heitor Vaz";
+    jogador = jogadorinicial();
     jog1->resize(jogador->largura / 6, jogador->altura / 6);
     Baixo1Click();
     fundo->loadPicture(mapa->imgfundo);
@@ -346,5 +341,3 @@ void TForm1::Sair1Click() {
     close();
 }
 
-// The story events of the maps come with the story.
-void TForm1::eventosdomapa() {}

@@ -8,17 +8,20 @@
 #include "platform/musicdevice.h"
 #include "platform/pictures.h"
 #include "platform/timer.h"
+#include "platform/usersettings.h"
 #include "world/rpgeng.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QListWidget;
 class QPushButton;
 
@@ -59,7 +62,21 @@ public:
     void Direita2Click();
     void Esquerda2Click();
     void Sair1Click();
+    void Salvarcomo1Click();
+    void Abrir1Click();
+    void Recomear1Click();
+    void AbRiR2Click();
+    void SaLvAr1Click();
     void itensClick();
+
+    // The options around the game, which change nothing of its rules.
+    void Maiszoom1Click();
+    void Menoszoom1Click();
+    void Zoomnormal1Click();
+    void Maisvolume1Click();
+    void Menosvolume1Click();
+    void Semsom1Click();
+    void Fotografar1Click();
 
     void desenhar();
     void conversa();
@@ -138,6 +155,13 @@ public:
     QAction* Esquerda2;
     QAction* AbRiR2;
     QAction* SaLvAr1;
+    QAction* Maiszoom1;
+    QAction* Menoszoom1;
+    QAction* Zoomnormal1;
+    QAction* Maisvolume1;
+    QAction* Menosvolume1;
+    QAction* Semsom1;
+    QAction* Fotografar1;
 
     platform::Timer* timerjogo;
     platform::Timer* Timermusica;
@@ -151,12 +175,20 @@ public:
     Servicos servicos;
     platform::ErrorBox erros;
     platform::MediaPlayer musica;
+    // The player's choices for his desktop, as they stand in the settings file.
+    platform::UserSettings opcoes;
 
 private:
     struct comandodeandar;
 
     void criarcontroles();
     void criarmenu();
+    void criarmenuopcoes();
+    QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
+                     const QKeySequence& atalho, void (TForm1::*handler)());
+    QMenu* menudabarra(std::string_view texto);
+    void mudarzoom(int zoom);
+    void mudarvolume(int volume);
     void criartimers();
     void andarcom(const comandodeandar& comando);
     void pequenopasso();
@@ -174,6 +206,18 @@ private:
     void mostrarforca();
     void usarchave(int k, const std::string& nome);
 };
+
+// Every new game starts on the tutorial map with bare hands.
+inline constexpr std::string_view primeiromapa = "c:\\velmora\\tut1.rpg";
+inline constexpr std::string_view semarma = "Murro e chute";
+
+// The player of a new game, as start-up and restart make him.
+std::unique_ptr<tpersonagem> jogadorinicial();
+
+// The name chosen in a save dialog, with the extension (".vlm", ".per") added only when the whole
+// path, folders and all, holds no dot.
+std::filesystem::path comextensao(const std::filesystem::path& escolhido,
+                                  std::string_view extensao);
 
 // The edges of the scene. Facings: 1 up, 2 right, 3 down, 4 left.
 

@@ -13,65 +13,65 @@ namespace {
 constexpr std::array linhas = std::to_array<std::pair<marca, std::string_view>>({
     // The bet: two soldiers argue over the lottery and ask the player.
     {marca::A1,
-     "Soldado Caio: Ei, Renan, você acha que 4, 8, 15, 16, 23 e 42 vão sair na Mega-Sena?"},
-    {marca::A2, "Soldado Renan: Que bobagem, Caio! É cinquenta vezes mais fácil levar um raio na "
+     "Soldado Beto: Ei, Guto, você acha que 4, 8, 15, 16, 23 e 42 vão sair na Mega-Sena?"},
+    {marca::A2, "Soldado Guto: Que bobagem, Beto! É cinquenta vezes mais fácil levar um raio na "
                 "cabeça do que ganhar na loteria."},
-    {marca::A3, "Soldado Caio: E você, recruta? Acha que esses números vão sair?"},
+    {marca::A3, "Soldado Beto: E você, recruta? Acha que esses números vão sair?"},
     {marca::A4, "-Não. O 4 não vai sair, não. Vai dar o 5!"},
-    {marca::A5, "Soldado Renan: E que diferença faz? Desses números aí, sai no máximo uns dois."},
-    {marca::A6, "Soldado Caio: Fica frio, Renan, deixa o recruta falar. Me explica aí, "},
+    {marca::A5, "Soldado Guto: E que diferença faz? Desses números aí, sai no máximo uns dois."},
+    {marca::A6, "Soldado Beto: Fica frio, Guto, deixa o recruta falar. Me explica aí, "},
     {marca::A6pergunta, ", por que justo o 5?"},
     {marca::A7, "-É simples: o 5 vai sair, então jogue no 5."},
-    {marca::A8, "Soldado Caio: Sei não... Prefiro o meu 4 ao seu 5."},
+    {marca::A8, "Soldado Beto: Sei não... Prefiro o meu 4 ao seu 5."},
     {marca::A9,
      "-Então vamos apostar: jogue os números que quiser e mais o 5. Se sair o 4, o prêmio "
      "é seu; se sair o 5, é meu!"},
-    {marca::A10, "Soldado Caio: Viu só, Renan? Eu não disse?"},
+    {marca::A10, "Soldado Beto: Viu só, Guto? Eu não disse?"},
 
-    // The training robot: the third soldier, Tavares, known as Tatu.
-    {marca::B1, "-Fala, Tatu! Como é que você está?"},
-    {marca::B2, "Soldado Tavares: Tudo certo por aqui. E você, está bem?"},
+    // The training robot: the third soldier, Tonho.
+    {marca::B1, "-Fala, Tonho! Como é que você está?"},
+    {marca::B2, "Soldado Tonho: Tudo certo por aqui. E você, está bem?"},
     {marca::B3,
-     "Soldado Tavares: Então use o kit de primeiros socorros da cabana onde você estava. "
+     "Soldado Tonho: Então use o kit de primeiros socorros do barracão onde você estava. "
      "Vá até lá, selecione o kit na lista de itens e aperte o botão Usar."},
     {marca::B4, "-Estou bem, sim. Mas me diz uma coisa: por que o exército não dá nada pra gente "
                 "fazer?"},
     {marca::B5,
-     "Soldado Tavares: Acho que uma guerra está para começar. Melhor treinar enquanto dá. "
+     "Soldado Tonho: Acho que uma guerra está para começar. Melhor treinar enquanto dá. "
      "Você já testou o robô de treino?"},
     {marca::B6, "-Não. Por quê?"},
-    {marca::B7, "Soldado Tavares: Ué, eu vi você lutando com o robô!"},
-    {marca::B8, "Soldado Tavares: Não adianta me enrolar, eu sei que você nunca lutou com ele."},
-    {marca::B9, "Soldado Tavares: E você gostou, não gostou?"},
-    {marca::R1, "Soldado Tavares: Aquele robô foi feito para a gente treinar os golpes."},
+    {marca::B7, "Soldado Tonho: Ué, eu vi você lutando com o robô!"},
+    {marca::B8, "Soldado Tonho: Não adianta me enrolar, eu sei que você nunca lutou com ele."},
+    {marca::B9, "Soldado Tonho: E você gostou, não gostou?"},
+    {marca::R1, "Soldado Tonho: Aquele robô foi feito para a gente treinar os golpes."},
     {marca::R2, "-Não entendo por que você vive esperando uma guerra. O nosso país não gosta de "
                 "guerras."},
     {marca::R3,
-     "Soldado Tavares: Anda tudo muito estranho... Vá treinar com o robô. Tome, leve esta "
+     "Soldado Tonho: Anda tudo muito estranho... Vá treinar com o robô. Tome, leve esta "
      "faca."},
-    {marca::R4, "Soldado Tavares: E não se esqueça de escolher a faca na lista de armas!"},
+    {marca::R4, "Soldado Tonho: E não se esqueça de escolher a faca na lista de armas!"},
 
     // The briefing: the lieutenant and the soldiers.
-    {marca::C1, "Tenente Moraes: Soldados, tenho notícias importantes para vocês."},
-    {marca::C2, "Soldado Tavares: Entramos numa guerra?"},
-    {marca::C3, "Tenente Moraes: Bem... é isso."},
+    {marca::C1, "Tenente Marta: Soldados, tenho notícias importantes para vocês."},
+    {marca::C2, "Soldado Tonho: Entramos numa guerra?"},
+    {marca::C3, "Tenente Marta: Bem... é isso."},
     {marca::C4, "-Como assim?"},
-    {marca::C5, "Tenente Moraes: Soldados de dois países vizinhos formaram um exército conjunto."},
-    {marca::C6, "Soldado Caio: E o que isso tem a ver com a gente?"},
+    {marca::C5, "Tenente Marta: Soldados de dois países vizinhos formaram um exército conjunto."},
+    {marca::C6, "Soldado Beto: E o que isso tem a ver com a gente?"},
     {marca::C7,
-     "Tenente Moraes: Esse exército, a Legião Cinzenta, capturou um dos nossos generais."},
-    {marca::C8, "Soldado Vítor: É aquele cientista e general que estudava clonagem?"},
+     "Tenente Marta: Esse exército, a Legião Cinzenta, capturou um dos nossos generais."},
+    {marca::C8, "Soldado Caio: É aquele cientista e general que estudava clonagem?"},
     {marca::C9,
-     "Tenente Moraes: Ele mesmo. Em pesquisas secretas para o exército, ele conseguia clonar "
+     "Tenente Marta: Ele mesmo. Em pesquisas secretas para o exército, ele conseguia clonar "
      "uma pessoa a partir de uma única célula."},
     {marca::C10, "-Então ele poderia fazer um soldado igualzinho a mim?"},
     {marca::C11,
-     "Tenente Moraes: Poderia, mas nunca faria isso. Só que agora o exército inimigo quer "
+     "Tenente Marta: Poderia, mas nunca faria isso. Só que agora o exército inimigo quer "
      "clonar as pessoas mais importantes do mundo e tomar o lugar delas."},
-    {marca::C12, "Soldado Tavares: Eles vão dominar o mundo!"},
-    {marca::C13, "Tenente Moraes: Então precisamos impedi-los."},
-    {marca::C14, "Soldado Caio: E por que logo nós vamos atrás dele?"},
-    {marca::C15, "Tenente Moraes: Tenho os meus motivos. Peguem o helicóptero e vão!"},
+    {marca::C12, "Soldado Tonho: Eles vão dominar o mundo!"},
+    {marca::C13, "Tenente Marta: Então precisamos impedi-los."},
+    {marca::C14, "Soldado Beto: E por que logo nós vamos atrás dele?"},
+    {marca::C15, "Tenente Marta: Tenho os meus motivos. Peguem o helicóptero e vão!"},
 });
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "platform/errors.h"
 
+#include "platform/cp1252.h"
+
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -30,9 +33,25 @@ std::string messageForCode(int code) {
 // original system reported for it.
 constexpr int deviceIoError = 1117;
 
+// strerror_r comes in two flavours: the GNU one returns the text, the POSIX one fills the buffer.
+[[maybe_unused]] const char* describedBy(const char* text, const char*) {
+    return text;
+}
+[[maybe_unused]] const char* describedBy(int result, const char* buffer) {
+    return result == 0 ? buffer : "Unknown error";
+}
+
+// The host describes its errors in UTF-8 (or plain ASCII); the error box shows game text.
+std::string hostDescription(int hostErrno) {
+    char buffer[256] = {};
+    return utf8ToCp1252(describedBy(strerror_r(hostErrno, buffer, sizeof buffer), buffer));
+}
+
 } // namespace
 
 IoError::IoError(int code) : GameError(messageForCode(code)), code_(code) {}
+
+IoError::IoError(int code, std::string message) : GameError(std::move(message)), code_(code) {}
 
 IoError IoError::fromErrno(int hostErrno) {
     switch (hostErrno) {
@@ -59,7 +78,7 @@ IoError IoError::fromErrno(int hostErrno) {
     case EIO:
         return IoError(deviceIoError);
     default:
-        return IoError(hostErrno);
+        return IoError(hostErrno, hostDescription(hostErrno));
     }
 }
 

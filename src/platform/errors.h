@@ -31,10 +31,14 @@ public:
     explicit IoError(int code);
     int code() const noexcept { return code_; }
 
-    // Translates a host errno into the code the player is told about.
+    // Translates a host errno into the code the player is told about. A number the game has no
+    // code for keeps the host's number and the host's own description of it, since a game text
+    // would tell the player something that did not happen.
     static IoError fromErrno(int hostErrno);
 
 private:
+    IoError(int code, std::string message);
+
     int code_;
 };
 

@@ -2,7 +2,10 @@
 
 #include "platform/qttext.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -25,8 +28,25 @@ QString qtFilter(const std::string& filter) {
 
 } // namespace
 
-std::optional<std::string> QtFileDialogs::execute(const FileDialog& dialog) {
+std::filesystem::path userDataFolder() {
+    const auto folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        return {};
+    }
+    return hostPathFromQString(folder);
+}
+
+QString hostPathToQString(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+std::filesystem::path hostPathFromQString(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+std::optional<std::filesystem::path> QtFileDialogs::execute(const FileDialog& dialog) {
     QFileDialog box(owner_, toQString(dialog.title), QString(), qtFilter(dialog.filter));
+    box.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.kind == FileDialog::Kind::save) {
         box.setAcceptMode(QFileDialog::AcceptSave);
         box.setFileMode(QFileDialog::AnyFile);
@@ -35,10 +55,20 @@ std::optional<std::string> QtFileDialogs::execute(const FileDialog& dialog) {
         box.setAcceptMode(QFileDialog::AcceptOpen);
         box.setFileMode(QFileDialog::AnyFile);
     }
+    if (!dialog.fileName.empty()) {
+        box.setDirectory(hostPathToQString(dialog.fileName.parent_path()));
+        box.selectFile(hostPathToQString(dialog.fileName));
+    } else if (!lastFolder_.empty()) {
+        box.setDirectory(hostPathToQString(lastFolder_));
+    } else if (const auto folder = userDataFolder(); !folder.empty()) {
+        box.setDirectory(hostPathToQString(folder));
+    }
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return fromQString(box.selectedFiles().constFirst());
+    auto chosen = hostPathFromQString(box.selectedFiles().constFirst());
+    lastFolder_ = chosen.parent_path();
+    return chosen;
 }
 
 } // namespace platform

@@ -24,6 +24,8 @@ public:
     bool isOpen() const { return device_.isOpen(); }
     void Play();
     void Stop() { device_.stop(); }
+    // A muted player plays on at no volume, so the tune keeps its place and keeps looping.
+    void setVolume(int percent, bool muted) { device_.setVolume(muted ? 0 : percent); }
     std::int64_t Position() const { return device_.position(); }
     std::int64_t Length() const { return device_.length(); }
 

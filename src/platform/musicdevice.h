@@ -22,6 +22,9 @@ public:
     // Stops where it is.
     virtual void stop() = 0;
 
+    // In percent of full volume, for whatever plays now or later; 0 plays on in silence.
+    virtual void setVolume(int percent) = 0;
+
     virtual std::int64_t position() const = 0;
     virtual std::int64_t length() const = 0;
 };

@@ -1,11 +1,14 @@
 #include "platform/sdlmusicdevice.h"
 
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -15,7 +18,15 @@ constexpr int bufferFrames = 2048;
 // The tunes are made at this rate, in mono: the mixer then has nothing to convert.
 constexpr int channels = 1;
 
+// The audio library speaks UTF-8 (and names host files in it); the error box shows game text.
+GameError audioError(const std::string& before = {}) {
+    return GameError(before + utf8ToCp1252(Mix_GetError()));
+}
+
 bool openAudio() {
+    // Left to itself the library would take over SIGINT and SIGTERM and turn them into quit events
+    // that nobody reads here: the program's own handling of them must stay in force.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
@@ -30,13 +41,17 @@ bool openAudio() {
 void openSilentAudio() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!openAudio()) {
-        throw GameError(std::string("Cannot start the audio system: ") + Mix_GetError());
+        throw audioError("Cannot start the audio system: ");
     }
 }
 
 std::int64_t milliseconds(double seconds) {
     return seconds < 0 ? 0 : static_cast<std::int64_t>(std::llround(seconds * 1000.0));
 }
+
+// Some files (MIDI among them) do not tell how long they play. Such a tune counts as endless, so
+// that it stands at its length only once the library's end-of-music notice has come.
+constexpr std::int64_t unknownLength = std::numeric_limits<std::int64_t>::max();
 
 } // namespace
 
@@ -70,9 +85,10 @@ void SdlMusicDevice::open(std::string_view gamePath) {
     const auto host = resolveGamePath(gamePath);
     music_ = Mix_LoadMUS(host.c_str());
     if (music_ == nullptr) {
-        throw GameError(Mix_GetError());
+        throw audioError();
     }
-    length_ = milliseconds(Mix_MusicDuration(music_));
+    const double seconds = Mix_MusicDuration(music_);
+    length_ = seconds < 0 ? unknownLength : milliseconds(seconds);
     started_ = false;
     finished_ = false;
 }
@@ -100,7 +116,7 @@ void SdlMusicDevice::play() {
     Mix_HaltMusic();
     finished_ = false;
     if (Mix_PlayMusic(music_, 1) != 0) {
-        throw GameError(Mix_GetError());
+        throw audioError();
     }
     started_ = true;
 }
@@ -109,6 +125,10 @@ void SdlMusicDevice::stop() {
     if (music_ != nullptr && started_ && !finished_) {
         Mix_PauseMusic();
     }
+}
+
+void SdlMusicDevice::setVolume(int percent) {
+    Mix_VolumeMusic(MIX_MAX_VOLUME * std::clamp(percent, 0, 100) / 100);
 }
 
 std::int64_t SdlMusicDevice::position() const {

@@ -8,8 +8,10 @@ struct _Mix_Music;
 
 namespace platform {
 
-// Music through SDL2_mixer: WAV, OGG, FLAC, MP3 and MOD files. Where the machine has no audio
-// device the silent driver stands in, so the game runs (and is tested) anywhere.
+// Music through SDL2_mixer: WAV, OGG, FLAC, MP3, MOD and MIDI files. Where the machine has no
+// audio device the silent driver stands in, so the game runs (and is tested) anywhere. A tune whose
+// length the library cannot tell (MIDI) reports the greatest length there is and reaches it only
+// when the library says the tune has ended, so the game's loop restarts it then and not before.
 class SdlMusicDevice final : public MusicDevice {
 public:
     SdlMusicDevice();
@@ -22,6 +24,7 @@ public:
     bool isOpen() const override { return music_ != nullptr; }
     void play() override;
     void stop() override;
+    void setVolume(int percent) override;
     std::int64_t position() const override;
     std::int64_t length() const override;
 

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
+#include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -22,10 +25,21 @@ bool isBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
+// A signal that arrives while open waits (on a slow or remote file system) is no failure of the
+// file: ask again, as reading and writing do.
+int openRetrying(const std::filesystem::path& path, int flags, mode_t mode = 0) {
+    for (;;) {
+        const int descriptor = ::open(path.c_str(), flags, mode);
+        if (descriptor >= 0 || errno != EINTR) {
+            return descriptor;
+        }
+    }
+}
+
 // Reading everything at once keeps the line rules in one place and the file closed while the
 // game works on it; the game's files are a few kilobytes.
 std::string readWholeFile(const std::filesystem::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = openRetrying(path, O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         throw IoError::fromErrno(errno);
     }
@@ -70,6 +84,54 @@ void writeAll(int descriptor, std::string_view bytes) {
     }
 }
 
+// Saving replaces the file only if the player could have written it in place: a read-only file
+// is refused with the file system's own answer and stays as it is. Nothing when there is no file.
+std::optional<mode_t> writableTargetMode(const std::filesystem::path& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        throw IoError::fromErrno(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        throw IoError::fromErrno(EISDIR);
+    }
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        throw IoError::fromErrno(errno);
+    }
+    return status.st_mode & 07777;
+}
+
+std::string randomSuffix() {
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 draw{std::random_device{}() ^
+                                      static_cast<std::uint64_t>(::getpid())};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string suffix(8, ' ');
+    for (auto& c : suffix) {
+        c = letters[pick(draw)];
+    }
+    return suffix;
+}
+
+// A fresh file beside the target that did not exist before: another save to the same name, or a
+// file the player happened to call like our temporaries, is never truncated or renamed away.
+int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    constexpr int attempts = 100;
+    for (int i = 0; i < attempts; ++i) {
+        temporary = target;
+        temporary += "." + randomSuffix() + ".velmora-tmp";
+        // 0666 lets the umask decide, so a new file gets the same rights as any file made here.
+        const int descriptor =
+            openRetrying(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 TextReader::TextReader(Content content) : content_(std::move(content.bytes)) {
@@ -78,6 +140,8 @@ TextReader::TextReader(Content content) : content_(std::move(content.bytes)) {
 
 TextReader::TextReader(std::string_view gamePath)
     : TextReader(Content{readWholeFile(resolveGamePath(gamePath))}) {}
+
+TextReader::TextReader(const HostPath& file) : TextReader(Content{readWholeFile(file.path)}) {}
 
 TextReader TextReader::fromBytes(std::string bytes) {
     return TextReader(Content{std::move(bytes)});
@@ -131,12 +195,22 @@ void TextReader::close() noexcept {
     position_ = 0;
 }
 
-TextWriter::TextWriter(std::string_view gamePath) : target_(resolveGamePath(gamePath)) {
-    temporary_ = target_;
-    temporary_ += ".velmora-tmp";
-    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+TextWriter::TextWriter(std::string_view gamePath)
+    : TextWriter(HostPath{resolveGamePath(gamePath)}) {}
+
+TextWriter::TextWriter(const HostPath& file) : target_(file.path) {
+    const auto keptMode = writableTargetMode(target_);
+    descriptor_ = createTemporary(target_, temporary_);
     if (descriptor_ < 0) {
         throw IoError::fromErrno(errno);
+    }
+    // The file that is replaced keeps its rights; only its content changes.
+    if (keptMode && ::fchmod(descriptor_, *keptMode) != 0) {
+        const int error = errno;
+        ::close(descriptor_);
+        descriptor_ = -1;
+        ::unlink(temporary_.c_str());
+        throw IoError::fromErrno(error);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/hostpath.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,8 @@ class TextReader {
 public:
     // Opens the file at a game path (see resolveGamePath).
     explicit TextReader(std::string_view gamePath);
+    // Opens a file the host named.
+    explicit TextReader(const HostPath& file);
 
     // Reads from bytes already in memory, as if they were the file's content.
     static TextReader fromBytes(std::string bytes);
@@ -42,12 +46,16 @@ private:
 };
 
 // A text file written line by line, each line ending with CR LF. The lines go to a temporary file
-// beside the target, which replaces the target only when close() succeeds: a failed save never
-// destroys the file that was there. Failures raise IoError.
+// of its own beside the target, which replaces the target only when close() succeeds: a failed
+// save never destroys the file that was there and leaves no temporary file behind. A target that
+// cannot be written is refused at once; a replaced file keeps its permissions. Failures raise
+// IoError.
 class TextWriter {
 public:
     // Creates the file at a game path (see resolveGamePath).
     explicit TextWriter(std::string_view gamePath);
+    // Creates a file the host named.
+    explicit TextWriter(const HostPath& file);
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Starts the real game in a real window under Xvfb, walks one step, photographs the window and
 # closes it, expecting a clean exit. Exits 77 (skipped) where Xvfb or xdotool is missing.
-#   real_window.sh PROGRAM GRABBER SCREENSHOT.png
+#   real_window.sh PROGRAM GRABBER SCREENSHOT.png [sair|closebutton]
+# It closes the window through "&Sair" (Alt+F4), or with closebutton as a window manager's close
+# button does, by asking the window to close itself.
 set -u
 program=$1
 grabber=$2
 screenshot=$3
+how=${4:-sair}
 
-for tool in Xvfb xdotool; do
+tools=(Xvfb xdotool)
+[ "$how" = closebutton ] && tools+=(python3)
+for tool in "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -40,7 +45,6 @@ game=$!
 
 window=""
 for _ in $(seq 100); do
-    # Only mapped windows: Qt also makes a hidden 1 x 1 helper window titled after the program.
     window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
@@ -72,7 +76,11 @@ if ! "$grabber" "$window" "$screenshot"; then
     exit 1
 fi
 
-xdotool key alt+F4
+if [ "$how" = closebutton ]; then
+    python3 "$(dirname "$0")/closewindow.py" "$window"
+else
+    xdotool key alt+F4
+fi
 for _ in $(seq 50); do
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 using namespace platform::literals;
+using namespace std::string_literals;
 
 namespace {
 
@@ -68,6 +69,15 @@ MundoDeTeste::MundoDeTeste() {
             figura("c:\\velmora\\gráficos\\"_cp1252 + lado + quadro + ".bmp", 18, 18,
                    QColor::fromHsv(tom, 200, 200));
             tom += 40;
+        }
+    }
+    // The story's pictures: the fainted player is wider than tall, so that a control taking its
+    // size shows it.
+    figura("c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252, 40, 20, QColor(90, 90, 90));
+    for (const char* lado : {"trás", "frente", "dir", "esq"}) {
+        for (const char* quadro : {"", "2"}) {
+            figura(platform::utf8ToCp1252("c:\\velmora\\gráficos\\heli"s + lado + quadro + ".bmp"),
+                   24, 24, QColor(0, 0, 120));
         }
     }
     for (int k = 1; k <= 5; ++k) {

@@ -46,7 +46,8 @@ struct MapaDeTeste {
 };
 
 // A drive folder holding a small world: the window texture, the player's eight pictures (each of
-// its own colour), a background, an item, person pictures and, as a test asks, maps.
+// its own colour), the fainted and helicopter pictures of the story, a background, an item, person
+// pictures and, as a test asks, maps.
 class MundoDeTeste : public TempDrive {
 public:
     MundoDeTeste();

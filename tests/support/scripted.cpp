@@ -51,7 +51,8 @@ std::vector<std::string> ScriptedMessageBoxes::errors() const {
     return result;
 }
 
-std::optional<std::string> ScriptedFileDialogs::execute(const platform::FileDialog& dialog) {
+std::optional<std::filesystem::path>
+ScriptedFileDialogs::execute(const platform::FileDialog& dialog) {
     shown.push_back(dialog);
     if (answers.empty()) {
         return std::nullopt;

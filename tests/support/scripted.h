@@ -6,6 +6,7 @@
 #include "platform/musicdevice.h"
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -43,9 +44,10 @@ private:
 
 class ScriptedFileDialogs final : public platform::FileDialogs {
 public:
-    std::optional<std::string> execute(const platform::FileDialog& dialog) override;
+    std::optional<std::filesystem::path> execute(const platform::FileDialog& dialog) override;
 
-    std::deque<std::optional<std::string>> answers;
+    // Host paths the player picks, in order; nothing is a cancel, and so is an empty script.
+    std::deque<std::optional<std::filesystem::path>> answers;
     std::vector<platform::FileDialog> shown;
 };
 
@@ -59,6 +61,7 @@ public:
     bool isOpen() const override { return open_; }
     void play() override;
     void stop() override;
+    void setVolume(int percent) override { volume = percent; }
     std::int64_t position() const override { return position_; }
     std::int64_t length() const override { return 1000; }
 
@@ -67,6 +70,7 @@ public:
     std::vector<std::string> calls;
     std::set<std::string> unplayable;
     std::set<std::string> refusesToPlay;
+    int volume = -1;
 
 private:
     bool open_ = false;

@@ -1,4 +1,4 @@
-#include "background.hpp"
+#include "background.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ std::size_t variantIndex(int column, int row, std::size_t layer, std::size_t var
     return hash % variantCount;
 }
 
-void paintCellLayer(QImage &image, const PixelArt &tile, const Palette &palette, int column,
+void paintCellLayer(QImage& image, const PixelArt& tile, const Palette& palette, int column,
                     int row) {
     const int offsetX = (column % (tile.width / kCellSize)) * kCellSize;
     const int offsetY = (row % (tile.height / kCellSize)) * kCellSize;
@@ -33,17 +33,17 @@ void paintCellLayer(QImage &image, const PixelArt &tile, const Palette &palette,
 
 } // namespace
 
-QImage renderBackground(const MapSource &map, const Sheet &tiles) {
+QImage renderBackground(const MapSource& map, const Sheet& tiles) {
     QImage image(kLayoutColumns * kCellSize, kLayoutRows * kCellSize, QImage::Format_RGB888);
     image.fill(Qt::black);
     for (int row = 0; row < kLayoutRows; ++row) {
         for (int column = 0; column < kLayoutColumns; ++column) {
             const char symbol =
                 map.layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            const LegendEntry &entry = map.legend.at(symbol);
+            const LegendEntry& entry = map.legend.at(symbol);
             for (std::size_t layer = 0; layer < entry.layers.size(); ++layer) {
-                const TileVariants &variants = entry.layers[layer];
-                const std::string &tileName =
+                const TileVariants& variants = entry.layers[layer];
+                const std::string& tileName =
                     variants[variantIndex(column, row, layer, variants.size())];
                 paintCellLayer(image, tiles.pictures.at(tileName), tiles.palette, column, row);
             }

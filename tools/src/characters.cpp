@@ -1,18 +1,18 @@
-#include "characters.hpp"
+#include "characters.h"
 
-#include "source_text.hpp"
+#include "source_text.h"
 
 namespace velmora::datatool {
 namespace {
 
-[[noreturn]] void failFor(const Character &character, const std::string &message) {
+[[noreturn]] void failFor(const Character& character, const std::string& message) {
     throw SourceError(character.fileName, character.line,
                       "character \"" + character.id + "\": " + message);
 }
 
-Palette dressedPalette(const Character &character, const Sheet &body) {
+Palette dressedPalette(const Character& character, const Sheet& body) {
     Palette palette = body.palette;
-    for (const auto &[symbol, colour] : character.colours) {
+    for (const auto& [symbol, colour] : character.colours) {
         if (!body.palette.contains(symbol)) {
             failFor(character, std::string("body \"") + character.body + "\" has no colour '" +
                                    symbol + "' to change");
@@ -24,7 +24,7 @@ Palette dressedPalette(const Character &character, const Sheet &body) {
 
 } // namespace
 
-std::vector<Character> parseCharacters(std::string_view text, const std::string &fileName) {
+std::vector<Character> parseCharacters(std::string_view text, const std::string& fileName) {
     SourceReader reader(text, fileName);
     std::vector<Character> characters;
     while (!reader.atEnd()) {
@@ -35,7 +35,7 @@ std::vector<Character> parseCharacters(std::string_view text, const std::string 
             reader.fail(line.number, "expected \"character <id> <body> [player]\"");
         }
         Character character{words[1], words[2], playerMark, {}, fileName, line.number};
-        for (const SourceLine &entry : reader.readBlock(line, BlockStyle::Statements)) {
+        for (const SourceLine& entry : reader.readBlock(line, BlockStyle::Statements)) {
             parsePaletteEntry(reader, entry, character.colours);
         }
         characters.push_back(std::move(character));
@@ -43,7 +43,7 @@ std::vector<Character> parseCharacters(std::string_view text, const std::string 
     return characters;
 }
 
-std::map<std::string, QImage> renderPoses(const Character &character, const Sheet &body) {
+std::map<std::string, QImage> renderPoses(const Character& character, const Sheet& body) {
     const Palette palette = dressedPalette(character, body);
     std::map<std::string, QImage> poses;
     for (const std::string_view pose : kPoses) {

@@ -1,15 +1,15 @@
-#include "drive_builder.hpp"
+#include "drive_builder.h"
 
-#include "background.hpp"
-#include "characters.hpp"
-#include "emblem.hpp"
-#include "map_source.hpp"
-#include "pixel_art.hpp"
-#include "rpg_file.hpp"
-#include "source_text.hpp"
-#include "tune.hpp"
-#include "wav_file.hpp"
-#include "world_checks.hpp"
+#include "background.h"
+#include "characters.h"
+#include "emblem.h"
+#include "map_source.h"
+#include "pixel_art.h"
+#include "rpg_file.h"
+#include "source_text.h"
+#include "tune.h"
+#include "wav_file.h"
+#include "world_checks.h"
 
 #include <QPainter>
 
@@ -27,6 +27,8 @@ constexpr std::string_view kTextureName = "cam";
 // The game's own folder for the player's pictures.
 constexpr std::string_view kPlayerFolder = "velmora/gráficos";
 constexpr std::string_view kWorldFolder = "velmora";
+// The map the game opens at start-up.
+constexpr std::string_view kFirstMap = "tut1";
 
 struct LoadedData {
     Sheet texture;
@@ -40,9 +42,9 @@ struct LoadedData {
     QImage emblem;
 };
 
-std::vector<fs::path> sourcesIn(const fs::path &folder) {
+std::vector<fs::path> sourcesIn(const fs::path& folder) {
     std::vector<fs::path> files;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.is_regular_file() && entry.path().extension() == ".txt") {
             files.push_back(entry.path());
         }
@@ -51,15 +53,17 @@ std::vector<fs::path> sourcesIn(const fs::path &folder) {
     return files;
 }
 
-std::string stemOf(const fs::path &file) { return file.stem().string(); }
+std::string stemOf(const fs::path& file) {
+    return file.stem().string();
+}
 
-void checkCharacters(const LoadedData &data) {
+void checkCharacters(const LoadedData& data) {
     const auto players = std::count_if(data.characters.begin(), data.characters.end(),
-                                       [](const Character &c) { return c.isPlayer; });
+                                       [](const Character& c) { return c.isPlayer; });
     if (players != 1) {
         throw std::runtime_error("personagens.txt: exactly one character must be the player");
     }
-    for (const Character &character : data.characters) {
+    for (const Character& character : data.characters) {
         if (!data.bodies.contains(character.body)) {
             throw SourceError(character.fileName, character.line,
                               "unknown body \"" + character.body + "\"");
@@ -67,8 +71,8 @@ void checkCharacters(const LoadedData &data) {
     }
 }
 
-void checkItemPictures(const LoadedData &data) {
-    for (const auto &[name, art] : data.items.pictures) {
+void checkItemPictures(const LoadedData& data) {
+    for (const auto& [name, art] : data.items.pictures) {
         if (!hasKeyColourCorner(art, data.items.palette)) {
             throw std::runtime_error(data.itemsFile + ": item picture \"" + name +
                                      "\" must have the key colour in its bottom-left pixel");
@@ -76,9 +80,9 @@ void checkItemPictures(const LoadedData &data) {
     }
 }
 
-LoadedData loadData(const fs::path &dataDir) {
+LoadedData loadData(const fs::path& dataDir) {
     LoadedData data;
-    const auto read = [](const fs::path &file) { return readTextFile(file.string()); };
+    const auto read = [](const fs::path& file) { return readTextFile(file.string()); };
     const fs::path textureFile = dataDir / "textura.txt";
     data.texture = parseSheet(read(textureFile), textureFile.string());
     if (!data.texture.pictures.contains(std::string(kTextureName))) {
@@ -86,7 +90,7 @@ LoadedData loadData(const fs::path &dataDir) {
     }
     const fs::path tilesFile = dataDir / "tiles.txt";
     data.tiles = parseSheet(read(tilesFile), tilesFile.string());
-    for (const fs::path &file : sourcesIn(dataDir / "corpos")) {
+    for (const fs::path& file : sourcesIn(dataDir / "corpos")) {
         data.bodies[stemOf(file)] = parseSheet(read(file), file.string());
     }
     const fs::path charactersFile = dataDir / "personagens.txt";
@@ -96,10 +100,10 @@ LoadedData loadData(const fs::path &dataDir) {
     data.itemsFile = itemsFile.string();
     data.items = parseSheet(read(itemsFile), data.itemsFile);
     checkItemPictures(data);
-    for (const fs::path &file : sourcesIn(dataDir / "musicas")) {
+    for (const fs::path& file : sourcesIn(dataDir / "musicas")) {
         data.tunes[stemOf(file)] = parseTune(read(file), file.string());
     }
-    for (const fs::path &file : sourcesIn(dataDir / "mapas")) {
+    for (const fs::path& file : sourcesIn(dataDir / "mapas")) {
         data.maps[stemOf(file)] = parseMapSource(read(file), file.string(), stemOf(file));
     }
     const fs::path emblemFile = dataDir / "simbolo.txt";
@@ -107,27 +111,27 @@ LoadedData loadData(const fs::path &dataDir) {
     return data;
 }
 
-Catalogue catalogueOf(const LoadedData &data) {
+Catalogue catalogueOf(const LoadedData& data) {
     Catalogue catalogue;
     catalogue.tiles = data.tiles;
-    for (const Character &character : data.characters) {
+    for (const Character& character : data.characters) {
         if (!character.isPlayer) {
             catalogue.personSprites.insert(character.id);
         }
     }
-    for (const auto &[name, art] : data.items.pictures) {
+    for (const auto& [name, art] : data.items.pictures) {
         catalogue.itemPictures.insert(name);
     }
-    for (const auto &[name, tune] : data.tunes) {
+    for (const auto& [name, tune] : data.tunes) {
         catalogue.tunes.insert(name);
     }
-    for (const auto &[name, map] : data.maps) {
+    for (const auto& [name, map] : data.maps) {
         catalogue.maps.insert(name);
     }
     return catalogue;
 }
 
-void writeBytes(const fs::path &file, const std::string &bytes) {
+void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream stream(file, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!stream) {
@@ -135,17 +139,17 @@ void writeBytes(const fs::path &file, const std::string &bytes) {
     }
 }
 
-void saveImage(const QImage &image, const fs::path &file, const char *format) {
+void saveImage(const QImage& image, const fs::path& file, const char* format) {
     if (!image.save(QString::fromStdString(file.string()), format)) {
         throw std::runtime_error(file.string() + ": cannot be written");
     }
 }
 
 // Lays pictures side by side, enlarged, on a neutral grey, so sprites can be judged by eye.
-QImage contactSheet(const std::vector<QImage> &pictures, int perRow, int zoom) {
+QImage contactSheet(const std::vector<QImage>& pictures, int perRow, int zoom) {
     int cellWidth = 0;
     int cellHeight = 0;
-    for (const QImage &picture : pictures) {
+    for (const QImage& picture : pictures) {
         cellWidth = std::max(cellWidth, picture.width() * zoom + 4);
         cellHeight = std::max(cellHeight, picture.height() * zoom + 4);
     }
@@ -173,7 +177,7 @@ QImage contactSheet(const std::vector<QImage> &pictures, int perRow, int zoom) {
 }
 
 // The texture as the game shows it, tiled over the whole window.
-QImage tiledWindow(const QImage &tile) {
+QImage tiledWindow(const QImage& tile) {
     QImage window(609, 282, QImage::Format_RGB888);
     QPainter painter(&window);
     for (int y = 0; y < window.height(); y += tile.height()) {
@@ -186,7 +190,7 @@ QImage tiledWindow(const QImage &tile) {
 
 class DriveWriter {
 public:
-    DriveWriter(const BuildOptions &options, const LoadedData &data)
+    DriveWriter(const BuildOptions& options, const LoadedData& data)
         : options_(options), data_(data) {}
 
     void writeAll() {
@@ -206,15 +210,15 @@ public:
     }
 
 private:
-    fs::path worldFile(const std::string &name) const {
+    fs::path worldFile(const std::string& name) const {
         return options_.driveDir / kWorldFolder / name;
     }
 
     void writeCharacters() {
-        for (const Character &character : data_.characters) {
+        for (const Character& character : data_.characters) {
             const std::map<std::string, QImage> poses =
                 renderPoses(character, data_.bodies.at(character.body));
-            for (const auto &[pose, image] : poses) {
+            for (const auto& [pose, image] : poses) {
                 const fs::path file = character.isPlayer
                                           ? options_.driveDir / kPlayerFolder / (pose + ".bmp")
                                           : worldFile(character.id + "_" + pose + ".bmp");
@@ -225,7 +229,7 @@ private:
     }
 
     void writeItems() {
-        for (const auto &[name, art] : data_.items.pictures) {
+        for (const auto& [name, art] : data_.items.pictures) {
             const QImage image = renderPixelArt(art, data_.items.palette);
             saveImage(image, worldFile(name + ".bmp"), "BMP");
             previewItems_.push_back(image);
@@ -233,7 +237,7 @@ private:
     }
 
     void writeMaps() {
-        for (const auto &[name, map] : data_.maps) {
+        for (const auto& [name, map] : data_.maps) {
             writeBytes(worldFile(name + ".rpg"), encodeRpg(map));
             const QImage background = renderBackground(map, data_.tiles);
             saveImage(background, worldFile(name + ".bmp"), "BMP");
@@ -242,14 +246,14 @@ private:
     }
 
     void writeTunes() {
-        for (const auto &[name, tune] : data_.tunes) {
+        for (const auto& [name, tune] : data_.tunes) {
             writeBytes(worldFile(name + ".wav"), encodeWav(renderTune(tune), kSampleRate));
         }
     }
 
-    void writePreviews(const fs::path &folder) const {
+    void writePreviews(const fs::path& folder) const {
         fs::create_directories(folder);
-        for (const auto &[name, background] : previewBackgrounds_) {
+        for (const auto& [name, background] : previewBackgrounds_) {
             saveImage(background.scaled(background.size() * 2), folder / (name + ".png"), "PNG");
         }
         saveImage(contactSheet(previewSprites_, static_cast<int>(kPoses.size()), 4),
@@ -260,8 +264,8 @@ private:
         saveImage(tiledWindow(tile), folder / "janela.png", "PNG");
     }
 
-    const BuildOptions &options_;
-    const LoadedData &data_;
+    const BuildOptions& options_;
+    const LoadedData& data_;
     std::vector<QImage> previewSprites_;
     std::vector<QImage> previewItems_;
     std::map<std::string, QImage> previewBackgrounds_;
@@ -269,13 +273,14 @@ private:
 
 } // namespace
 
-BuildSummary buildDrive(const BuildOptions &options) {
+BuildSummary buildDrive(const BuildOptions& options) {
     const LoadedData data = loadData(options.dataDir);
     const Catalogue catalogue = catalogueOf(data);
-    for (const auto &[name, map] : data.maps) {
+    for (const auto& [name, map] : data.maps) {
         checkMapReferences(map, catalogue);
     }
     checkConnections(data.maps);
+    checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();
     return {static_cast<int>(data.maps.size()), static_cast<int>(data.characters.size()),
             static_cast<int>(data.items.pictures.size()), static_cast<int>(data.tunes.size())};

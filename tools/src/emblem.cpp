@@ -1,6 +1,6 @@
-#include "emblem.hpp"
+#include "emblem.h"
 
-#include "source_text.hpp"
+#include "source_text.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,7 +22,7 @@ struct Shape {
 
 class EmblemParser {
 public:
-    EmblemParser(std::string_view text, const std::string &fileName) : reader_(text, fileName) {}
+    EmblemParser(std::string_view text, const std::string& fileName) : reader_(text, fileName) {}
 
     QImage render() {
         while (!reader_.atEnd()) {
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    void parseStatement(const SourceLine &line) {
+    void parseStatement(const SourceLine& line) {
         words_ = splitWords(line.text);
         next_ = 1;
         if (words_[0] == "canvas" && words_.size() == 3) {
@@ -55,7 +55,7 @@ private:
         }
     }
 
-    void startCanvas(const SourceLine &line) {
+    void startCanvas(const SourceLine& line) {
         const int width = parseInteger(reader_, line, words_[1]);
         const int height = parseInteger(reader_, line, words_[2]);
         if (width <= 0 || height <= 0) {
@@ -65,16 +65,16 @@ private:
         image_.fill(Qt::transparent);
     }
 
-    const std::string &nextWord(const SourceLine &line) {
+    const std::string& nextWord(const SourceLine& line) {
         if (next_ >= words_.size()) {
             reader_.fail(line.number, "the shape ends too early");
         }
         return words_[next_++];
     }
 
-    double nextNumber(const SourceLine &line) {
-        const std::string &word = nextWord(line);
-        char *parsedUpTo = nullptr;
+    double nextNumber(const SourceLine& line) {
+        const std::string& word = nextWord(line);
+        char* parsedUpTo = nullptr;
         const double value = std::strtod(word.c_str(), &parsedUpTo);
         if (*parsedUpTo != '\0') {
             reader_.fail(line.number, "\"" + word + "\" is not a number");
@@ -82,8 +82,8 @@ private:
         return value;
     }
 
-    std::optional<QColor> nextColour(const SourceLine &line) {
-        const std::string &word = nextWord(line);
+    std::optional<QColor> nextColour(const SourceLine& line) {
+        const std::string& word = nextWord(line);
         if (word == "none") {
             return std::nullopt;
         }
@@ -94,7 +94,7 @@ private:
         return colour;
     }
 
-    Shape parseStyle(const SourceLine &line) {
+    Shape parseStyle(const SourceLine& line) {
         Shape shape;
         shape.fill = nextColour(line);
         shape.outline = nextColour(line);
@@ -102,15 +102,15 @@ private:
         return shape;
     }
 
-    QPointF nextPoint(const SourceLine &line) {
+    QPointF nextPoint(const SourceLine& line) {
         const double x = nextNumber(line);
         return {x, nextNumber(line)};
     }
 
-    QPainterPath parsePath(const SourceLine &line) {
+    QPainterPath parsePath(const SourceLine& line) {
         QPainterPath path;
         while (next_ < words_.size()) {
-            const std::string &command = nextWord(line);
+            const std::string& command = nextWord(line);
             if (command == "M") {
                 path.moveTo(nextPoint(line));
             } else if (command == "L") {
@@ -132,7 +132,7 @@ private:
         return path;
     }
 
-    QPainterPath parseStar(const SourceLine &line) {
+    QPainterPath parseStar(const SourceLine& line) {
         const QPointF centre = nextPoint(line);
         const double outer = nextNumber(line);
         const double inner = nextNumber(line);
@@ -149,7 +149,7 @@ private:
         return path;
     }
 
-    void paint(const Shape &shape) {
+    void paint(const Shape& shape) {
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(shape.fill ? QBrush(*shape.fill) : QBrush(Qt::NoBrush));
@@ -167,7 +167,7 @@ private:
 
 } // namespace
 
-QImage renderEmblem(std::string_view text, const std::string &fileName) {
+QImage renderEmblem(std::string_view text, const std::string& fileName) {
     return EmblemParser(text, fileName).render();
 }
 

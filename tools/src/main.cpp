@@ -1,7 +1,7 @@
 // Builds Velmora's drive folder (maps, pictures, tunes) and the window's crest from the
 // text sources in data/.
 
-#include "drive_builder.hpp"
+#include "drive_builder.h"
 
 #include <exception>
 #include <iostream>
@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr const char *kUsage =
+constexpr const char* kUsage =
     "usage: velmora_datatool --data <data folder> --drive <drive folder> --logo <png file>"
     " [--preview <folder>]";
 
-std::map<std::string, std::string> parseArguments(int argc, char **argv) {
+std::map<std::string, std::string> parseArguments(int argc, char** argv) {
     std::map<std::string, std::string> arguments;
     if (argc % 2 == 0) {
         throw std::invalid_argument(kUsage);
@@ -28,7 +28,7 @@ std::map<std::string, std::string> parseArguments(int argc, char **argv) {
         }
         arguments[option] = argv[i + 1];
     }
-    for (const char *required : {"--data", "--drive", "--logo"}) {
+    for (const char* required : {"--data", "--drive", "--logo"}) {
         if (!arguments.contains(required)) {
             throw std::invalid_argument(kUsage);
         }
@@ -38,7 +38,7 @@ std::map<std::string, std::string> parseArguments(int argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     try {
         const std::map<std::string, std::string> arguments = parseArguments(argc, argv);
         velmora::datatool::BuildOptions options{arguments.at("--data"), arguments.at("--drive"),
@@ -50,7 +50,7 @@ int main(int argc, char **argv) {
         std::cout << "velmora_datatool: " << summary.maps << " maps, " << summary.characters
                   << " characters, " << summary.items << " items, " << summary.tunes << " tunes\n";
         return 0;
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         std::cerr << "velmora_datatool: error: " << error.what() << '\n';
         return 1;
     }

@@ -1,4 +1,4 @@
-#include "pixel_art.hpp"
+#include "pixel_art.h"
 
 #include <charconv>
 #include <optional>
@@ -16,8 +16,8 @@ std::optional<Rgb> parseHexColour(std::string_view hex) {
                static_cast<std::uint8_t>(value)};
 }
 
-void parsePalette(SourceReader &reader, const SourceLine &opener, Palette &palette) {
-    for (const SourceLine &line : reader.readBlock(opener, BlockStyle::Statements)) {
+void parsePalette(SourceReader& reader, const SourceLine& opener, Palette& palette) {
+    for (const SourceLine& line : reader.readBlock(opener, BlockStyle::Statements)) {
         parsePaletteEntry(reader, line, palette);
     }
 }
@@ -28,8 +28,8 @@ struct PictureHeader {
     int height = 0;
 };
 
-PictureHeader parsePictureSize(const SourceReader &reader, const SourceLine &line,
-                               const std::vector<std::string> &words) {
+PictureHeader parsePictureSize(const SourceReader& reader, const SourceLine& line,
+                               const std::vector<std::string>& words) {
     const std::size_t cross = words[2].find('x');
     if (cross == std::string::npos) {
         reader.fail(line.number, "picture size \"" + words[2] + "\" should look like 30x30");
@@ -42,8 +42,8 @@ PictureHeader parsePictureSize(const SourceReader &reader, const SourceLine &lin
     return {words[1], width, height};
 }
 
-PixelArt parsePictureRows(SourceReader &reader, const SourceLine &opener,
-                          const PictureHeader &header, const Palette &palette) {
+PixelArt parsePictureRows(SourceReader& reader, const SourceLine& opener,
+                          const PictureHeader& header, const Palette& palette) {
     const std::vector<SourceLine> rows = reader.readBlock(opener, BlockStyle::Rows);
     if (static_cast<int>(rows.size()) != header.height) {
         reader.fail(opener.number, "picture \"" + header.name + "\" has " +
@@ -51,7 +51,7 @@ PixelArt parsePictureRows(SourceReader &reader, const SourceLine &opener,
                                        std::to_string(header.height));
     }
     PixelArt art{header.width, header.height, {}};
-    for (const SourceLine &row : rows) {
+    for (const SourceLine& row : rows) {
         if (static_cast<int>(row.text.size()) != header.width) {
             reader.fail(row.number, "row has " + std::to_string(row.text.size()) +
                                         " pixels, expected " + std::to_string(header.width));
@@ -67,7 +67,7 @@ PixelArt parsePictureRows(SourceReader &reader, const SourceLine &opener,
     return art;
 }
 
-void parsePicture(SourceReader &reader, const SourceLine &opener, Sheet &sheet) {
+void parsePicture(SourceReader& reader, const SourceLine& opener, Sheet& sheet) {
     const std::vector<std::string> words = splitWords(opener.text);
     const bool isDerived = words.size() == 5 && words[2] == "=" && words[3] == "mirror";
     if (words.size() != 3 && !isDerived) {
@@ -92,7 +92,7 @@ void parsePicture(SourceReader &reader, const SourceLine &opener, Sheet &sheet) 
 
 } // namespace
 
-PixelArt mirrored(const PixelArt &art) {
+PixelArt mirrored(const PixelArt& art) {
     PixelArt flipped = art;
     for (int y = 0; y < art.height; ++y) {
         for (int x = 0; x < art.width; ++x) {
@@ -103,7 +103,7 @@ PixelArt mirrored(const PixelArt &art) {
     return flipped;
 }
 
-void parsePaletteEntry(const SourceReader &reader, const SourceLine &line, Palette &palette) {
+void parsePaletteEntry(const SourceReader& reader, const SourceLine& line, Palette& palette) {
     const std::vector<std::string> words = splitWords(line.text);
     if (words.size() != 2 || words[0].size() != 1) {
         reader.fail(line.number, "palette entries look like \"g 5a8f3c\" or \". key\"");
@@ -123,7 +123,7 @@ void parsePaletteEntry(const SourceReader &reader, const SourceLine &line, Palet
     palette[symbol] = *colour;
 }
 
-Sheet parseSheet(std::string_view text, const std::string &fileName) {
+Sheet parseSheet(std::string_view text, const std::string& fileName) {
     SourceReader reader(text, fileName);
     Sheet sheet;
     while (!reader.atEnd()) {
@@ -140,7 +140,7 @@ Sheet parseSheet(std::string_view text, const std::string &fileName) {
     return sheet;
 }
 
-QImage renderPixelArt(const PixelArt &art, const Palette &palette) {
+QImage renderPixelArt(const PixelArt& art, const Palette& palette) {
     QImage image(art.width, art.height, QImage::Format_RGB888);
     for (int y = 0; y < art.height; ++y) {
         for (int x = 0; x < art.width; ++x) {
@@ -151,7 +151,7 @@ QImage renderPixelArt(const PixelArt &art, const Palette &palette) {
     return image;
 }
 
-bool hasKeyColourCorner(const PixelArt &art, const Palette &palette) {
+bool hasKeyColourCorner(const PixelArt& art, const Palette& palette) {
     return palette.at(art.at(0, art.height - 1)) == kKeyColour;
 }
 

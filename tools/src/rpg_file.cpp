@@ -1,4 +1,4 @@
-#include "rpg_file.hpp"
+#include "rpg_file.h"
 
 #include <array>
 
@@ -19,8 +19,8 @@ public:
     }
     void number(int value) { line(std::to_string(value)); }
     void flag(bool value) { line(value ? "V" : "F"); }
-    void mapOrNone(const Reference &reference) {
-        line(reference.target.empty() ? std::string(kNone) : gamePath(reference.target + ".rpg"));
+    void mapOrNone(const Reference& reference) {
+        line(reference.target.empty() ? std::string(kNone) : mapPath(reference.target));
     }
     std::string bytes() const { return bytes_; }
 
@@ -28,7 +28,7 @@ private:
     std::string bytes_;
 };
 
-void writeGrid(RpgWriter &writer, const MapSource &map) {
+void writeGrid(RpgWriter& writer, const MapSource& map) {
     for (int row = 1; row <= kLayoutRows; ++row) {
         std::string cells;
         for (int column = 1; column <= kLayoutColumns; ++column) {
@@ -38,13 +38,13 @@ void writeGrid(RpgWriter &writer, const MapSource &map) {
     }
 }
 
-void writePictures(RpgWriter &writer, const std::string &sprite) {
+void writePictures(RpgWriter& writer, const std::string& sprite) {
     for (const std::string_view pose : kPersonPictureOrder) {
         writer.line(gamePath(sprite + "_" + std::string(pose) + ".bmp"));
     }
 }
 
-void writePerson(RpgWriter &writer, const Person &person) {
+void writePerson(RpgWriter& writer, const Person& person) {
     writer.number(person.strength);
     writer.number(person.x);
     writer.number(person.y);
@@ -56,7 +56,7 @@ void writePerson(RpgWriter &writer, const Person &person) {
 }
 
 // The game loads the pictures of empty slots too, so they borrow existing ones.
-void writeEmptyPersonSlot(RpgWriter &writer, const std::string &borrowedSprite) {
+void writeEmptyPersonSlot(RpgWriter& writer, const std::string& borrowedSprite) {
     writer.number(0);
     writer.number(0);
     writer.number(0);
@@ -67,21 +67,44 @@ void writeEmptyPersonSlot(RpgWriter &writer, const std::string &borrowedSprite) 
     writer.line("");
 }
 
-void writeItem(RpgWriter &writer, const Item &item) {
+// The game tells the kinds apart by the text of the second line: a number of life points,
+// "0" for a weapon, or the path of the map where a key works.
+void writeItem(RpgWriter& writer, const Item& item) {
     writer.line(item.name);
-    writer.number(item.healing);
-    writer.line(kNone);
+    switch (item.kind) {
+    case ItemKind::Healing:
+        writer.number(item.healing);
+        writer.line(kNone);
+        break;
+    case ItemKind::Weapon:
+        writer.number(0);
+        writer.line(kNone);
+        break;
+    case ItemKind::Key:
+        writer.mapOrNone(item.usedOn);
+        writer.mapOrNone(item.opens);
+        break;
+    }
     writer.line(gamePath(item.picture + ".bmp"));
-    writer.flag(true);
+    writer.flag(!item.given);
     writer.number(item.x);
     writer.number(item.y);
 }
 
 } // namespace
 
-std::string gamePath(const std::string &fileName) { return "c:\\velmora\\" + fileName; }
+std::string gamePath(const std::string& fileName) {
+    return "c:\\velmora\\" + fileName;
+}
 
-std::string encodeRpg(const MapSource &map) {
+// The game runs the story's events by comparing map paths exactly, and it knows those maps in
+// capitals; every other map keeps the lower case of the rest of the data.
+std::string mapPath(const std::string& mapName) {
+    const bool capitals = !mapName.empty() && mapName[0] >= 'A' && mapName[0] <= 'Z';
+    return capitals ? "C:\\VELMORA\\" + mapName + ".RPG" : gamePath(mapName + ".rpg");
+}
+
+std::string encodeRpg(const MapSource& map) {
     RpgWriter writer;
     writer.line(gamePath(map.name + ".bmp"));
     writer.line(gamePath(map.music.target + ".wav"));
@@ -90,7 +113,7 @@ std::string encodeRpg(const MapSource &map) {
         writer.mapOrNone(exitAt(map, edge));
     }
     writer.mapOrNone(map.portal);
-    for (const Person &person : map.persons) {
+    for (const Person& person : map.persons) {
         writePerson(writer, person);
     }
     for (std::size_t slot = map.persons.size(); slot < kMaxPersons; ++slot) {

@@ -1,4 +1,4 @@
-#include "source_text.hpp"
+#include "source_text.h"
 
 #include <charconv>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 namespace velmora::datatool {
 
-SourceError::SourceError(const std::string &fileName, int lineNumber, const std::string &message)
+SourceError::SourceError(const std::string& fileName, int lineNumber, const std::string& message)
     : std::runtime_error(fileName + ":" + std::to_string(lineNumber) + ": " + message) {}
 
 SourceReader::SourceReader(std::string_view text, std::string fileName)
@@ -48,7 +48,7 @@ SourceLine SourceReader::nextStatement() {
     return line;
 }
 
-std::vector<SourceLine> SourceReader::readBlock(const SourceLine &opener, BlockStyle style) {
+std::vector<SourceLine> SourceReader::readBlock(const SourceLine& opener, BlockStyle style) {
     std::vector<SourceLine> block;
     while (next_ < lines_.size()) {
         const int number = static_cast<int>(next_ + 1);
@@ -65,7 +65,7 @@ std::vector<SourceLine> SourceReader::readBlock(const SourceLine &opener, BlockS
     fail(opener.number, "block \"" + opener.text + "\" has no closing \"end\"");
 }
 
-void SourceReader::fail(int lineNumber, const std::string &message) const {
+void SourceReader::fail(int lineNumber, const std::string& message) const {
     throw SourceError(fileName_, lineNumber, message);
 }
 
@@ -98,7 +98,7 @@ std::string restAfterFirstWord(std::string_view text) {
     return std::string(trim(trimmed.substr(gap)));
 }
 
-int parseInteger(const SourceReader &reader, const SourceLine &line, std::string_view word) {
+int parseInteger(const SourceReader& reader, const SourceLine& line, std::string_view word) {
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size()) {
@@ -107,7 +107,7 @@ int parseInteger(const SourceReader &reader, const SourceLine &line, std::string
     return value;
 }
 
-std::string readTextFile(const std::string &path) {
+std::string readTextFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw std::runtime_error(path + ": cannot be opened");

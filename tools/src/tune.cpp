@@ -1,6 +1,6 @@
-#include "tune.hpp"
+#include "tune.h"
 
-#include "source_text.hpp"
+#include "source_text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +15,7 @@ struct Token {
     int line = 0;
 };
 
-const std::map<std::string, Waveform> &waveformNames() {
+const std::map<std::string, Waveform>& waveformNames() {
     static const std::map<std::string, Waveform> names = {{"square", Waveform::Square},
                                                           {"pulse", Waveform::Pulse},
                                                           {"triangle", Waveform::Triangle},
@@ -47,17 +47,17 @@ std::optional<int> semitoneOfLetter(char letter) {
 
 class VoiceParser {
 public:
-    VoiceParser(const SourceReader &reader, std::vector<Token> tokens, Waveform waveform)
+    VoiceParser(const SourceReader& reader, std::vector<Token> tokens, Waveform waveform)
         : reader_(reader), tokens_(std::move(tokens)), waveform_(waveform) {}
 
     std::vector<Note> parse() { return parseSequence(nullptr); }
 
 private:
     // Reads notes up to the end, or up to the "]xN" closing the repeat opened at `opener`.
-    std::vector<Note> parseSequence(const Token *opener) {
+    std::vector<Note> parseSequence(const Token* opener) {
         std::vector<Note> notes;
         while (next_ < tokens_.size()) {
-            const Token &token = tokens_[next_++];
+            const Token& token = tokens_[next_++];
             if (token.text == "|") {
                 continue; // bar lines only help the reader
             }
@@ -82,7 +82,7 @@ private:
         return notes;
     }
 
-    int repeatCount(const Token &closer) const {
+    int repeatCount(const Token& closer) const {
         if (!closer.text.starts_with("]x")) {
             reader_.fail(closer.line, "a repeat closes as \"]x2\", \"]x3\"...");
         }
@@ -94,7 +94,7 @@ private:
         return times;
     }
 
-    Note parseNote(const Token &token) const {
+    Note parseNote(const Token& token) const {
         const std::size_t slash = token.text.find('/');
         if (slash == std::string::npos) {
             reader_.fail(token.line, "note \"" + token.text + "\" needs a length, like C4/8");
@@ -113,7 +113,7 @@ private:
         return note;
     }
 
-    double parseLength(const Token &token, std::string_view length) const {
+    double parseLength(const Token& token, std::string_view length) const {
         const bool dotted = length.ends_with('.');
         if (dotted) {
             length.remove_suffix(1);
@@ -126,7 +126,7 @@ private:
         return dotted ? beats * 1.5 : beats;
     }
 
-    Drum parseDrum(const Token &token, std::string_view sound) const {
+    Drum parseDrum(const Token& token, std::string_view sound) const {
         if (sound == "k") {
             return Drum::Kick;
         }
@@ -139,7 +139,7 @@ private:
         reader_.fail(token.line, "drums play k (kick), s (snare), h (hi-hat) or r (rest)");
     }
 
-    double parsePitch(const Token &token, std::string_view sound) const {
+    double parsePitch(const Token& token, std::string_view sound) const {
         const std::optional<int> letter = sound.empty() ? std::nullopt : semitoneOfLetter(sound[0]);
         if (!letter) {
             reader_.fail(token.line,
@@ -159,21 +159,21 @@ private:
         return 440.0 * std::pow(2.0, (midiNumber - 69) / 12.0);
     }
 
-    const SourceReader &reader_;
+    const SourceReader& reader_;
     std::vector<Token> tokens_;
     Waveform waveform_;
     std::size_t next_ = 0;
 };
 
-double lengthInBeats(const Voice &voice) {
+double lengthInBeats(const Voice& voice) {
     double beats = 0.0;
-    for (const Note &note : voice.notes) {
+    for (const Note& note : voice.notes) {
         beats += note.beats;
     }
     return beats;
 }
 
-Voice parseVoice(SourceReader &reader, const SourceLine &opener) {
+Voice parseVoice(SourceReader& reader, const SourceLine& opener) {
     const std::vector<std::string> words = splitWords(opener.text);
     if (words.size() != 4) {
         reader.fail(opener.number, "expected \"voice <name> <waveform> <volume>\"");
@@ -182,14 +182,14 @@ Voice parseVoice(SourceReader &reader, const SourceLine &opener) {
     if (waveform == waveformNames().end()) {
         reader.fail(opener.number, "waveform must be square, pulse, triangle, sine or drums");
     }
-    char *parsedUpTo = nullptr;
+    char* parsedUpTo = nullptr;
     const double volume = std::strtod(words[3].c_str(), &parsedUpTo);
     if (*parsedUpTo != '\0' || volume <= 0.0 || volume > 1.0) {
         reader.fail(opener.number, "volume must be above 0 and at most 1");
     }
     std::vector<Token> tokens;
-    for (const SourceLine &line : reader.readBlock(opener, BlockStyle::Statements)) {
-        for (std::string &word : splitWords(line.text)) {
+    for (const SourceLine& line : reader.readBlock(opener, BlockStyle::Statements)) {
+        for (std::string& word : splitWords(line.text)) {
             tokens.push_back({std::move(word), line.number});
         }
     }
@@ -201,9 +201,9 @@ Voice parseVoice(SourceReader &reader, const SourceLine &opener) {
     return voice;
 }
 
-void checkVoicesLoopTogether(const SourceReader &reader, const Tune &tune) {
-    const Voice &first = tune.voices.front();
-    for (const Voice &voice : tune.voices) {
+void checkVoicesLoopTogether(const SourceReader& reader, const Tune& tune) {
+    const Voice& first = tune.voices.front();
+    for (const Voice& voice : tune.voices) {
         const double beats = lengthInBeats(voice);
         if (std::abs(beats - tune.beats) > 1e-9) {
             reader.fail(voice.line, "voice \"" + voice.name + "\" lasts " + std::to_string(beats) +
@@ -215,7 +215,7 @@ void checkVoicesLoopTogether(const SourceReader &reader, const Tune &tune) {
 
 } // namespace
 
-Tune parseTune(std::string_view text, const std::string &fileName) {
+Tune parseTune(std::string_view text, const std::string& fileName) {
     SourceReader reader(text, fileName);
     Tune tune;
     while (!reader.atEnd()) {
@@ -240,6 +240,8 @@ Tune parseTune(std::string_view text, const std::string &fileName) {
     return tune;
 }
 
-double tuneSeconds(const Tune &tune) { return tune.beats * 60.0 / tune.beatsPerMinute; }
+double tuneSeconds(const Tune& tune) {
+    return tune.beats * 60.0 / tune.beatsPerMinute;
+}
 
 } // namespace velmora::datatool

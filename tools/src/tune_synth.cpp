@@ -1,4 +1,4 @@
-#include "tune.hpp"
+#include "tune.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +55,7 @@ double toneEnvelope(double time, double length) {
     return untilEnd < release ? level * untilEnd / release : level;
 }
 
-double drumSample(Drum drum, double time, NoiseSource &noise, double &previousNoise) {
+double drumSample(Drum drum, double time, NoiseSource& noise, double& previousNoise) {
     switch (drum) {
     case Drum::Kick: {
         // The pitch falls quickly, which reads as a thump.
@@ -80,11 +80,11 @@ double drumSample(Drum drum, double time, NoiseSource &noise, double &previousNo
     return 0.0;
 }
 
-void mixVoice(const Voice &voice, double secondsPerBeat, std::vector<double> &mix) {
+void mixVoice(const Voice& voice, double secondsPerBeat, std::vector<double>& mix) {
     NoiseSource noise;
     double previousNoise = 0.0;
     double startBeat = 0.0;
-    for (const Note &note : voice.notes) {
+    for (const Note& note : voice.notes) {
         const auto first =
             static_cast<std::size_t>(std::lround(startBeat * secondsPerBeat * kSampleRate));
         startBeat += note.beats;
@@ -108,11 +108,11 @@ void mixVoice(const Voice &voice, double secondsPerBeat, std::vector<double> &mi
 
 } // namespace
 
-std::vector<std::int16_t> renderTune(const Tune &tune) {
+std::vector<std::int16_t> renderTune(const Tune& tune) {
     const double secondsPerBeat = 60.0 / tune.beatsPerMinute;
     const auto sampleCount = static_cast<std::size_t>(std::lround(tuneSeconds(tune) * kSampleRate));
     std::vector<double> mix(sampleCount, 0.0);
-    for (const Voice &voice : tune.voices) {
+    for (const Voice& voice : tune.voices) {
         mixVoice(voice, secondsPerBeat, mix);
     }
     // A gentle low-pass takes the edge off the square waves.

@@ -1,9 +1,9 @@
-#include "wav_file.hpp"
+#include "wav_file.h"
 
 namespace velmora::datatool {
 namespace {
 
-void appendLittleEndian(std::string &bytes, std::uint32_t value, int byteCount) {
+void appendLittleEndian(std::string& bytes, std::uint32_t value, int byteCount) {
     for (int i = 0; i < byteCount; ++i) {
         bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
     }
@@ -11,7 +11,7 @@ void appendLittleEndian(std::string &bytes, std::uint32_t value, int byteCount) 
 
 } // namespace
 
-std::string encodeWav(const std::vector<std::int16_t> &samples, int sampleRate) {
+std::string encodeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
     constexpr std::uint32_t bytesPerSample = 2;
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * bytesPerSample);
     std::string bytes = "RIFF";

@@ -1,4 +1,4 @@
-#include "world_checks.hpp"
+#include "world_checks.h"
 
 #include <algorithm>
 #include <queue>
@@ -32,12 +32,14 @@ Edge opposite(Edge edge) {
     return edge;
 }
 
-bool isFree(const MapSource &map, Cell cell) {
+bool isFree(const MapSource& map, Cell cell) {
     return cellKindAt(map, cell.column, cell.row) == CellKind::Free;
 }
 
 // Cells on `from` where the player leaves through `edge` and lands on free ground of `to`.
-std::vector<Cell> crossingCells(const MapSource &from, Edge edge, const MapSource &to) {
+// The cells of an edge the player can leave by; with a neighbour, only those where he can also
+// arrive on its far side.
+std::vector<Cell> crossingCells(const MapSource& from, Edge edge, const MapSource* to) {
     std::vector<Cell> cells;
     const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
     const int first = vertical ? kFirstWalkColumn + 1 : kFirstWalkRow + 1;
@@ -63,17 +65,17 @@ std::vector<Cell> crossingCells(const MapSource &from, Edge edge, const MapSourc
             landing = {kLastWalkColumn, along};
             break;
         }
-        if (isFree(from, leaving) && isFree(to, landing)) {
+        if (isFree(from, leaving) && (to == nullptr || isFree(*to, landing))) {
             cells.push_back(leaving);
         }
     }
     return cells;
 }
 
-void checkTileReferences(const MapSource &map, const Sheet &tiles) {
-    for (const auto &[symbol, entry] : map.legend) {
-        for (const TileVariants &variants : entry.layers) {
-            for (const std::string &tileName : variants) {
+void checkTileReferences(const MapSource& map, const Sheet& tiles) {
+    for (const auto& [symbol, entry] : map.legend) {
+        for (const TileVariants& variants : entry.layers) {
+            for (const std::string& tileName : variants) {
                 const auto tile = tiles.pictures.find(tileName);
                 if (tile == tiles.pictures.end()) {
                     throw SourceError(map.fileName, entry.line,
@@ -88,19 +90,29 @@ void checkTileReferences(const MapSource &map, const Sheet &tiles) {
     }
 }
 
-void requireKnown(const MapSource &map, const std::set<std::string> &known, const std::string &name,
-                  const std::string &what, int line) {
+void requireKnown(const MapSource& map, const std::set<std::string>& known, const std::string& name,
+                  const std::string& what, int line) {
     if (!known.contains(name)) {
         throw SourceError(map.fileName, line, "unknown " + what + " \"" + name + "\"");
     }
 }
 
+std::vector<Cell> neighbours(Cell cell) {
+    return {{cell.column + 1, cell.row},
+            {cell.column - 1, cell.row},
+            {cell.column, cell.row + 1},
+            {cell.column, cell.row - 1}};
+}
+
 class Walkable {
 public:
-    explicit Walkable(const MapSource &map) : map_(map) {}
+    explicit Walkable(const MapSource& map) : map_(map) {}
 
     // Marks every free cell reachable on foot from `start`.
     void floodFrom(Cell start) {
+        if (!canStand(start) || reached(start)) {
+            return;
+        }
         std::queue<Cell> pending;
         pending.push(start);
         reached_[indexOf(start)] = true;
@@ -108,7 +120,7 @@ public:
             const Cell cell = pending.front();
             pending.pop();
             for (const Cell next : neighbours(cell)) {
-                if (isWalkable(next) && !reached_[indexOf(next)]) {
+                if (canStand(next) && !reached_[indexOf(next)]) {
                     reached_[indexOf(next)] = true;
                     pending.push(next);
                 }
@@ -121,32 +133,25 @@ public:
     bool touches(Cell cell) const {
         const std::vector<Cell> around = neighbours(cell);
         return std::any_of(around.begin(), around.end(),
-                           [this](Cell next) { return isWalkable(next) && reached(next); });
+                           [this](Cell next) { return canStand(next) && reached(next); });
     }
 
-private:
-    static std::vector<Cell> neighbours(Cell cell) {
-        return {{cell.column + 1, cell.row},
-                {cell.column - 1, cell.row},
-                {cell.column, cell.row + 1},
-                {cell.column, cell.row - 1}};
-    }
-
-    static std::size_t indexOf(Cell cell) {
-        return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
-    }
-
-    bool isWalkable(Cell cell) const {
+    bool canStand(Cell cell) const {
         return cell.column >= kFirstWalkColumn && cell.column <= kLastWalkColumn &&
                cell.row >= kFirstWalkRow && cell.row <= kLastWalkRow && isFree(map_, cell);
     }
 
-    const MapSource &map_;
+private:
+    static std::size_t indexOf(Cell cell) {
+        return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
+    }
+
+    const MapSource& map_;
     std::vector<bool> reached_ =
         std::vector<bool>(static_cast<std::size_t>(kLayoutColumns * kLayoutRows), false);
 };
 
-std::vector<Cell> portalCells(const MapSource &map) {
+std::vector<Cell> portalCells(const MapSource& map) {
     std::vector<Cell> cells;
     for (int row = 0; row < kLayoutRows; ++row) {
         for (int column = 0; column < kLayoutColumns; ++column) {
@@ -165,15 +170,15 @@ struct Gate {
     std::string description;
 };
 
-std::vector<Gate> gatesOf(const MapSource &map, const std::map<std::string, MapSource> &maps) {
+std::vector<Gate> gatesOf(const MapSource& map, const std::map<std::string, MapSource>& maps) {
     std::vector<Gate> gates;
     for (const Edge edge : kEdges) {
-        const Reference &exit = exitAt(map, edge);
+        const Reference& exit = exitAt(map, edge);
         if (exit.target.empty()) {
             continue;
         }
-        const MapSource &neighbour = maps.at(exit.target);
-        if (exitAt(neighbour, opposite(edge)).target != map.name) {
+        const MapSource& neighbour = maps.at(exit.target);
+        if (!exit.oneWay && exitAt(neighbour, opposite(edge)).target != map.name) {
             throw SourceError(map.fileName, exit.line,
                               "exit " + std::string(edgeName(edge)) + " leads to " + exit.target +
                                   ", but " + exit.target + " has no " +
@@ -181,7 +186,8 @@ std::vector<Gate> gatesOf(const MapSource &map, const std::map<std::string, MapS
         }
         const std::string description =
             "exit " + std::string(edgeName(edge)) + " to " + exit.target;
-        gates.push_back({crossingCells(map, edge, neighbour), false, exit.line, description});
+        gates.push_back({crossingCells(map, edge, exit.oneWay ? nullptr : &neighbour), false,
+                         exit.line, description});
         if (gates.back().cells.empty()) {
             throw SourceError(map.fileName, exit.line,
                               description + " has no gap that is free ground on both maps");
@@ -194,19 +200,76 @@ std::vector<Gate> gatesOf(const MapSource &map, const std::map<std::string, MapS
     return gates;
 }
 
-void checkGatesReachEachOther(const MapSource &map, const std::vector<Gate> &gates) {
+bool gateReached(const Walkable& walkable, const Gate& gate) {
+    return std::any_of(gate.cells.begin(), gate.cells.end(), [&](Cell cell) {
+        return gate.isPortal ? walkable.touches(cell) : walkable.reached(cell);
+    });
+}
+
+// Every cell the player can walk to once he has come in by any of the gates.
+Walkable standingArea(const MapSource& map, const std::vector<Gate>& gates) {
+    Walkable walkable(map);
+    for (const Gate& gate : gates) {
+        for (const Cell cell : gate.cells) {
+            if (!gate.isPortal) {
+                walkable.floodFrom(cell);
+                continue;
+            }
+            for (const Cell beside : neighbours(cell)) {
+                walkable.floodFrom(beside);
+            }
+        }
+    }
+    return walkable;
+}
+
+// A key loads its map where the player stands, so every cell he can stand on where the key
+// works must be free ground on the map it opens, and from there he must find the way out.
+void checkKeyLanding(const MapSource& holder, const std::map<std::string, MapSource>& maps) {
+    const Item& key = holder.item;
+    const auto usedOn = maps.find(key.usedOn.target);
+    const auto opens = maps.find(key.opens.target);
+    if (usedOn == maps.end() || opens == maps.end()) {
+        return; // the reference check names the missing map
+    }
+    const Walkable before = standingArea(usedOn->second, gatesOf(usedOn->second, maps));
+    Walkable after(opens->second);
+    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
+        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
+            const Cell cell{column, row};
+            if (!before.reached(cell)) {
+                continue;
+            }
+            if (!after.canStand(cell)) {
+                throw SourceError(holder.fileName, key.opens.line,
+                                  "the key opens " + key.opens.target + " where the player stands" +
+                                      ", but cell [" + std::to_string(column) + ", " +
+                                      std::to_string(row) + "] of " + key.usedOn.target +
+                                      " is not free ground there");
+            }
+            after.floodFrom(cell);
+        }
+    }
+    const std::vector<Gate> waysOut = gatesOf(opens->second, maps);
+    const bool canLeave = std::any_of(waysOut.begin(), waysOut.end(),
+                                      [&](const Gate& gate) { return gateReached(after, gate); });
+    if (!canLeave) {
+        throw SourceError(holder.fileName, key.opens.line,
+                          "the key opens " + key.opens.target +
+                              ", but from where the player stands no exit or portal leads out");
+    }
+}
+
+void checkGatesReachEachOther(const MapSource& map, const std::vector<Gate>& gates) {
     const auto firstEdgeGate =
-        std::find_if(gates.begin(), gates.end(), [](const Gate &gate) { return !gate.isPortal; });
+        std::find_if(gates.begin(), gates.end(), [](const Gate& gate) { return !gate.isPortal; });
     if (firstEdgeGate == gates.end()) {
         return; // a room entered only by its portal: any free cell beside the door will do
     }
     Walkable walkable(map);
     walkable.floodFrom(firstEdgeGate->cells.front());
-    for (const Gate &gate : gates) {
-        const bool reachable = std::any_of(gate.cells.begin(), gate.cells.end(), [&](Cell cell) {
-            return gate.isPortal ? walkable.touches(cell) : walkable.reached(cell);
-        });
-        if (!reachable) {
+    for (const Gate& gate : gates) {
+        if (!gateReached(walkable, gate)) {
             throw SourceError(map.fileName, gate.line,
                               gate.description + " cannot be reached on foot from " +
                                   firstEdgeGate->description);
@@ -216,15 +279,19 @@ void checkGatesReachEachOther(const MapSource &map, const std::vector<Gate> &gat
 
 } // namespace
 
-void checkMapReferences(const MapSource &map, const Catalogue &catalogue) {
+void checkMapReferences(const MapSource& map, const Catalogue& catalogue) {
     checkTileReferences(map, catalogue.tiles);
-    for (const Person &person : map.persons) {
+    for (const Person& person : map.persons) {
         requireKnown(map, catalogue.personSprites, person.sprite, "person sprite", person.line);
     }
     requireKnown(map, catalogue.itemPictures, map.item.picture, "item picture", map.item.line);
+    if (map.item.kind == ItemKind::Key) {
+        requireKnown(map, catalogue.maps, map.item.usedOn.target, "map", map.item.usedOn.line);
+        requireKnown(map, catalogue.maps, map.item.opens.target, "map", map.item.opens.line);
+    }
     requireKnown(map, catalogue.tunes, map.music.target, "tune", map.music.line);
     for (const Edge edge : kEdges) {
-        const Reference &exit = exitAt(map, edge);
+        const Reference& exit = exitAt(map, edge);
         if (!exit.target.empty()) {
             requireKnown(map, catalogue.maps, exit.target, "map", exit.line);
         }
@@ -234,9 +301,47 @@ void checkMapReferences(const MapSource &map, const Catalogue &catalogue) {
     }
 }
 
-void checkConnections(const std::map<std::string, MapSource> &maps) {
-    for (const auto &[name, map] : maps) {
+void checkConnections(const std::map<std::string, MapSource>& maps) {
+    for (const auto& [name, map] : maps) {
         checkGatesReachEachOther(map, gatesOf(map, maps));
+    }
+    for (const auto& [name, map] : maps) {
+        if (map.item.kind == ItemKind::Key) {
+            checkKeyLanding(map, maps);
+        }
+    }
+}
+
+void checkEveryMapReachable(const std::map<std::string, MapSource>& maps,
+                            const std::string& firstMap) {
+    std::map<std::string, std::vector<std::string>> leadsTo;
+    for (const auto& [name, map] : maps) {
+        for (const Edge edge : kEdges) {
+            leadsTo[name].push_back(exitAt(map, edge).target);
+        }
+        leadsTo[name].push_back(map.portal.target);
+        if (map.item.kind == ItemKind::Key) {
+            leadsTo[map.item.usedOn.target].push_back(map.item.opens.target);
+        }
+    }
+    std::set<std::string> reached{firstMap};
+    std::queue<std::string> pending;
+    pending.push(firstMap);
+    while (!pending.empty()) {
+        const std::string name = pending.front();
+        pending.pop();
+        for (const std::string& next : leadsTo[name]) {
+            if (!next.empty() && reached.insert(next).second) {
+                pending.push(next);
+            }
+        }
+    }
+    for (const auto& [name, map] : maps) {
+        if (!reached.contains(name)) {
+            throw SourceError(map.fileName, 1,
+                              "map " + name + " cannot be reached from " + firstMap +
+                                  " through exits, portals or keys");
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-#include "emblem.hpp"
-#include "source_text.hpp"
+#include "emblem.h"
+#include "source_text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(Emblem_Render, ShapeBeforeTheCanvas_IsRefused) {
         {
             try {
                 renderEmblem("# crest\nstar d4af37 none 0 20 45 12 5\n", "simbolo.txt");
-            } catch (const SourceError &error) {
+            } catch (const SourceError& error) {
                 EXPECT_STREQ(error.what(), "simbolo.txt:2: the \"canvas\" comes before any shape");
                 throw;
             }

@@ -1,6 +1,6 @@
-#include "map_fixture.hpp"
-#include "map_source.hpp"
-#include "rpg_file.hpp"
+#include "map_fixture.h"
+#include "map_source.h"
+#include "rpg_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using fixtures::layoutWith;
 using fixtures::mapText;
 
 // Splits on CR LF; a line left without one is kept as it is, so a broken ending shows up.
-std::vector<std::string> rpgLines(const std::string &bytes) {
+std::vector<std::string> rpgLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -29,7 +29,7 @@ std::vector<std::string> rpgLines(const std::string &bytes) {
     return lines;
 }
 
-std::string rpgFor(const std::string &source) {
+std::string rpgFor(const std::string& source) {
     return encodeRpg(parseMapSource(source, "tut1.txt", "tut1"));
 }
 
@@ -59,7 +59,7 @@ TEST(MapSource_TreeTile, BecomesBlockedCell) {
     const std::vector<std::string> lines =
         rpgLines(rpgFor(mapText(layoutWith({{5, 3, 'T'}, {6, 3, 'D'}}), "portal tut4\n")));
 
-    const std::string &row3 = lines[2 + 3 - 1];
+    const std::string& row3 = lines[2 + 3 - 1];
     EXPECT_EQ(row3[5 - 1], 'N');
     EXPECT_EQ(row3[6 - 1], 'P');
     EXPECT_EQ(row3[7 - 1], 'A');
@@ -69,7 +69,7 @@ TEST(MapSource_Grid, RowsAre32CellsAndCellsBeyondThePictureAreBlocked) {
     const std::vector<std::string> lines = rpgLines(rpgFor(mapText(layoutWith({}))));
 
     for (int row = 1; row <= 24; ++row) {
-        const std::string &cells = lines[static_cast<std::size_t>(2 + row - 1)];
+        const std::string& cells = lines[static_cast<std::size_t>(2 + row - 1)];
         ASSERT_EQ(cells.size(), 32u) << "row " << row;
         EXPECT_EQ(cells.back(), 'N') << "column 32 lies past x = 319";
     }
@@ -86,6 +86,20 @@ TEST(MapSource_Exits, MissingEdgesReadNenhumAndOthersNameTheMap) {
     EXPECT_EQ(lines[28], "c:\\velmora\\tut3.rpg"); // left
     EXPECT_EQ(lines[29], "NENHUM");                // bottom
     EXPECT_EQ(lines[30], "NENHUM");                // portal
+}
+
+TEST(MapSource_Exits, StoryMapsAreNamedInCapitalsAsTheGameComparesThem) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"tut2", "c:\\velmora\\tut2.rpg"},
+        {"FASE11", "C:\\VELMORA\\FASE11.RPG"},
+        {"MAPA1", "C:\\VELMORA\\MAPA1.RPG"},
+    };
+    for (const auto& [nome, caminho] : casos) {
+        EXPECT_EQ(mapPath(nome), caminho);
+        const std::vector<std::string> lines =
+            rpgLines(rpgFor(mapText(layoutWith({}), "exit bottom " + nome + "\n")));
+        EXPECT_EQ(lines[29], caminho) << nome;
+    }
 }
 
 TEST(MapSource_Persons, ActivePersonThenEmptySlotsBorrowingItsPictures) {
@@ -131,6 +145,69 @@ TEST(MapSource_Item, HealingItemBlockCloses113Lines) {
     EXPECT_EQ(item, expected);
 }
 
+struct ItemKindCase {
+    const char* description;
+    std::string item;
+    std::string statements;
+    std::vector<std::string> expectedBlock; // name, ondeusar, ondeir, picture, presente, x, y
+};
+
+class MapSource_ItemKinds : public ::testing::TestWithParam<ItemKindCase> {};
+
+TEST_P(MapSource_ItemKinds, SecondAndThirdLinesTellTheGameWhatTheItemDoes) {
+    const std::vector<std::string> lines =
+        rpgLines(rpgFor(mapText(layoutWith({}), GetParam().statements, GetParam().item)));
+
+    ASSERT_EQ(lines.size(), 113u);
+    const std::vector<std::string> item(lines.begin() + 106, lines.end());
+    EXPECT_EQ(item, GetParam().expectedBlock);
+}
+
+const std::string kGiver = "person Soldado Tonho\nsprite tonho\nat 60 60\nsays Tome!\n"
+                           "strength -1\nend\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapSource_ItemKinds,
+    ::testing::Values(
+        ItemKindCase{"a first-aid kit adds its life points",
+                     "item Kit de primeiros socorros\npicture kit\nat 200 150\nheals 30\nend\n",
+                     "",
+                     {"Kit de primeiros socorros", "30", "NENHUM", "c:\\velmora\\kit.bmp", "V",
+                      "200", "150"}},
+        ItemKindCase{"a weapon is written as 0",
+                     "item Faca\npicture faca\nat 200 150\nweapon\nend\n",
+                     "",
+                     {"Faca", "0", "NENHUM", "c:\\velmora\\faca.bmp", "V", "200", "150"}},
+        ItemKindCase{"a key names the map where it works and the map it opens",
+                     "item Chave\npicture chave\nat 200 150\nkey tut5 tut6\nend\n",
+                     "",
+                     {"Chave", "c:\\velmora\\tut5.rpg", "c:\\velmora\\tut6.rpg",
+                      "c:\\velmora\\chave.bmp", "V", "200", "150"}},
+        ItemKindCase{
+            "a weapon with an accent in its name",
+            "item Revólver\npicture revolver\nat 200 150\nweapon\nend\n",
+            "",
+            {"Rev\xF3lver", "0", "NENHUM", "c:\\velmora\\revolver.bmp", "V", "200", "150"}},
+        ItemKindCase{"a given item does not lie on the ground",
+                     "item Faca\npicture faca\nat 60 60\nweapon\ngiven yes\nend\n",
+                     kGiver,
+                     {"Faca", "0", "NENHUM", "c:\\velmora\\faca.bmp", "F", "60", "60"}}));
+
+TEST(MapSource_Persons, StrengthAndScriptKeywordAreWrittenAsTheGameReadsThem) {
+    const std::string source =
+        mapText(layoutWith({}),
+                "person Robô de treino\nsprite robo\nat 240 160\nsays Bip!\nstrength 30\nend\n"
+                "person Soldado Tonho\nsprite tonho\nat 60 60\nsays FALAESPECIAL2\n"
+                "strength -1\nend\n");
+    const std::vector<std::string> lines = rpgLines(rpgFor(source));
+
+    EXPECT_EQ(lines[31], "0") << "a person without strength only talks";
+    EXPECT_EQ(lines[46], "30");
+    EXPECT_EQ(lines[46 + 14], "Rob\xF4 de treino");
+    EXPECT_EQ(lines[61], "-1");
+    EXPECT_EQ(lines[61 + 3], "FALAESPECIAL2");
+}
+
 TEST(MapSource_Texts, AccentsAreWrittenAsWindows1252Bytes) {
     const std::string source = mapText(layoutWith({})) +
                                "person Dona Conceição\nsprite cida\nat 60 60\n"
@@ -143,7 +220,7 @@ TEST(MapSource_Texts, AccentsAreWrittenAsWindows1252Bytes) {
 }
 
 struct MalformedMap {
-    const char *description;
+    const char* description;
     std::string text;
     std::string expectedMessage;
 };
@@ -154,12 +231,12 @@ TEST_P(MapSource_Malformed, FailsWithFileAndLine) {
     try {
         parseMapSource(GetParam().text, "tut1.txt", "tut1");
         FAIL() << "accepted: " << GetParam().description;
-    } catch (const SourceError &error) {
+    } catch (const SourceError& error) {
         EXPECT_EQ(std::string(error.what()), GetParam().expectedMessage);
     }
 }
 
-std::string withLayoutRow(int row, const std::string &replacement) {
+std::string withLayoutRow(int row, const std::string& replacement) {
     std::vector<std::string> layout = layoutWith({});
     layout[static_cast<std::size_t>(row)] = replacement;
     return mapText(layout);
@@ -205,7 +282,52 @@ INSTANTIATE_TEST_SUITE_P(
                      "tut1.txt:43: exit edge must be top, right, left or bottom"},
         MalformedMap{"person without speech",
                      mapText(layoutWith({}), "person Rex\nsprite rex\nat 60 60\nend\n"),
-                     "tut1.txt:43: \"person Rex\" needs a \"says\" field"}));
+                     "tut1.txt:43: \"person Rex\" needs a \"says\" field"},
+        MalformedMap{"strength in words",
+                     mapText(layoutWith({}),
+                             "person Rex\nsprite rex\nat 60 60\nsays Au\nstrength forte\nend\n"),
+                     "tut1.txt:47: \"forte\" is not a whole number"},
+        MalformedMap{"a keyword of no scripted conversation",
+                     mapText(layoutWith({}), "person Rex\nsprite rex\nat 60 60\n"
+                                             "says FALAESPECIAL4\nend\n"),
+                     "tut1.txt:46: \"FALAESPECIAL4\" is no scripted conversation: "
+                     "FALAESPECIAL1, FALAESPECIAL2 or FALAESPECIAL3"},
+        MalformedMap{"robot conversation whose second person does not fight",
+                     mapText(layoutWith({}), "person Tonho\nsprite tonho\nat 60 60\n"
+                                             "says FALAESPECIAL2\nend\n"),
+                     "tut1.txt:46: the training-robot conversation needs the robot as the map's "
+                     "second person, with a positive strength"},
+        MalformedMap{"item of two kinds",
+                     mapText(layoutWith({}), "",
+                             "item Faca\npicture faca\nat 200 150\nweapon\nheals 5\nend\n"),
+                     "tut1.txt:38: \"item Faca\" needs exactly one of \"heals\", \"weapon\" or "
+                     "\"key\""},
+        MalformedMap{"item of no kind",
+                     mapText(layoutWith({}), "", "item Pedra\npicture pedra\nat 200 150\nend\n"),
+                     "tut1.txt:38: \"item Pedra\" needs exactly one of \"heals\", \"weapon\" or "
+                     "\"key\""},
+        MalformedMap{
+            "weapon with a value",
+            mapText(layoutWith({}), "", "item Faca\npicture faca\nat 200 150\nweapon 11\nend\n"),
+            "tut1.txt:41: \"weapon\" stands alone, without a value"},
+        MalformedMap{"weapon the battle does not know",
+                     mapText(layoutWith({}), "",
+                             "item Estilingue\npicture estilingue\nat 200 150\nweapon\nend\n"),
+                     "tut1.txt:41: \"Estilingue\" is no weapon of the battle: Faca, Revólver, "
+                     "Metralhadora..., Bazuca Secreta"},
+        MalformedMap{
+            "key naming one map",
+            mapText(layoutWith({}), "", "item Chave\npicture chave\nat 200 150\nkey tut5\nend\n"),
+            "tut1.txt:41: a key looks like \"key <map where used> <map it opens>\""},
+        MalformedMap{"key opening the map it is used on",
+                     mapText(layoutWith({}), "",
+                             "item Chave\npicture chave\nat 200 150\nkey tut5 tut5\nend\n"),
+                     "tut1.txt:41: a key must open another map than the one it is used on"},
+        MalformedMap{"given item nobody hands over",
+                     mapText(layoutWith({}), "",
+                             "item Faca\npicture faca\nat 200 150\nweapon\ngiven yes\nend\n"),
+                     "tut1.txt:38: a given item needs a person with negative strength to hand it "
+                     "over"}));
 
 } // namespace
 } // namespace velmora::datatool

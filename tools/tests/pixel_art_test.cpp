@@ -1,5 +1,5 @@
-#include "characters.hpp"
-#include "pixel_art.hpp"
+#include "characters.h"
+#include "pixel_art.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace velmora::datatool {
 namespace {
 
-constexpr const char *kSheet = "# a tiny sheet\n"
+constexpr const char* kSheet = "# a tiny sheet\n"
                                "palette\n"
                                ". key\n"
                                "g 5a8f3c\n"
@@ -45,7 +45,7 @@ TEST(PixelArt_Sheet, KeyColourCorner_IsDetected) {
 }
 
 struct MalformedSheet {
-    const char *description;
+    const char* description;
     std::string text;
     std::string expectedMessage;
 };
@@ -56,7 +56,7 @@ TEST_P(PixelArt_MalformedSheet, FailsWithFileAndLine) {
     try {
         parseSheet(GetParam().text, "arte.txt");
         FAIL() << "accepted: " << GetParam().description;
-    } catch (const SourceError &error) {
+    } catch (const SourceError& error) {
         EXPECT_EQ(std::string(error.what()), GetParam().expectedMessage);
     }
 }
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "arte.txt:1: unknown statement \"colours\""}));
 
 // A two-pose body is enough to show recolouring; the real bodies have all eight poses.
-std::string bodyText(const std::string &corner) {
+std::string bodyText(const std::string& corner) {
     std::string text = "palette\n. key\nu 5b7a3a\nend\n";
     for (const std::string_view pose : kPoses) {
         text += "picture " + std::string(pose) + " 2x2\nuu\n" + corner + "u\nend\n";
@@ -116,7 +116,7 @@ TEST(Characters_Poses, PoseWithoutKeyCorner_IsRefused) {
         {
             try {
                 renderPoses(bruno, body);
-            } catch (const SourceError &error) {
+            } catch (const SourceError& error) {
                 EXPECT_STREQ(error.what(), "p.txt:1: character \"bruno\": pose \"frente\" must "
                                            "have the key colour in its bottom-left pixel");
                 throw;

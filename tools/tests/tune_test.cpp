@@ -1,6 +1,6 @@
-#include "source_text.hpp"
-#include "tune.hpp"
-#include "wav_file.hpp"
+#include "source_text.h"
+#include "tune.h"
+#include "wav_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace velmora::datatool {
 namespace {
 
-std::uint32_t readLittleEndian(const std::string &bytes, std::size_t at, int byteCount) {
+std::uint32_t readLittleEndian(const std::string& bytes, std::size_t at, int byteCount) {
     std::uint32_t value = 0;
     for (int i = byteCount - 1; i >= 0; --i) {
         value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
@@ -20,7 +20,7 @@ std::uint32_t readLittleEndian(const std::string &bytes, std::size_t at, int byt
 }
 
 // Two bars at 120 beats per minute last exactly four seconds.
-constexpr const char *kTinyScore = "tempo 120\n"
+constexpr const char* kTinyScore = "tempo 120\n"
                                    "voice melodia square 0.3\n"
                                    "| C5/4 E5/4 G5/4 r/4 | [ C5/8 ]x4 C6/2\n"
                                    "end\n"
@@ -79,7 +79,7 @@ TEST(Tune_Render, RestsAreSilence) {
 }
 
 struct MalformedScore {
-    const char *description;
+    const char* description;
     std::string text;
     std::string expectedMessage;
 };
@@ -90,7 +90,7 @@ TEST_P(Tune_Malformed, FailsWithFileAndLine) {
     try {
         parseTune(GetParam().text, "tune.txt");
         FAIL() << "accepted: " << GetParam().description;
-    } catch (const SourceError &error) {
+    } catch (const SourceError& error) {
         EXPECT_EQ(std::string(error.what()), GetParam().expectedMessage);
     }
 }

@@ -1,5 +1,5 @@
-#include "map_fixture.hpp"
-#include "world_checks.hpp"
+#include "map_fixture.h"
+#include "world_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ std::vector<std::string> withOpenCells(std::vector<std::string> layout, int row,
 
 // The yard opens north at columns 15-17; the field opens south where its gap is told.
 std::map<std::string, MapSource> yardAndField(int fieldGapFirst, int fieldGapLast,
-                                              const std::string &fieldExits) {
+                                              const std::string& fieldExits) {
     std::map<std::string, MapSource> maps;
     maps["tut1"] = parseMapSource(
         mapText(withOpenCells(walledLayout(), 1, 15, 17), "exit top tut2\n"), "tut1.txt", "tut1");
@@ -32,10 +32,10 @@ std::map<std::string, MapSource> yardAndField(int fieldGapFirst, int fieldGapLas
     return maps;
 }
 
-std::string connectionError(const std::map<std::string, MapSource> &maps) {
+std::string connectionError(const std::map<std::string, MapSource>& maps) {
     try {
         checkConnections(maps);
-    } catch (const SourceError &error) {
+    } catch (const SourceError& error) {
         return error.what();
     }
     return "accepted";
@@ -55,11 +55,19 @@ TEST(WorldChecks_Connections, ExitWithoutWayBack_IsRefused) {
               "tut1.txt:43: exit top leads to tut2, but tut2 has no bottom exit back here");
 }
 
+TEST(WorldChecks_Connections, AOneWayExit_NeedsNoWayBackNorAGapThatLinesUp) {
+    std::map<std::string, MapSource> maps = yardAndField(5, 7, "");
+    maps["tut1"] =
+        parseMapSource(mapText(withOpenCells(walledLayout(), 1, 15, 17), "exit top tut2 oneway\n"),
+                       "tut1.txt", "tut1");
+    EXPECT_EQ(connectionError(maps), "accepted");
+}
+
 TEST(WorldChecks_Connections, PortalWalledOffFromTheRoad_IsRefused) {
     // A door at [5, 5] boxed in by trees on every side.
     std::vector<std::string> yard = withOpenCells(walledLayout(), 1, 15, 17);
     yard[5][5] = 'D';
-    for (const auto &[column, row] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}}) {
+    for (const auto& [column, row] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}}) {
         yard[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = 'T';
     }
     std::map<std::string, MapSource> maps = yardAndField(15, 17, "exit bottom tut1\n");
@@ -70,10 +78,85 @@ TEST(WorldChecks_Connections, PortalWalledOffFromTheRoad_IsRefused) {
               "tut1.txt:44: portal to tut4 cannot be reached on foot from exit top to tut2");
 }
 
+std::vector<std::string> withCells(std::vector<std::string> layout,
+                                   const std::vector<fixtures::CellEdit>& edits) {
+    for (const fixtures::CellEdit& edit : edits) {
+        layout[static_cast<std::size_t>(edit.row)][static_cast<std::size_t>(edit.column)] =
+            edit.symbol;
+    }
+    return layout;
+}
+
+const std::string kStoreKey = "item Chave\npicture chave\nat 200 150\nkey tut5 tut6\nend\n";
+
+// The yard's door leads into a hut (tut5) whose tree at [20, 10] stands for a locked door; the
+// key found in the yard loads tut6, laid out as `opened`, where the player stands in the hut.
+std::map<std::string, MapSource> hutWithKey(const std::vector<std::string>& opened,
+                                            const std::string& openedStatements) {
+    std::map<std::string, MapSource> maps;
+    maps["tut1"] = parseMapSource(
+        mapText(withCells(walledLayout(), {{5, 5, 'D'}}), "portal tut5\n", kStoreKey), "tut1.txt",
+        "tut1");
+    maps["tut5"] = parseMapSource(
+        mapText(withCells(walledLayout(), {{10, 10, 'D'}, {20, 10, 'T'}}), "portal tut1\n"),
+        "tut5.txt", "tut5");
+    maps["tut6"] = parseMapSource(mapText(opened, openedStatements), "tut6.txt", "tut6");
+    return maps;
+}
+
+struct KeyCase {
+    const char* description;
+    std::vector<std::string> opened;
+    std::string openedStatements;
+    std::string expected;
+};
+
+class WorldChecks_Keys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(WorldChecks_Keys, TheOpenedMapTakesThePlayerWhereHeStands) {
+    EXPECT_EQ(connectionError(hutWithKey(GetParam().opened, GetParam().openedStatements)),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_Keys,
+    ::testing::Values(
+        KeyCase{"the same hut with the locked door open",
+                withCells(walledLayout(), {{10, 10, 'D'}}), "portal tut1\n", "accepted"},
+        KeyCase{"a hut with a wall where the player may stand",
+                withCells(walledLayout(), {{10, 10, 'D'}, {3, 4, 'T'}}), "portal tut1\n",
+                "tut1.txt:41: the key opens tut6 where the player stands, but cell [3, 4] of "
+                "tut5 is not free ground there"},
+        KeyCase{"a hut without a door", walledLayout(), "",
+                "tut1.txt:41: the key opens tut6, but from where the player stands no exit or "
+                "portal leads out"}));
+
+std::string reachError(const std::map<std::string, MapSource>& maps) {
+    try {
+        checkEveryMapReachable(maps, "tut1");
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(WorldChecks_Reachable, MapsEnteredByExitsPortalsAndKeys_AreAccepted) {
+    EXPECT_EQ(reachError(hutWithKey(withCells(walledLayout(), {{10, 10, 'D'}}), "portal tut1\n")),
+              "accepted");
+}
+
+TEST(WorldChecks_Reachable, MapNothingLeadsTo_IsRefused) {
+    std::map<std::string, MapSource> maps = yardAndField(15, 17, "exit bottom tut1\n");
+    maps["tut7"] = parseMapSource(mapText(walledLayout()), "tut7.txt", "tut7");
+
+    EXPECT_EQ(reachError(maps),
+              "tut7.txt:1: map tut7 cannot be reached from tut1 through exits, portals or keys");
+}
+
 // A catalogue offering plain green tiles with the given names and the fixture's other names.
-Catalogue catalogueWithTiles(const std::vector<std::string> &tileNames) {
+Catalogue catalogueWithTiles(const std::vector<std::string>& tileNames) {
     std::string sheet = "palette\ng 5a8f3c\nend\n";
-    for (const std::string &name : tileNames) {
+    for (const std::string& name : tileNames) {
         sheet += "picture " + name + " 10x10\n";
         for (int row = 0; row < 10; ++row) {
             sheet += "gggggggggg\n";
@@ -88,10 +171,10 @@ Catalogue catalogueWithTiles(const std::vector<std::string> &tileNames) {
     return catalogue;
 }
 
-std::string referenceError(const MapSource &map, const Catalogue &catalogue) {
+std::string referenceError(const MapSource& map, const Catalogue& catalogue) {
     try {
         checkMapReferences(map, catalogue);
-    } catch (const SourceError &error) {
+    } catch (const SourceError& error) {
         return error.what();
     }
     return "accepted";
@@ -108,6 +191,16 @@ TEST(WorldChecks_References, LegendTileMissingFromTheSheet_IsRefused) {
 
     EXPECT_EQ(referenceError(map, catalogueWithTiles({"grama", "porta"})),
               "tut1.txt:4: unknown tile \"arvore\"");
+}
+
+TEST(WorldChecks_References, KeyOpeningAMapThatIsNotBuilt_IsRefused) {
+    const MapSource map =
+        parseMapSource(mapText(walledLayout(), "", kStoreKey), "tut1.txt", "tut1");
+    Catalogue catalogue = catalogueWithTiles({"grama", "arvore", "porta"});
+    catalogue.itemPictures.insert("chave");
+    catalogue.maps = {"tut1", "tut5"};
+
+    EXPECT_EQ(referenceError(map, catalogue), "tut1.txt:41: unknown map \"tut6\"");
 }
 
 TEST(WorldChecks_References, ExitToAMapThatIsNotBuilt_IsRefused) {

@@ -10,7 +10,7 @@ namespace velmora::datatool {
 // Every complaint about a data source names the file and line so the author can jump there.
 class SourceError : public std::runtime_error {
 public:
-    SourceError(const std::string &fileName, int lineNumber, const std::string &message);
+    SourceError(const std::string& fileName, int lineNumber, const std::string& message);
 };
 
 struct SourceLine {
@@ -32,10 +32,10 @@ public:
 
     bool atEnd();
     SourceLine nextStatement();
-    std::vector<SourceLine> readBlock(const SourceLine &opener, BlockStyle style);
+    std::vector<SourceLine> readBlock(const SourceLine& opener, BlockStyle style);
 
-    [[noreturn]] void fail(int lineNumber, const std::string &message) const;
-    const std::string &fileName() const { return fileName_; }
+    [[noreturn]] void fail(int lineNumber, const std::string& message) const;
+    const std::string& fileName() const { return fileName_; }
 
 private:
     void skipBlanksAndComments();
@@ -51,9 +51,9 @@ std::vector<std::string> splitWords(std::string_view text);
 // The text after the first word, e.g. the name in "person Sargento Bruno".
 std::string restAfterFirstWord(std::string_view text);
 
-int parseInteger(const SourceReader &reader, const SourceLine &line, std::string_view word);
+int parseInteger(const SourceReader& reader, const SourceLine& line, std::string_view word);
 
 // Reads a whole file; the path is UTF-8 bytes as on disk.
-std::string readTextFile(const std::string &path);
+std::string readTextFile(const std::string& path);
 
 } // namespace velmora::datatool

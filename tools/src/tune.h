@@ -34,11 +34,11 @@ struct Tune {
 
 inline constexpr int kSampleRate = 22050;
 
-Tune parseTune(std::string_view text, const std::string &fileName);
+Tune parseTune(std::string_view text, const std::string& fileName);
 
-double tuneSeconds(const Tune &tune);
+double tuneSeconds(const Tune& tune);
 
 // 16-bit mono samples at kSampleRate.
-std::vector<std::int16_t> renderTune(const Tune &tune);
+std::vector<std::int16_t> renderTune(const Tune& tune);
 
 } // namespace velmora::datatool

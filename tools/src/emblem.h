@@ -12,6 +12,6 @@ namespace velmora::datatool {
 //   path <fill|none> <outline|none> <outline width> M x y L x y Q cx cy x y C ... Z
 //   star <fill|none> <outline|none> <outline width> <cx> <cy> <outer radius> <inner radius>
 // and painted smoothly on a see-through background.
-QImage renderEmblem(std::string_view text, const std::string &fileName);
+QImage renderEmblem(std::string_view text, const std::string& fileName);
 
 } // namespace velmora::datatool

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "map_source.hpp"
-#include "pixel_art.hpp"
+#include "map_source.h"
+#include "pixel_art.h"
 
 #include <map>
 #include <set>
@@ -18,10 +18,15 @@ struct Catalogue {
     std::set<std::string> maps;
 };
 
-void checkMapReferences(const MapSource &map, const Catalogue &catalogue);
+void checkMapReferences(const MapSource& map, const Catalogue& catalogue);
 
 // Every exit needs a way back, a gap the player can cross on both maps, and every way in
 // or out of a map must be reachable on foot from the others.
-void checkConnections(const std::map<std::string, MapSource> &maps);
+// A key's map must also leave the player on free ground with a way out.
+void checkConnections(const std::map<std::string, MapSource>& maps);
+
+// The game starts on firstMap; a map that no exit, portal or key leads to is never seen.
+void checkEveryMapReachable(const std::map<std::string, MapSource>& maps,
+                            const std::string& firstMap);
 
 } // namespace velmora::datatool

@@ -7,6 +7,6 @@
 namespace velmora::datatool {
 
 // A plain 16-bit PCM mono RIFF/WAVE file.
-std::string encodeWav(const std::vector<std::int16_t> &samples, int sampleRate);
+std::string encodeWav(const std::vector<std::int16_t>& samples, int sampleRate);
 
 } // namespace velmora::datatool

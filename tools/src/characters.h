@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_art.hpp"
+#include "pixel_art.h"
 
 #include <QImage>
 
@@ -26,9 +26,9 @@ struct Character {
     int line = 0;
 };
 
-std::vector<Character> parseCharacters(std::string_view text, const std::string &fileName);
+std::vector<Character> parseCharacters(std::string_view text, const std::string& fileName);
 
 // Paints every pose of the body in the character's colours, keyed by pose name.
-std::map<std::string, QImage> renderPoses(const Character &character, const Sheet &body);
+std::map<std::string, QImage> renderPoses(const Character& character, const Sheet& body);
 
 } // namespace velmora::datatool

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "source_text.hpp"
+#include "source_text.h"
 
 #include <QImage>
 
@@ -15,7 +15,7 @@ struct Rgb {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
-    bool operator==(const Rgb &) const = default;
+    bool operator==(const Rgb&) const = default;
 };
 
 // The game treats the colour of a picture's bottom-left pixel as see-through; we
@@ -33,7 +33,7 @@ struct PixelArt {
     char at(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
 };
 
-PixelArt mirrored(const PixelArt &art);
+PixelArt mirrored(const PixelArt& art);
 
 // A text file of pixel art: one palette followed by named pictures.
 struct Sheet {
@@ -41,13 +41,13 @@ struct Sheet {
     std::map<std::string, PixelArt> pictures;
 };
 
-Sheet parseSheet(std::string_view text, const std::string &fileName);
+Sheet parseSheet(std::string_view text, const std::string& fileName);
 
 // Reads "<char> <rrggbb>" or "<char> key" into the palette.
-void parsePaletteEntry(const SourceReader &reader, const SourceLine &line, Palette &palette);
+void parsePaletteEntry(const SourceReader& reader, const SourceLine& line, Palette& palette);
 
-QImage renderPixelArt(const PixelArt &art, const Palette &palette);
+QImage renderPixelArt(const PixelArt& art, const Palette& palette);
 
-bool hasKeyColourCorner(const PixelArt &art, const Palette &palette);
+bool hasKeyColourCorner(const PixelArt& art, const Palette& palette);
 
 } // namespace velmora::datatool

@@ -21,6 +21,6 @@ struct BuildSummary {
 
 // Reads every source in the data folder, checks that the world holds together, and only
 // then writes the drive folder the game plays from.
-BuildSummary buildDrive(const BuildOptions &options);
+BuildSummary buildDrive(const BuildOptions& options);
 
 } // namespace velmora::datatool

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map_source.hpp"
+#include "map_source.h"
 
 #include <string>
 #include <vector>
@@ -14,9 +14,9 @@ struct CellEdit {
     char symbol;
 };
 
-inline std::vector<std::string> layoutWith(const std::vector<CellEdit> &edits) {
+inline std::vector<std::string> layoutWith(const std::vector<CellEdit>& edits) {
     std::vector<std::string> rows(kLayoutRows, std::string(kLayoutColumns, '.'));
-    for (const CellEdit &edit : edits) {
+    for (const CellEdit& edit : edits) {
         rows[static_cast<std::size_t>(edit.row)][static_cast<std::size_t>(edit.column)] =
             edit.symbol;
     }
@@ -37,10 +37,16 @@ inline std::vector<std::string> walledLayout() {
     return rows;
 }
 
+inline const std::string kCanteen = "item Cantil\n"
+                                    "picture cantil\n"
+                                    "at 200 150\n"
+                                    "heals 5\n"
+                                    "end\n";
+
 // A complete, valid map source; `statements` adds exits or persons, `layout` replaces the
-// open field.
-inline std::string mapText(const std::vector<std::string> &layout,
-                           const std::string &statements = "") {
+// open field and `item` the canteen (keep it five lines long and later line numbers hold).
+inline std::string mapText(const std::vector<std::string>& layout,
+                           const std::string& statements = "", const std::string& item = kCanteen) {
     std::string text = "music marcha\n"
                        "legend\n"
                        ". A grama\n"
@@ -48,7 +54,7 @@ inline std::string mapText(const std::vector<std::string> &layout,
                        "D P porta\n"
                        "end\n"
                        "layout\n";
-    for (const std::string &row : layout) {
+    for (const std::string& row : layout) {
         text += row + "\n";
     }
     text += "end\n"
@@ -56,13 +62,8 @@ inline std::string mapText(const std::vector<std::string> &layout,
             "sprite bruno\n"
             "at 160 80\n"
             "says Bem-vindo!\n"
-            "end\n"
-            "item Cantil\n"
-            "picture cantil\n"
-            "at 200 150\n"
-            "heals 5\n"
             "end\n";
-    return text + statements;
+    return text + item + statements;
 }
 
 } // namespace velmora::datatool::fixtures

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "source_text.hpp"
+#include "source_text.h"
 
 #include <array>
 #include <map>
@@ -19,6 +19,14 @@ inline constexpr int kLayoutColumns = 32;
 inline constexpr int kLayoutRows = 24;
 inline constexpr int kCellSize = 10;
 inline constexpr int kMaxPersons = 5;
+
+// Texts of a person's "says" that start a scripted conversation instead of being shown.
+inline constexpr std::string_view kScriptPrefix = "FALAESPECIAL";
+inline constexpr std::string_view kBetScript = "FALAESPECIAL1";
+inline constexpr std::string_view kRobotScript = "FALAESPECIAL2";
+inline constexpr std::string_view kBriefingScript = "FALAESPECIAL3";
+// The robot conversation asks whether the map's second person still stands.
+inline constexpr std::size_t kRobotSlot = 1;
 
 // Edges in the order the game reads their exits.
 enum class Edge { Top, Right, Left, Bottom };
@@ -42,9 +50,27 @@ struct Person {
     std::string speech;
     int x = 0;
     int y = 0;
+    // Negative: hands over the map's item (-1 is then neutral, -(n+1) fights with n);
+    // positive: fights right after its line; 0: only talks.
     int strength = 0;
     bool wanders = false;
     int line = 0;
+    int speechLine = 0;
+};
+
+struct Reference {
+    std::string target; // empty when there is none
+    int line = 0;
+    // An exit the story means to be taken once: a landing, a fall. The map behind it has no
+    // way back, and where the player arrives is the story's business.
+    bool oneWay = false;
+};
+
+// What the game does with an item when it is used.
+enum class ItemKind {
+    Healing, // adds its points to the player's strength
+    Weapon,  // joins the weapon list
+    Key,     // works on one map and loads another there
 };
 
 struct Item {
@@ -52,12 +78,11 @@ struct Item {
     std::string picture;
     int x = 0;
     int y = 0;
+    ItemKind kind = ItemKind::Healing;
     int healing = 0;
-    int line = 0;
-};
-
-struct Reference {
-    std::string target; // empty when there is none
+    Reference usedOn;   // a key's map, where it works
+    Reference opens;    // the map a key loads where it is used
+    bool given = false; // not on the ground: a person with negative strength hands it over
     int line = 0;
 };
 
@@ -73,12 +98,12 @@ struct MapSource {
     Item item;
 };
 
-MapSource parseMapSource(std::string_view text, const std::string &fileName,
-                         const std::string &mapName);
+MapSource parseMapSource(std::string_view text, const std::string& fileName,
+                         const std::string& mapName);
 
 // Grid cells outside the picture (column 32, row 24) can never be entered.
-CellKind cellKindAt(const MapSource &map, int column, int row);
+CellKind cellKindAt(const MapSource& map, int column, int row);
 
-const Reference &exitAt(const MapSource &map, Edge edge);
+const Reference& exitAt(const MapSource& map, Edge edge);
 
 } // namespace velmora::datatool

@@ -1,0 +1,115 @@
+// Saving the running game to a file of the player's choice and opening it again.
+#include "game/arquivojogo.h"
+#include "game/princ.h"
+
+#include "platform/pictures.h"
+#include "platform/qttext.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+std::vector<std::string> entradas(const QListWidget& lista) {
+    std::vector<std::string> textos;
+    for (int i = 0; i < lista.count(); ++i) {
+        textos.push_back(platform::fromQString(lista.item(i)->text()));
+    }
+    return textos;
+}
+
+void preencher(QListWidget& lista, const std::vector<std::string>& textos) {
+    for (const auto& texto : textos) {
+        lista.addItem(platform::toQString(texto));
+    }
+}
+
+} // namespace
+
+std::filesystem::path comextensao(const std::filesystem::path& escolhido,
+                                  std::string_view extensao) {
+    if (escolhido.native().find('.') != std::string::npos) {
+        return escolhido;
+    }
+    auto completo = escolhido;
+    completo += extensao;
+    return completo;
+}
+
+void TForm1::Salvarcomo1Click() {
+    const auto escolhido = servicos.dialogos.execute(salvar);
+    if (!escolhido) {
+        return;
+    }
+    salvar.fileName = comextensao(*escolhido, ".vlm");
+
+    tjogosalvo jogo;
+    jogo.x = jogador->x;
+    jogo.y = jogador->y;
+    jogo.experiencia = jogador->experiencia;
+    jogo.exp = caption(exp);
+    jogo.nivel = caption(nivel);
+    jogo.hora = caption(hora);
+    jogo.minuto = caption(minuto);
+    jogo.segundo = caption(segundo);
+    jogo.distancia = caption(distancia);
+    jogo.desenhos = jogador->desenhos;
+    jogo.mapa = mapa->arquivo;
+    jogo.itens = entradas(*itens);
+    jogo.itensondeir = entradas(*itensondeir);
+    jogo.itensondeusar = entradas(*itensondeusar);
+    jogo.itenscoletados = entradas(*itenscoletados);
+
+    // The new file takes the old one's place only once it is whole.
+    platform::TextWriter arquivo(platform::HostPath{salvar.fileName});
+    for (const auto& linha : linhasdojogo(jogo)) {
+        arquivo.writeLine(linha);
+    }
+    arquivo.close();
+}
+
+// Everything that can fail is read first: the file, its numbers, its map and the map's pictures.
+// Only a saved game that reads in good order replaces the running one, and then all of it, with
+// the lists emptied first. The player's picture on screen changes at his next step.
+void TForm1::Abrir1Click() {
+    const auto escolhido = servicos.dialogos.execute(abrir);
+    if (!escolhido) {
+        return;
+    }
+    abrir.fileName = *escolhido;
+
+    platform::TextReader arquivo(platform::HostPath{*escolhido});
+    const auto jogo = lerjogosalvo(arquivo);
+    arquivo.close();
+    // A copy refilled from the file, so that the map ends up exactly as a refill in place leaves
+    // it.
+    tmapa mapanovo = *mapa;
+    mapanovo.carregar(jogo.mapa);
+    platform::loadPicture(mapanovo.imgfundo);
+    platform::loadTransparentPicture(mapanovo.itemmapa.imagem);
+
+    itens->clear();
+    itensondeir->clear();
+    itensondeusar->clear();
+    itenscoletados->clear();
+    jogador->x = jogo.x;
+    jogador->y = jogo.y;
+    jogador->experiencia = jogo.experiencia;
+    setCaption(exp, jogo.exp);
+    setCaption(nivel, jogo.nivel);
+    setCaption(hora, jogo.hora);
+    setCaption(minuto, jogo.minuto);
+    setCaption(segundo, jogo.segundo);
+    setCaption(distancia, jogo.distancia);
+    jogador->desenhos = jogo.desenhos;
+    *mapa = std::move(mapanovo);
+    preencher(*itens, jogo.itens);
+    preencher(*itensondeir, jogo.itensondeir);
+    preencher(*itensondeusar, jogo.itensondeusar);
+    preencher(*itenscoletados, jogo.itenscoletados);
+
+    fundo->loadPicture(mapa->imgfundo);
+    item->loadPicture(mapa->itemmapa.imagem);
+    desenhar();
+    iniciamusica();
+}

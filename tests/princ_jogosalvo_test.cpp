@@ -1,0 +1,406 @@
+#include "platform/cp1252.h"
+#include "support/estado.h"
+#include "support/janela.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace platform::literals;
+
+namespace {
+
+std::vector<std::string> arquivosem(const std::filesystem::path& pasta) {
+    std::vector<std::string> nomes;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+        nomes.push_back(entrada.path().filename().string());
+    }
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+std::string ler(const std::filesystem::path& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void escrever(const std::filesystem::path& arquivo, std::string_view bytes) {
+    std::filesystem::create_directories(arquivo.parent_path());
+    std::ofstream out(arquivo, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string grafico(const char* nome) {
+    return "c:\\velmora\\gráficos\\"_cp1252 + nome + ".bmp";
+}
+
+// The eighteen fixed lines of a saved game on tut1, at (40, 60).
+std::vector<std::string> cabecalho(std::string mapa = "c:\\velmora\\tut1.rpg") {
+    return {"40",
+            "60",
+            "90",
+            "90",
+            "5",
+            "1",
+            "2",
+            "3",
+            "4,2",
+            grafico("tras"),
+            grafico("dir"),
+            grafico("esq"),
+            grafico("frente"),
+            grafico("tras2"),
+            grafico("dir2"),
+            grafico("esq2"),
+            grafico("frente2"),
+            std::move(mapa)};
+}
+
+std::vector<std::string> mais(std::vector<std::string> linhas,
+                              const std::vector<std::string>& outras) {
+    linhas.insert(linhas.end(), outras.begin(), outras.end());
+    return linhas;
+}
+
+class JogoSalvo : public Janela {
+protected:
+    void SetUp() override {
+        pasta = mundo.root() / "salvos";
+        std::filesystem::create_directories(pasta);
+        MapaDeTeste alem;
+        alem.imgfundo = "c:\\velmora\\fundo2.bmp";
+        alem.arqmusica = "c:\\velmora\\alem.wav";
+        alem.itemnome = "Cantil";
+        mundo.mapa("c:\\velmora\\alem.rpg", alem);
+    }
+
+    // A game some way along: on the second map, with items in every list and odd label texts.
+    void jogar() {
+        comecar();
+        form->jogador->x = 230;
+        form->jogador->y = 70;
+        form->jogador->experiencia = 345;
+        form->jogador->forca = 77;
+        setCaption(form->vida, "77");
+        setCaption(form->exp, "345");
+        setCaption(form->nivel, " 12,5");
+        setCaption(form->hora, "3");
+        setCaption(form->minuto, "07");
+        setCaption(form->segundo, "59");
+        setCaption(form->distancia, "1234,2 ");
+        form->jogador->desenhos[1] = {grafico("a"), grafico("b"), grafico("c"), grafico("d")};
+        form->jogador->desenhos[2] = {grafico("é"), grafico("f"), grafico("g"), grafico("h")};
+        form->mapa->carregar("c:\\velmora\\alem.rpg");
+        form->fundo->loadPicture(form->mapa->imgfundo);
+        preencher(form->itens, {"Chave", "Poção"_cp1252});
+        preencher(form->itensondeir, {"c:\\velmora\\fase2.rpg", "NENHUM"});
+        preencher(form->itensondeusar, {"c:\\velmora\\tut1.rpg", "5"});
+        preencher(form->itenscoletados, {"Cantil", "Chave", "Poção"_cp1252});
+        form->arma->addItem(QStringLiteral("Espada"));
+        form->arma->setCurrentIndex(1);
+        form->desenhar();
+        som.calls.clear();
+    }
+
+    void salvarem(const std::filesystem::path& arquivo) {
+        dialogos.answers.push_back(arquivo);
+        form->guardado([&] { form->Salvarcomo1Click(); });
+    }
+
+    void abrir(const std::filesystem::path& arquivo) {
+        dialogos.answers.push_back(arquivo);
+        form->guardado([&] { form->Abrir1Click(); });
+    }
+
+    std::filesystem::path pasta;
+};
+
+} // namespace
+
+TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
+    jogar();
+    salvarem(pasta / "jogo.vlm");
+    ASSERT_TRUE(caixas.shown.empty()) << "saving shows nothing";
+    EXPECT_EQ(ler(pasta / "jogo.vlm"), crlfLines({"230",
+                                                  "70",
+                                                  "345",
+                                                  "345",
+                                                  " 12,5",
+                                                  "3",
+                                                  "07",
+                                                  "59",
+                                                  "1234,2 ",
+                                                  grafico("a"),
+                                                  grafico("c"),
+                                                  grafico("d"),
+                                                  grafico("b"),
+                                                  grafico("é"),
+                                                  grafico("g"),
+                                                  grafico("h"),
+                                                  grafico("f"),
+                                                  "c:\\velmora\\alem.rpg",
+                                                  "Chave",
+                                                  "Poção"_cp1252,
+                                                  "-",
+                                                  "c:\\velmora\\fase2.rpg",
+                                                  "NENHUM",
+                                                  "-",
+                                                  "c:\\velmora\\tut1.rpg",
+                                                  "5",
+                                                  "-",
+                                                  "Cantil",
+                                                  "Chave",
+                                                  "Poção"_cp1252}));
+    const auto salvo = fotografar(*form);
+
+    // The game goes on elsewhere, stronger, with other pictures.
+    form->mapa->carregar("c:\\velmora\\tut1.rpg");
+    form->jogador->x = 100;
+    form->jogador->y = 100;
+    form->jogador->experiencia = 1;
+    form->jogador->forca = 55;
+    setCaption(form->vida, "55");
+    for (auto* label :
+         {form->exp, form->nivel, form->hora, form->minuto, form->segundo, form->distancia}) {
+        setCaption(label, "0");
+    }
+    form->jogador->desenhos[1] = {grafico("tras"), grafico("frente"), grafico("dir"),
+                                  grafico("esq")};
+    form->jogador->desenhos[2] = {grafico("tras2"), grafico("frente2"), grafico("dir2"),
+                                  grafico("esq2")};
+    form->itens->clear();
+    form->itenscoletados->clear();
+    form->Baixo1Click();
+    const auto figuramostrada = form->jog1->picturePath();
+    som.calls.clear();
+
+    abrir(pasta / "jogo.vlm");
+    ASSERT_TRUE(caixas.shown.empty());
+    const auto aberto = fotografar(*form);
+    EXPECT_EQ(aberto.jogador.x, 230);
+    EXPECT_EQ(aberto.jogador.y, 70);
+    EXPECT_EQ(aberto.jogador.experiencia, 345);
+    EXPECT_EQ(aberto.jogador.desenhos, salvo.jogador.desenhos);
+    EXPECT_EQ(aberto.mapa, salvo.mapa);
+    EXPECT_EQ(aberto.listas, salvo.listas);
+    EXPECT_EQ(rotulo(form->nivel), " 12,5") << "label texts come back character for character";
+    EXPECT_EQ(rotulo(form->minuto), "07");
+    EXPECT_EQ(rotulo(form->distancia), "1234,2 ");
+    EXPECT_EQ(rotulo(form->exp), "345");
+    EXPECT_EQ(form->jogador->forca, 55) << "strength is no part of a saved game";
+    EXPECT_EQ(rotulo(form->vida), "55");
+    EXPECT_EQ(aberto.armas, salvo.armas);
+    EXPECT_EQ(aberto.armaescolhida, 1);
+    EXPECT_EQ(form->jog1->picturePath(), figuramostrada) << "his picture changes at his next step";
+    EXPECT_EQ(form->jog1->pos(), QPoint(230 - 15, 70 - 15));
+    EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
+    EXPECT_TRUE(form->item->isVisibleTo(form.get()))
+        << "the map's item lies there even though it was collected";
+    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\alem.wav", "play"}))
+        << "the map's music starts from its beginning";
+}
+
+TEST_F(JogoSalvo, AGameWithNoItemsComesBackWithOneEmptyCollectedEntryAndKeepsIt) {
+    comecar();
+    colocar(40, 60);
+    setCaption(form->exp, "90");
+    form->jogador->experiencia = 90;
+    for (const auto& [label, texto] : {std::pair{form->nivel, "5"},
+                                       {form->hora, "1"},
+                                       {form->minuto, "2"},
+                                       {form->segundo, "3"},
+                                       {form->distancia, "4,2"}}) {
+        setCaption(label, texto);
+    }
+    salvarem(pasta / "vazio.vlm");
+    EXPECT_EQ(ler(pasta / "vazio.vlm"), crlfLines(mais(cabecalho(), {"-", "-", "-"})));
+
+    abrir(pasta / "vazio.vlm");
+    EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {""}}));
+
+    salvarem(pasta / "vazio2.vlm");
+    EXPECT_EQ(ler(pasta / "vazio2.vlm"), crlfLines(mais(cabecalho(), {"-", "-", "-", ""})));
+    abrir(pasta / "vazio2.vlm");
+    EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {""}}));
+    EXPECT_TRUE(caixas.shown.empty());
+}
+
+TEST_F(JogoSalvo, ACarriedItemNamedDashEndsItsSectionEarly) {
+    comecar();
+    preencher(form->itens, {"Espada", "-", "Chave"});
+    preencher(form->itensondeir, {"a", "b", "c"});
+    preencher(form->itensondeusar, {"1", "2", "3"});
+    preencher(form->itenscoletados, {"X"});
+    salvarem(pasta / "traco.vlm");
+    abrir(pasta / "traco.vlm");
+    EXPECT_EQ(fotografar(*form).listas,
+              (std::vector<std::vector<std::string>>{
+                  {"Espada"}, {"Chave"}, {"a", "b", "c"}, {"1", "2", "3", "-", "X"}}));
+}
+
+// The closed sections end only at their "-"; a file cut short ends them at its end, and then no
+// collected entry is made up.
+TEST_F(JogoSalvo, AFileEndingInsideASectionStopsThere) {
+    struct Caso {
+        const char* onde;
+        std::string resto;
+        std::vector<std::vector<std::string>> listas;
+    };
+    const Caso casos[] = {
+        {"right after the map", "", {{}, {}, {}, {}}},
+        {"inside A", crlfLines({"Chave"}), {{"Chave"}, {}, {}, {}}},
+        {"inside A, no line end", "Chave", {{"Chave"}, {}, {}, {}}},
+        {"inside B", crlfLines({"Chave", "-", "c:\\x.rpg"}), {{"Chave"}, {"c:\\x.rpg"}, {}, {}}},
+        {"inside C",
+         crlfLines({"Chave", "-", "c:\\x.rpg", "-", "5"}),
+         {{"Chave"}, {"c:\\x.rpg"}, {"5"}, {}}},
+        {"after C",
+         crlfLines({"Chave", "-", "c:\\x.rpg", "-", "5", "-"}),
+         {{"Chave"}, {"c:\\x.rpg"}, {"5"}, {""}}},
+    };
+    comecar();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.onde);
+        escrever(pasta / "curto.vlm", crlfLines(cabecalho()) + caso.resto);
+        abrir(pasta / "curto.vlm");
+        EXPECT_TRUE(caixas.shown.empty());
+        EXPECT_EQ(fotografar(*form).listas, caso.listas);
+        EXPECT_EQ(form->jogador->x, 40);
+    }
+}
+
+TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
+    MapaDeTeste semfundo;
+    semfundo.imgfundo = "c:\\velmora\\nenhum.bmp";
+    mundo.mapa("c:\\velmora\\semfundo.rpg", semfundo);
+    MapaDeTeste semitem;
+    semitem.itemimagem = "c:\\velmora\\nenhum.bmp";
+    mundo.mapa("c:\\velmora\\semitem.rpg", semitem);
+    std::filesystem::create_directories(pasta / "pasta.vlm");
+    const std::string semimagem =
+        "Cannot open picture \"c:\\velmora\\nenhum.bmp\": File not found.";
+    struct Caso {
+        const char* arquivo;
+        std::optional<std::string> bytes;
+        std::string erro;
+    };
+    const Caso casos[] = {
+        {"nenhum.vlm", std::nullopt, "File not found."},
+        {"pasta.vlm", std::nullopt, "File access denied."},
+        {"letras.vlm", crlfLines({"abc", "60", "90"}), "'abc' is not a valid integer value."},
+        {"curto.vlm", crlfLines({"40"}), "'' is not a valid integer value."},
+        {"fracao.vlm", crlfLines({"40", "60", "1,5"}), "'1,5' is not a valid integer value."},
+        {"outro.rpg", MapaDeTeste().bytes(),
+         "'c:\\velmora\\fundo.bmp' is not a valid integer value."},
+        {"semmapa.vlm", crlfLines(mais(cabecalho("c:\\velmora\\nada.rpg"), {"-", "-", "-", "X"})),
+         "File not found."},
+        {"mapavazio.vlm", crlfLines(mais(cabecalho(""), {"-", "-", "-", "X"})), "File not found."},
+        {"semfundo.vlm",
+         crlfLines(mais(cabecalho("c:\\velmora\\semfundo.rpg"), {"-", "-", "-", "X"})), semimagem},
+        {"semitem.vlm",
+         crlfLines(mais(cabecalho("c:\\velmora\\semitem.rpg"), {"-", "-", "-", "X"})), semimagem},
+    };
+    jogar();
+    const auto antes = fotografar(*form);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        if (caso.bytes) {
+            escrever(pasta / caso.arquivo, *caso.bytes);
+        }
+        caixas.clear();
+        abrir(pasta / caso.arquivo);
+        EXPECT_EQ(caixas.errors(), std::vector<std::string>{caso.erro});
+        EXPECT_EQ(fotografar(*form), antes);
+        EXPECT_TRUE(som.calls.empty());
+    }
+}
+
+TEST_F(JogoSalvo, SavingIntoAFolderThatCannotBeMadeChangesNothing) {
+    escrever(pasta / "arquivo", "não é pasta");
+    jogar();
+    const auto antes = fotografar(*form);
+    salvarem(pasta / "arquivo" / "jogo.vlm");
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Invalid filename."});
+    EXPECT_EQ(fotografar(*form), antes);
+    EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"arquivo"});
+}
+
+TEST_F(JogoSalvo, SavingIntoAFolderWithoutTheRightToWriteChangesNothing) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, who may write into any folder";
+    }
+    std::filesystem::create_directories(pasta / "fechada");
+    std::filesystem::permissions(pasta / "fechada", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_exec);
+    jogar();
+    const auto antes = fotografar(*form);
+    salvarem(pasta / "fechada" / "jogo.vlm");
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File access denied."});
+    EXPECT_EQ(fotografar(*form), antes);
+    EXPECT_TRUE(arquivosem(pasta / "fechada").empty());
+}
+
+// A write that fails part way (here the process may write no more than a few bytes into any file,
+// which holds for root too) leaves the earlier save as it was and nothing else behind.
+TEST_F(JogoSalvo, ASaveThatFailsWhileWritingKeepsTheEarlierFileByteForByte) {
+    jogar();
+    salvarem(pasta / "jogo.vlm");
+    const auto anterior = ler(pasta / "jogo.vlm");
+    form->jogador->x = 10;
+    const auto antes = fotografar(*form);
+
+    rlimit limite{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit curto = limite;
+    curto.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &curto), 0);
+    salvarem(pasta / "jogo.vlm");
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, sinal);
+
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Disk full."});
+    EXPECT_EQ(ler(pasta / "jogo.vlm"), anterior);
+    EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"jogo.vlm"}) << "no temporary file";
+    EXPECT_EQ(fotografar(*form), antes);
+}
+
+TEST_F(JogoSalvo, FoldersAndNamesInAnyScriptSaveAndOpen) {
+    const auto outra = pasta / "Сохранения 存档 🐉";
+    std::filesystem::create_directories(outra);
+    jogar();
+    salvarem(outra / "партия");
+    ASSERT_TRUE(caixas.shown.empty()) << caixas.texts().front();
+    EXPECT_EQ(arquivosem(outra), std::vector<std::string>{"партия.vlm"});
+    form->itens->clear();
+    setCaption(form->hora, "0");
+    abrir(outra / "партия.vlm");
+    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_EQ(entradas(form->itens), (std::vector<std::string>{"Chave", "Poção"_cp1252}));
+    EXPECT_EQ(rotulo(form->hora), "3");
+}
+
+TEST_F(JogoSalvo, CancellingEitherDialogChangesNothing) {
+    jogar();
+    const auto antes = fotografar(*form);
+    for (auto comando : {&TForm1::Salvarcomo1Click, &TForm1::Abrir1Click}) {
+        dialogos.answers.push_back(std::nullopt);
+        (form.get()->*comando)();
+        EXPECT_EQ(fotografar(*form), antes);
+    }
+    EXPECT_TRUE(arquivosem(pasta).empty());
+    EXPECT_TRUE(som.calls.empty());
+    ASSERT_EQ(dialogos.shown.size(), 2u);
+    EXPECT_EQ(dialogos.shown[0].kind, platform::FileDialog::Kind::save);
+    EXPECT_EQ(dialogos.shown[0].title, "Salvar jogo");
+    EXPECT_EQ(dialogos.shown[0].filter, "Jogos salvos de Velmora (*.vlm)|*.vlm");
+    EXPECT_EQ(dialogos.shown[1].kind, platform::FileDialog::Kind::open);
+    EXPECT_EQ(dialogos.shown[1].title, "Abrir jogo salvo");
+    EXPECT_EQ(dialogos.shown[1].filter, "Jogos salvos de Velmora (*.vlm)|*.vlm");
+}

@@ -1,0 +1,312 @@
+#include "platform/cp1252.h"
+#include "platform/gamepath.h"
+#include "platform/qttext.h"
+#include "support/estado.h"
+#include "support/janela.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+using namespace platform::literals;
+
+namespace {
+
+std::string ler(const std::filesystem::path& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> arquivosem(const std::filesystem::path& pasta) {
+    std::vector<std::string> nomes;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+        nomes.push_back(entrada.path().filename().string());
+    }
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+std::vector<std::string> armas(const QComboBox* arma) {
+    std::vector<std::string> textos;
+    for (int i = 0; i < arma->count(); ++i) {
+        textos.push_back(platform::fromQString(arma->itemText(i)));
+    }
+    return textos;
+}
+
+class Recomeco : public Janela {
+protected:
+    void SetUp() override {
+        pasta = mundo.root() / "salvos";
+        std::filesystem::create_directories(pasta);
+        MapaDeTeste fase11;
+        fase11.imgfundo = "c:\\velmora\\fundo2.bmp";
+        fase11.arqmusica = "c:\\velmora\\fase11.wav";
+        mundo.mapa("C:\\VELMORA\\FASE11.RPG", fase11);
+        tut1.saidabaixo = "C:\\VELMORA\\FASE11.RPG";
+    }
+
+    // An hour and more of play: weapons won, items carried and collected, the faint behind him.
+    void jogarmuito() {
+        comecar();
+        form->arma->addItem(QStringLiteral("Espada"));
+        form->arma->addItem(QStringLiteral("Arco"));
+        colocar(160, 190);
+        form->Baixo1Click();
+        ASSERT_EQ(form->mapa->arquivo, "C:\\VELMORA\\FASE11.RPG");
+        form->arma->addItem(QStringLiteral("Espada"));
+        form->arma->setCurrentIndex(1);
+        for (int segundo = 0; segundo < 3725; ++segundo) {
+            form->timerjogoTimer();
+        }
+        form->jogador->forca = 37;
+        form->jogador->experiencia = 512;
+        setCaption(form->vida, "37");
+        setCaption(form->exp, "512");
+        setCaption(form->nivel, "45");
+        setCaption(form->distancia, "4321,8");
+        preencher(form->itens, {"Chave"});
+        preencher(form->itensondeir, {"c:\\velmora\\fase2.rpg"});
+        preencher(form->itensondeusar, {"c:\\velmora\\tut1.rpg"});
+        preencher(form->itenscoletados, {"Cantil", "Chave"});
+        caixas.clear();
+        som.calls.clear();
+    }
+
+    // A character file of someone else than the start-up's player.
+    std::filesystem::path personagem(std::int32_t forca, std::int32_t experiencia, std::int32_t x,
+                                     std::int32_t y) {
+        auto outro = jogadorinicial();
+        outro->nome = "Lia Moura";
+        outro->forca = forca;
+        outro->experiencia = experiencia;
+        outro->x = x;
+        outro->y = y;
+        outro->passo = 2;
+        outro->largura = 120;
+        outro->altura = 60;
+        const auto arquivo = pasta / "lia.per";
+        outro->gravar(platform::HostPath{arquivo});
+        return arquivo;
+    }
+
+    std::filesystem::path pasta;
+};
+
+} // namespace
+
+TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
+    jogarmuito();
+    ASSERT_EQ(rotulo(form->hora), "1");
+    const auto salvos = form->desenhossalvos;
+    form->Recomear1Click();
+    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(rotulo(form->hora), "0");
+    EXPECT_EQ(rotulo(form->minuto), "0");
+    EXPECT_EQ(rotulo(form->segundo), "0");
+    EXPECT_EQ(rotulo(form->exp), "100");
+    EXPECT_EQ(rotulo(form->vida), "100");
+    EXPECT_EQ(rotulo(form->nivel), "0");
+    EXPECT_EQ(rotulo(form->distancia), "0,6") << "the first step's distance";
+    EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {}}));
+    EXPECT_EQ(form->arma->currentIndex(), 0);
+    EXPECT_EQ(armas(form->arma), (std::vector<std::string>{"Murro e chute", "Espada"}))
+        << "the faint left bare hands, and the sword won after it stays";
+    auto esperado = jogadorinicial();
+    esperado->y = 130;
+    esperado->direcao = 3;
+    esperado->quadro = 2;
+    EXPECT_EQ(*form->jogador, *esperado);
+    EXPECT_EQ(form->desenhossalvos, salvos) << "the saved pictures of the faint stay";
+    EXPECT_TRUE(form->jog1->autoSize()) << "and so does the way jog1 sizes itself";
+    EXPECT_EQ(form->jog1->picturePath(), "c:\\velmora\\gráficos\\frente2.bmp"_cp1252);
+    EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo.bmp");
+    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\musica.wav", "play"}));
+
+    form->timerjogoTimer();
+    EXPECT_EQ(rotulo(form->segundo), "1") << "the clock runs from 0:0:0";
+    form->timervidaTimer();
+    EXPECT_EQ(rotulo(form->vida), "100") << "strength and life agree";
+    EXPECT_EQ(form->jogador->forca, 100);
+}
+
+TEST_F(Recomeco, RestartWithoutATutorialMapOnlySelectsBareHands) {
+    jogarmuito();
+    auto antes = fotografar(*form);
+    std::filesystem::remove(platform::resolveGamePath("c:\\velmora\\tut1.rpg"));
+    form->guardado([&] { form->Recomear1Click(); });
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
+    antes.armaescolhida = 0;
+    EXPECT_EQ(fotografar(*form), antes);
+}
+
+TEST_F(Recomeco, ACharacterFromAFileStartsTheTutorialWhereHeWasStored) {
+    jogarmuito();
+    const auto arquivo = personagem(250, 40, 200, 50);
+    const auto salvos = form->desenhossalvos;
+    dialogos.answers.push_back(arquivo);
+    form->AbRiR2Click();
+    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_EQ(form->jogador->nome, "Lia Moura");
+    EXPECT_EQ(form->jogador->forca, 250);
+    EXPECT_EQ(rotulo(form->vida), "250");
+    EXPECT_EQ(rotulo(form->exp), "40");
+    for (const auto* label : {form->hora, form->minuto, form->segundo, form->nivel}) {
+        EXPECT_EQ(rotulo(label), "0");
+    }
+    EXPECT_EQ(rotulo(form->distancia), "1,2") << "one step of his own size";
+    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(form->jogador->x, 200);
+    EXPECT_EQ(form->jogador->y, 70) << "his first step starts from (200, 50)";
+    EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {}}));
+    EXPECT_EQ(form->arma->currentIndex(), 0);
+    EXPECT_EQ(form->arma->count(), 2);
+    EXPECT_EQ(form->desenhossalvos, salvos);
+    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\musica.wav", "play"}));
+    EXPECT_EQ(form->abrirp.fileName, arquivo);
+}
+
+TEST_F(Recomeco, ACharacterSizesHisControlFromTheFile) {
+    comecar();
+    dialogos.answers.push_back(personagem(250, 40, 200, 50));
+    form->AbRiR2Click();
+    EXPECT_EQ(form->jog1->geometry(), QRect(200 - 10, 70 - 5, 20, 10));
+}
+
+TEST_F(Recomeco, AFailedCharacterLoadChangesNothing) {
+    auto quebrado = jogadorinicial();
+    const auto embaralhado = [&](const std::string& texto) { return quebrado->codificar(texto); };
+    std::ofstream(pasta / "quebrado.per", std::ios::binary)
+        << crlfLines({embaralhado("Lia"), embaralhado("250"), embaralhado("muita")});
+    std::ofstream(pasta / "curto.per", std::ios::binary) << crlfLines({embaralhado("Lia")});
+    std::filesystem::create_directories(pasta / "pasta.per");
+    const std::pair<const char*, const char*> casos[] = {
+        {"nenhum.per", "File not found."},
+        {"quebrado.per", "'muita' is not a valid integer value."},
+        {"curto.per", "'' is not a valid integer value."},
+        {"pasta.per", "File access denied."},
+    };
+    jogarmuito();
+    const auto antes = fotografar(*form);
+    for (const auto& [arquivo, erro] : casos) {
+        SCOPED_TRACE(arquivo);
+        caixas.clear();
+        dialogos.answers.push_back(pasta / arquivo);
+        form->guardado([&] { form->AbRiR2Click(); });
+        EXPECT_EQ(caixas.errors(), std::vector<std::string>{erro});
+        EXPECT_EQ(fotografar(*form), antes);
+        EXPECT_TRUE(som.calls.empty());
+    }
+}
+
+TEST_F(Recomeco, TheCharacterSavedOnItsOwnReadsBackTheSame) {
+    jogarmuito();
+    const auto antes = fotografar(*form);
+    dialogos.answers.push_back(pasta / "heitor.per");
+    form->SaLvAr1Click();
+    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_EQ(fotografar(*form), antes) << "saving changes nothing in the game";
+    tpersonagem lido;
+    lido.direcao = form->jogador->direcao;
+    lido.ler(platform::HostPath{pasta / "heitor.per"});
+    EXPECT_EQ(lido, *form->jogador);
+}
+
+TEST_F(Recomeco, ACharacterThatCannotBeSavedKeepsTheEarlierFile) {
+    comecar();
+    dialogos.answers.push_back(pasta / "heitor.per");
+    form->SaLvAr1Click();
+    const auto anterior = ler(pasta / "heitor.per");
+    form->jogador->nome = std::string("Heitor") + '\x02';
+    dialogos.answers.push_back(pasta / "heitor.per");
+    form->guardado([&] { form->SaLvAr1Click(); });
+    EXPECT_EQ(caixas.errors(),
+              std::vector<std::string>{"O personagem não pode ser salvo: a linha 1 tem um "
+                                       "caractere de controle que o arquivo não guarda."_cp1252});
+    EXPECT_EQ(ler(pasta / "heitor.per"), anterior);
+    EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"heitor.per"});
+}
+
+TEST_F(Recomeco, ACharacterInAFolderOfAnyScriptSavesAndLoads) {
+    const auto outra = pasta / "Персонажи 角色 🗡";
+    std::filesystem::create_directories(outra);
+    comecar();
+    form->jogador->experiencia = 777;
+    dialogos.answers.push_back(outra / "герой");
+    form->SaLvAr1Click();
+    ASSERT_TRUE(caixas.shown.empty()) << caixas.texts().front();
+    EXPECT_EQ(arquivosem(outra), std::vector<std::string>{"герой.per"});
+    form->Recomear1Click();
+    dialogos.answers.push_back(outra / "герой.per");
+    form->AbRiR2Click();
+    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_EQ(rotulo(form->exp), "777");
+}
+
+TEST_F(Recomeco, CancellingACharacterDialogChangesNothing) {
+    jogarmuito();
+    const auto antes = fotografar(*form);
+    for (auto comando : {&TForm1::AbRiR2Click, &TForm1::SaLvAr1Click}) {
+        dialogos.answers.push_back(std::nullopt);
+        (form.get()->*comando)();
+        EXPECT_EQ(fotografar(*form), antes);
+    }
+    EXPECT_TRUE(arquivosem(pasta).empty());
+    ASSERT_EQ(dialogos.shown.size(), 2u);
+    for (const auto& dialogo : dialogos.shown) {
+        EXPECT_EQ(dialogo.filter, "Personagem (*.per)|*.per");
+        EXPECT_EQ(dialogo.title, "") << "the system's own title shows";
+    }
+    EXPECT_EQ(dialogos.shown[0].kind, platform::FileDialog::Kind::open);
+    EXPECT_EQ(dialogos.shown[1].kind, platform::FileDialog::Kind::save);
+}
+
+// The extension goes on only when the whole path, folders and all, holds no dot; the dialog
+// offers the completed name the next time.
+TEST_F(Recomeco, SaveDialogsAddTheirExtensionOnlyToAPathWithoutAnyDot) {
+    struct Caso {
+        const char* comando;
+        void (TForm1::*handler)();
+        platform::FileDialog TForm1::*dialogo;
+        std::filesystem::path escolhido;
+        std::filesystem::path gravado;
+    };
+    const Caso casos[] = {
+        {"Salvarcomo1", &TForm1::Salvarcomo1Click, &TForm1::salvar, "jogo", "jogo.vlm"},
+        {"Salvarcomo1", &TForm1::Salvarcomo1Click, &TForm1::salvar, "jogo.txt", "jogo.txt"},
+        {"Salvarcomo1", &TForm1::Salvarcomo1Click, &TForm1::salvar, "v1.0/jogo", "v1.0/jogo"},
+        {"SaLvAr1", &TForm1::SaLvAr1Click, &TForm1::salvarp, "heitor", "heitor.per"},
+        {"SaLvAr1", &TForm1::SaLvAr1Click, &TForm1::salvarp, "heitor.vlm", "heitor.vlm"},
+        {"SaLvAr1", &TForm1::SaLvAr1Click, &TForm1::salvarp, "v1.0/heitor", "v1.0/heitor"},
+    };
+    ASSERT_EQ(pasta.string().find('.'), std::string::npos) << "the test folder must hold no dot";
+    std::filesystem::create_directories(pasta / "v1.0");
+    comecar();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.comando) + " " + caso.escolhido.string());
+        dialogos.answers.push_back(pasta / caso.escolhido);
+        (form.get()->*caso.handler)();
+        EXPECT_TRUE(std::filesystem::is_regular_file(pasta / caso.gravado));
+        EXPECT_EQ((form.get()->*caso.dialogo).fileName, pasta / caso.gravado);
+        dialogos.answers.push_back(std::nullopt);
+        (form.get()->*caso.handler)();
+        EXPECT_EQ(dialogos.shown.back().fileName, pasta / caso.gravado) << "offered next time";
+    }
+    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_EQ(arquivosem(pasta), (std::vector<std::string>{"heitor.per", "heitor.vlm", "jogo.txt",
+                                                           "jogo.vlm", "v1.0"}));
+}
+
+TEST_F(Recomeco, QuittingClosesTheWindowAndEndsTheProgram) {
+    comecar();
+    form->show();
+    EXPECT_TRUE(form->testAttribute(Qt::WA_QuitOnClose));
+    form->Sair1->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(caixas.shown.empty());
+}

@@ -1,0 +1,85 @@
+# Shared steps of the real-program checks that start the game in a virtual X display. Source it;
+# it exits 77 (skipped) where Xvfb or xdotool is missing, and cleans up after itself on exit.
+#   start_xvfb; start_game COMMAND...; wait_for_main_window; wait_for_game_end SECONDS
+
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb=""
+game=""
+cleanup() {
+    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_xvfb() {
+    local display_file="$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
+    xvfb=$!
+    local deadline=$((SECONDS + 10))
+    while [ ! -s "$display_file" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.1
+    done
+    if [ ! -s "$display_file" ]; then
+        echo "FAIL: Xvfb did not start"
+        cat "$work/xvfb.log"
+        exit 1
+    fi
+    export DISPLAY=":$(head -n 1 "$display_file")"
+    export QT_QPA_PLATFORM=xcb
+}
+
+# The game's output goes to $work/game.log; its process id is $game.
+start_game() {
+    "$@" >"$work/game.log" 2>&1 &
+    game=$!
+}
+
+# The main window is 609 pixels wide; anything else titled Velmora is an error box. The game has
+# 30 s to show it, as a machine busy with builds can be slow.
+wait_for_main_window() {
+    local window=""
+    local deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        echo "FAIL: no window titled Velmora appeared within 30 s"
+        cat "$work/game.log"
+        exit 1
+    fi
+    local width
+    width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    if [ "$width" != 609 ]; then
+        echo "FAIL: the window titled Velmora is $width pixels wide, not the main window"
+        cat "$work/game.log"
+        exit 1
+    fi
+}
+
+# Waits up to SECONDS for the game to end and sets $status to its exit code; fails if it does not.
+wait_for_game_end() {
+    local deadline=$((SECONDS + $1))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$game" 2>/dev/null; then
+        echo "FAIL: the game still runs $1 s later"
+        cat "$work/game.log"
+        exit 1
+    fi
+    wait "$game"
+    status=$?
+    game=""
+}

@@ -1,0 +1,79 @@
+#include "support/estado.h"
+
+#include "platform/qttext.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <ostream>
+
+std::vector<std::string> entradas(const QListWidget* lista) {
+    std::vector<std::string> textos;
+    for (int i = 0; i < lista->count(); ++i) {
+        textos.push_back(platform::fromQString(lista->item(i)->text()));
+    }
+    return textos;
+}
+
+void preencher(QListWidget* lista, const std::vector<std::string>& textos) {
+    for (const auto& texto : textos) {
+        lista->addItem(platform::toQString(texto));
+    }
+}
+
+Estado fotografar(const TForm1& form) {
+    Estado e;
+    e.jogador = *form.jogador;
+    const auto& m = *form.mapa;
+    e.mapa = {m.arquivo,      m.imgfundo,      m.arqmusica,  m.saidacima,
+              m.saidadireita, m.saidaesquerda, m.saidabaixo, m.portal};
+    e.grade = m.grade;
+    e.pessoas.assign(m.pessoas.begin(), m.pessoas.end());
+    e.itemmapa = m.itemmapa;
+    for (const auto* label :
+         {form.exp, form.vida, form.nivel, form.hora, form.minuto, form.segundo, form.distancia}) {
+        e.rotulos.push_back(caption(label));
+    }
+    for (const auto* lista :
+         {form.itens, form.itensondeir, form.itensondeusar, form.itenscoletados}) {
+        e.listas.push_back(entradas(lista));
+    }
+    for (int i = 0; i < form.arma->count(); ++i) {
+        e.armas.push_back(platform::fromQString(form.arma->itemText(i)));
+    }
+    e.armaescolhida = form.arma->currentIndex();
+    e.figuras = {form.fundo->picturePath(), form.item->picturePath(), form.jog1->picturePath()};
+    for (const auto* pessoa : form.pessoasnacena) {
+        if (pessoa != nullptr) {
+            e.figuras.push_back(pessoa->picturePath());
+        }
+    }
+    e.lugardojogador = form.jog1->geometry();
+    e.jogadortomatamanho = form.jog1->autoSize();
+    e.desenhossalvos = form.desenhossalvos;
+    return e;
+}
+
+namespace {
+
+template <typename Lista> void escrever(std::ostream& os, const char* nome, const Lista& lista) {
+    os << "\n  " << nome << ":";
+    for (const auto& texto : lista) {
+        os << " [" << texto << "]";
+    }
+}
+
+} // namespace
+
+void PrintTo(const Estado& e, std::ostream* os) {
+    *os << "jogador (" << e.jogador.x << ", " << e.jogador.y << ") exp " << e.jogador.experiencia
+        << " forca " << e.jogador.forca;
+    escrever(*os, "mapa", e.mapa);
+    escrever(*os, "rotulos", e.rotulos);
+    for (const auto& lista : e.listas) {
+        escrever(*os, "lista", lista);
+    }
+    escrever(*os, "armas", e.armas);
+    escrever(*os, "figuras", e.figuras);
+    escrever(*os, "salvos", e.desenhossalvos);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/princ.h"
+
+#include <QRect>
+#include <string>
+#include <vector>
+
+// Everything the player can see of a game, and everything the game keeps: the player, the map,
+// the labels, the four item lists, the weapons, the pictures shown and the player's control.
+// Two photographs compare equal only when nothing at all has changed in between.
+struct Estado {
+    tpersonagem jogador;
+    std::vector<std::string> mapa;
+    tgrade grade;
+    std::vector<tpessoa> pessoas;
+    titem itemmapa;
+    std::vector<std::string> rotulos;
+    std::vector<std::vector<std::string>> listas;
+    std::vector<std::string> armas;
+    int armaescolhida = 0;
+    std::vector<std::string> figuras;
+    QRect lugardojogador;
+    bool jogadortomatamanho = false;
+    std::array<std::string, 8> desenhossalvos;
+
+    bool operator==(const Estado&) const = default;
+};
+
+Estado fotografar(const TForm1& form);
+
+// The entries of a list box as game text.
+std::vector<std::string> entradas(const QListWidget* lista);
+void preencher(QListWidget* lista, const std::vector<std::string>& textos);
+
+// gtest prints a differing photograph by its parts.
+void PrintTo(const Estado& estado, std::ostream* os);

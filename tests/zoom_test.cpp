@@ -1,0 +1,100 @@
+// The windows drawn at a whole factor: CTest runs this program once per factor, with the factor
+// stored in the settings as the player would have chosen it, because the toolkit takes its scale
+// when the program starts.
+#include "battle/luta.h"
+#include "game/princ.h"
+#include "platform/gamepath.h"
+#include "platform/usersettings.h"
+#include "platform/zoom.h"
+#include "support/casapropria.h"
+#include "support/mundo.h"
+#include "support/scripted.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <set>
+#include <gtest/gtest.h>
+
+namespace {
+
+int fator = 1;
+
+class Zoom : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A background of single-pixel stripes: any smoothing of the scene would blend them.
+        QImage listras(320, 240, QImage::Format_RGB888);
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                listras.setPixelColor(x, y,
+                                      (x + y) % 2 == 0 ? QColor(250, 30, 30) : QColor(20, 20, 200));
+            }
+        }
+        ASSERT_TRUE(listras.save(
+            QString::fromStdString(platform::resolveGamePath("c:\\velmora\\fundo.bmp").string()),
+            "BMP"));
+        mundo.mapa("c:\\velmora\\tut1.rpg", MapaDeTeste());
+        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+        luta = std::make_unique<TForm2>(*form, janelas);
+        form->luta = luta.get();
+        form->timerjogo->setEnabled(false);
+        form->FormCreate();
+        form->show();
+    }
+
+    MundoDeTeste mundo;
+    ScriptedMessageBoxes caixas;
+    ScriptedFileDialogs dialogos;
+    RecordingMusicDevice som;
+    ScriptedModalWindows janelas;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> luta;
+};
+
+} // namespace
+
+TEST_F(Zoom, TheWindowsKeepTheirSizesInTheGamesOwnPixels) {
+    EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282));
+    EXPECT_EQ(form->fundo->geometry(), QRect(0, 0, 320, 240));
+    EXPECT_EQ(luta->size(), QSize(348, 244));
+    EXPECT_EQ(form->devicePixelRatio(), fator);
+}
+
+TEST_F(Zoom, EveryScenePixelIsABlockOfIdenticalScreenPixels) {
+    const auto imagem = form->fundo->grab().toImage();
+    ASSERT_EQ(imagem.size(), QSize(320 * fator, 240 * fator));
+    for (const QPoint cena : {QPoint(0, 0), QPoint(1, 0), QPoint(157, 99), QPoint(319, 239)}) {
+        const auto esperada =
+            (cena.x() + cena.y()) % 2 == 0 ? QColor(250, 30, 30) : QColor(20, 20, 200);
+        for (int dy = 0; dy < fator; ++dy) {
+            for (int dx = 0; dx < fator; ++dx) {
+                EXPECT_EQ(imagem.pixelColor(cena.x() * fator + dx, cena.y() * fator + dy), esperada)
+                    << "scene pixel " << cena.x() << "," << cena.y() << " at " << dx << "," << dy;
+            }
+        }
+    }
+}
+
+TEST_F(Zoom, TheBattleWindowsPortraitsStayCrisp) {
+    luta->im1->loadPicture("c:\\velmora\\fundo.bmp");
+    const auto imagem = luta->im1->grab().toImage();
+    ASSERT_EQ(imagem.size(), QSize(150 * fator, 150 * fator));
+    std::set<QRgb> cores;
+    for (int x = 0; x < imagem.width(); ++x) {
+        cores.insert(imagem.pixel(x, imagem.height() / 2));
+    }
+    EXPECT_LE(cores.size(), 2u) << "no blended colours between the stripes";
+}
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const CasaPropria casa;
+    const char* pedido = std::getenv("VELMORA_TEST_ZOOM");
+    fator = pedido != nullptr ? std::atoi(pedido) : 1;
+    // As the player would have left it, then the program's own start.
+    platform::saveUserSettings({.zoom = fator, .volume = 100, .muted = false});
+    platform::applyZoom(argc, argv);
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
