@@ -6,51 +6,13 @@
 #   failed_start.sh PROGRAM
 set -u
 program=$1
+. "$(dirname "$0")/game_under_xvfb.sh"
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-display_file="$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
-xvfb=$!
-game=""
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-for _ in $(seq 50); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$display_file")"
-export QT_QPA_PLATFORM=xcb
+start_xvfb
 mkdir "$work/drive"
 export VELMORA_DRIVE_C="$work/drive"
-
-"$program" >"$work/game.log" 2>&1 &
-game=$!
-
-box=""
-for _ in $(seq 100); do
-    # Only mapped windows: Qt also makes a hidden 1 x 1 helper window titled after the program.
-    box=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-if [ -z "$box" ]; then
-    echo "FAIL: no error box appeared"
-    cat "$work/game.log"
-    exit 1
-fi
+start_game "$program"
+wait_for_velmora_window
 
 sleep 10
 if ! kill -0 "$game" 2>/dev/null; then
@@ -60,19 +22,9 @@ if ! kill -0 "$game" 2>/dev/null; then
     exit 1
 fi
 
-xdotool windowfocus --sync "$box"
+xdotool windowfocus --sync "$window"
 xdotool key Return
-for _ in $(seq 50); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$game" 2>/dev/null; then
-    echo "FAIL: closing the error box did not end the game"
-    exit 1
-fi
-wait "$game"
-status=$?
-game=""
+wait_for_game_end 5
 if [ "$status" -ne 1 ]; then
     echo "FAIL: the game exited with $status, not 1"
     cat "$work/game.log"

@@ -35,6 +35,10 @@ start_xvfb() {
     fi
     export DISPLAY=":$(head -n 1 "$display_file")"
     export QT_QPA_PLATFORM=xcb
+    # The game's settings and saved games of a check stay in its own folders, so a zoom the
+    # tester chose never changes what the check sees.
+    export XDG_CONFIG_HOME="$work/config"
+    export XDG_DATA_HOME="$work/data"
 }
 
 # The game's output goes to $work/game.log; its process id is $game.
@@ -43,10 +47,10 @@ start_game() {
     game=$!
 }
 
-# The main window is 609 pixels wide; anything else titled Velmora is an error box. The game has
-# 30 s to show it, as a machine busy with builds can be slow.
-wait_for_main_window() {
-    local window=""
+# Sets $window to the first visible window titled Velmora, the main window or an error box. The
+# game has 30 s to show it, as a machine busy with builds can be slow.
+wait_for_velmora_window() {
+    window=""
     local deadline=$((SECONDS + 30))
     while [ "$SECONDS" -lt "$deadline" ]; do
         window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
@@ -58,6 +62,11 @@ wait_for_main_window() {
         cat "$work/game.log"
         exit 1
     fi
+}
+
+# The main window is 609 pixels wide; anything else titled Velmora is an error box.
+wait_for_main_window() {
+    wait_for_velmora_window
     local width
     width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
     if [ "$width" != 609 ]; then

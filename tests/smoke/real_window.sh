@@ -10,56 +10,16 @@ grabber=$2
 screenshot=$3
 how=${4:-sair}
 
-tools=(Xvfb xdotool)
-[ "$how" = closebutton ] && tools+=(python3)
-for tool in "${tools[@]}"; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+if [ "$how" = closebutton ] && ! command -v python3 >/dev/null 2>&1; then
+    echo "SKIP: python3 is not installed"
+    exit 77
+fi
+. "$(dirname "$0")/game_under_xvfb.sh"
 
-work=$(mktemp -d)
-display_file="$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
-xvfb=$!
-game=""
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-for _ in $(seq 50); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$display_file")"
-export QT_QPA_PLATFORM=xcb
+start_xvfb
 unset VELMORA_DRIVE_C
-
-"$program" >"$work/game.log" 2>&1 &
-game=$!
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
-    echo "FAIL: no window titled Velmora appeared"
-    cat "$work/game.log"
-    exit 1
-fi
-
-width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-if [ "$width" != 609 ]; then
-    echo "FAIL: the window titled Velmora is $width pixels wide, not the main window (an error box?)"
-    exit 1
-fi
+start_game "$program"
+wait_for_main_window
 
 sleep 3
 if ! kill -0 "$game" 2>/dev/null; then
@@ -81,17 +41,7 @@ if [ "$how" = closebutton ]; then
 else
     xdotool key alt+F4
 fi
-for _ in $(seq 50); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$game" 2>/dev/null; then
-    echo "FAIL: the window did not close"
-    exit 1
-fi
-wait "$game"
-status=$?
-game=""
+wait_for_game_end 5
 if [ "$status" -ne 0 ]; then
     echo "FAIL: the game exited with $status"
     cat "$work/game.log"

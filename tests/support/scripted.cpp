@@ -21,6 +21,9 @@ void ScriptedMessageBoxes::ok(std::string_view text) {
 
 bool ScriptedMessageBoxes::yesNo(std::string_view text) {
     show(Shown::Kind::yesNo, text);
+    if (answers_.empty() && answerWhenUnscripted) {
+        return *answerWhenUnscripted;
+    }
     if (answers_.empty()) {
         throw std::logic_error("the script has no answer for: " + std::string(text));
     }

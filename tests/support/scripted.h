@@ -28,6 +28,8 @@ public:
     void error(std::string_view text) override;
 
     void answerYesNo(bool yes) { answers_.push_back(yes); }
+    // The answer to a Yes/No box the script has no answer for; without it such a box is an error.
+    std::optional<bool> answerWhenUnscripted;
     std::vector<std::string> texts() const;
     std::vector<std::string> errors() const;
     void clear() { shown.clear(); }

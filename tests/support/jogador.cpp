@@ -1,0 +1,200 @@
+#include "support/jogador.h"
+
+#include "platform/gamepath.h"
+#include "platform/qttext.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <queue>
+
+struct JogadorDeTeste::Passo {
+    void (TForm1::*comando)();
+    std::uint8_t direcao;
+};
+
+namespace {
+
+// The arrow keys' commands, which a player uses to walk.
+const std::vector<std::pair<void (TForm1::*)(), std::uint8_t>> setas = {
+    {&TForm1::Cima1Click, 1},
+    {&TForm1::Direita1Click, 2},
+    {&TForm1::Baixo1Click, 3},
+    {&TForm1::Esquerda1Click, 4},
+};
+
+// Where a step from (x, y) leads on this map, and the map it enters there, if any. A step of the
+// arrow keys with the player's step of 1 moves as far as a short step.
+std::string mapaalem(const tmapa& mapa, std::uint8_t direcao, std::int32_t& x, std::int32_t& y) {
+    if (limitepermite(direcao, x, y) && !celulaadiantebloqueada(mapa.grade, direcao, x, y)) {
+        deslocar(direcao, x, y, 10);
+    }
+    if (saidaaberta(mapa, direcao, x, y)) {
+        return saidapara(mapa, direcao);
+    }
+    if (noportal(mapa, x, y)) {
+        return mapa.portal;
+    }
+    return {};
+}
+
+} // namespace
+
+JogadorDeTeste::JogadorDeTeste() {
+    form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+    luta = std::make_unique<TForm2>(*form, janelas);
+    form->luta = luta.get();
+    form->timerjogo->setEnabled(false);
+    form->Timermusica->setEnabled(false);
+    form->timervida->setEnabled(false);
+    janelas.whileOpen = [this](QDialog&) { lutar(); };
+    form->show();
+    form->guardado([this] { form->FormCreate(); });
+}
+
+JogadorDeTeste::~JogadorDeTeste() {
+    luta.reset();
+}
+
+std::optional<std::vector<const JogadorDeTeste::Passo*>>
+JogadorDeTeste::caminho(const Chegou& chegou, const std::string& mapa,
+                        const tpessoa* procurado) const {
+    static const std::vector<Passo> passos = [] {
+        std::vector<Passo> todos;
+        for (const auto& [comando, direcao] : setas) {
+            todos.push_back({comando, direcao});
+        }
+        return todos;
+    }();
+    const auto& atual = *form->mapa;
+    // Nobody but the one he looks for is met on the way.
+    const auto encontraalguem = [&](std::int32_t x, std::int32_t y) {
+        return std::any_of(atual.pessoas.begin(), atual.pessoas.end(), [&](const tpessoa& p) {
+            return &p != procurado && p.ativo && pertode(x, y, p.x, p.y);
+        });
+    };
+    using Lugar = std::pair<std::int32_t, std::int32_t>;
+    std::map<Lugar, std::pair<Lugar, const Passo*>> deonde;
+    std::queue<Lugar> fila;
+    const Lugar inicio{form->jogador->x, form->jogador->y};
+    fila.push(inicio);
+    deonde[inicio] = {inicio, nullptr};
+    const auto refazer = [&](Lugar lugar, const Passo* ultimo) {
+        std::vector<const Passo*> feito{ultimo};
+        for (auto de = lugar; de != inicio; de = deonde[de].first) {
+            feito.insert(feito.begin(), deonde[de].second);
+        }
+        return feito;
+    };
+    while (!fila.empty()) {
+        const auto lugar = fila.front();
+        fila.pop();
+        for (const auto& passo : passos) {
+            auto [x, y] = lugar;
+            const auto alem = mapaalem(atual, passo.direcao, x, y);
+            if (!mapa.empty() && alem == mapa) {
+                return refazer(lugar, &passo);
+            }
+            if (!alem.empty() || deonde.contains({x, y})) {
+                continue;
+            }
+            if (chegou && chegou(x, y)) {
+                return refazer(lugar, &passo);
+            }
+            if (encontraalguem(x, y)) {
+                continue;
+            }
+            deonde[{x, y}] = {lugar, &passo};
+            fila.push({x, y});
+        }
+    }
+    return std::nullopt;
+}
+
+void JogadorDeTeste::andar(const std::vector<const Passo*>& passos) {
+    for (const auto* passo : passos) {
+        form->guardado([&] { (form.get()->*passo->comando)(); });
+        ++passosdados;
+        if (!form->isVisible()) {
+            return; // the game has ended
+        }
+    }
+    ASSERT_EQ(caixas.errors(), std::vector<std::string>{});
+}
+
+void JogadorDeTeste::irpara(const std::string& mapa) {
+    SCOPED_TRACE("from " + form->mapa->arquivo + " to " + mapa);
+    const auto passos = caminho({}, mapa, nullptr);
+    ASSERT_TRUE(passos) << "no way from " << form->mapa->arquivo << " at " << form->jogador->x
+                        << "," << form->jogador->y << " to " << mapa;
+    andar(*passos);
+    ASSERT_EQ(form->mapa->arquivo, mapa);
+}
+
+void JogadorDeTeste::falarcom(const std::string& nome) {
+    SCOPED_TRACE("meeting " + nome + " on " + form->mapa->arquivo);
+    const auto& pessoas = form->mapa->pessoas;
+    const auto achada = std::find_if(pessoas.begin(), pessoas.end(),
+                                     [&](const tpessoa& p) { return p.nome == nome && p.ativo; });
+    ASSERT_NE(achada, pessoas.end()) << nome << " is not on " << form->mapa->arquivo;
+    const tpessoa* pessoa = &*achada;
+    const auto passos =
+        caminho([&](std::int32_t x, std::int32_t y) { return pertode(x, y, pessoa->x, pessoa->y); },
+                {}, pessoa);
+    ASSERT_TRUE(passos) << "no way to " << nome;
+    andar(*passos);
+}
+
+void JogadorDeTeste::pegaritem() {
+    SCOPED_TRACE("picking up " + form->mapa->itemmapa.nome + " on " + form->mapa->arquivo);
+    const auto& item = form->mapa->itemmapa;
+    ASSERT_TRUE(item.presente);
+    const auto passos = caminho(
+        [&](std::int32_t x, std::int32_t y) { return pertode(x, y, item.x, item.y); }, {}, nullptr);
+    ASSERT_TRUE(passos) << "no way to " << item.nome;
+    andar(*passos);
+    ASSERT_FALSE(item.presente);
+}
+
+void JogadorDeTeste::usar(const std::string& nome) {
+    const auto linhas = form->itens->findItems(platform::toQString(nome), Qt::MatchExactly);
+    ASSERT_FALSE(linhas.isEmpty()) << nome << " is not carried";
+    form->itens->setCurrentItem(linhas.front());
+    form->Usar->click();
+    ASSERT_EQ(caixas.errors(), std::vector<std::string>{});
+}
+
+void JogadorDeTeste::escolherarma(const std::string& nome) {
+    const int indice = form->arma->findText(platform::toQString(nome));
+    ASSERT_GE(indice, 0) << nome << " is not among the weapons";
+    form->arma->setCurrentIndex(indice);
+}
+
+// Presses "Atacar" whenever it is enabled, letting the shown strengths count down in between,
+// until the battle window closes.
+void JogadorDeTeste::lutar() {
+    ++lutas;
+    while (luta->isVisible() && form->isVisible()) {
+        if (luta->Atacar->isEnabled()) {
+            luta->Atacar->click();
+        } else {
+            luta->Timer1Timer();
+        }
+    }
+}
+
+std::vector<std::string> JogadorDeTeste::ouvido() {
+    const auto todas = caixas.texts();
+    std::vector<std::string> novas(todas.begin() + static_cast<std::ptrdiff_t>(jaouvidas_),
+                                   todas.end());
+    jaouvidas_ = todas.size();
+    return novas;
+}
+
+bool JogadorDeTeste::ouviu(const std::string& texto) const {
+    const auto todas = caixas.texts();
+    return std::find(todas.begin(), todas.end(), texto) != todas.end();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "battle/luta.h"
+#include "game/princ.h"
+#include "support/scripted.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Plays the shipped game through the real windows the way a player does: with the arrow keys'
+// commands, "&Usar", the weapon list and "Atacar" — never by writing into the game's state. It
+// finds its way with the game's own step rules, and keeps clear of the persons it is not going to
+// meet. The timers stand still, so the persons stand where the map puts them.
+class JogadorDeTeste {
+public:
+    JogadorDeTeste();
+    ~JogadorDeTeste();
+
+    // Walks until a step takes him into that map (the path as the game names it).
+    void irpara(const std::string& mapa);
+    // Walks up to the person of the current map with that name, who then talks, gives or fights.
+    void falarcom(const std::string& nome);
+    // Walks up to the current map's item, which he picks up.
+    void pegaritem();
+    // Presses "&Usar" on the carried item with that name.
+    void usar(const std::string& nome);
+    void escolherarma(const std::string& nome);
+
+    // Everything the boxes said since the last call, in order.
+    std::vector<std::string> ouvido();
+    bool ouviu(const std::string& texto) const;
+
+    ScriptedMessageBoxes caixas;
+    ScriptedFileDialogs dialogos;
+    RecordingMusicDevice som;
+    ScriptedModalWindows janelas;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> luta;
+    int lutas = 0;
+    int passosdados = 0;
+
+private:
+    struct Passo;
+    using Chegou = std::function<bool(std::int32_t x, std::int32_t y)>;
+
+    // The shortest walk on the current map to a place that chegou accepts, or to a step that
+    // enters the map named mapa; nothing when there is none.
+    std::optional<std::vector<const Passo*>> caminho(const Chegou& chegou, const std::string& mapa,
+                                                     const tpessoa* procurado) const;
+    void andar(const std::vector<const Passo*>& passos);
+    void lutar();
+
+    std::size_t jaouvidas_ = 0;
+};
