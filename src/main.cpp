@@ -1,6 +1,7 @@
 #include "battle/luta.h"
 #include "game/princ.h"
 #include "platform/filedialogs.h"
+#include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "platform/modalwindows.h"
 #include "platform/sdlmusicdevice.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setOrganizationName(QStringLiteral("Velmora"));
     application.setApplicationName(QStringLiteral("Velmora"));
+    application.setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+    platform::installFontFallbacks();
     platform::installPortuguese(application);
 
     platform::QtMessageBoxes caixas;

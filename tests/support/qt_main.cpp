@@ -1,3 +1,4 @@
+#include "platform/fonts.h"
 #include "support/casapropria.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const CasaPropria casa;
     QApplication application(argc, argv);
+    // The same faces as the program, so sizes measured here are the ones the player sees.
+    platform::installFontFallbacks();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

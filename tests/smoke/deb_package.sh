@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Packs the build with CPack as a Debian package, checks that it declares the Qt and SDL_mixer
+# libraries it needs and holds the program, its data, its launcher, its software-centre entry and
+# its icons, then unpacks it into a folder and runs the real-window check on the program there,
+# which must find its data beside itself. Exits 77 (skipped) where the Debian tools are missing.
+#   deb_package.sh CPACK BUILD-DIR APP-ID "ICON-SIDES" GRABBER SCREENSHOT.png
+set -u
+cpack=$1
+build=$2
+id=$3
+sides=$4
+grabber=$5
+screenshot=$6
+
+for tool in dpkg-deb dpkg-shlibdeps; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    echo "FAIL: cpack could not build the package"
+    cat "$work/cpack.log"
+    exit 1
+fi
+package=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -n 1)
+if [ -z "$package" ]; then
+    echo "FAIL: cpack made no .deb"
+    cat "$work/cpack.log"
+    exit 1
+fi
+echo "package: $(basename "$package")"
+
+failed=0
+depends=$(dpkg-deb -f "$package" Depends)
+echo "Depends: $depends"
+for library in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libsdl2-mixer-2\.0-0' 'qt6-qpa-plugins'; do
+    if ! grep -Eq "(^|, )$library( |,|$)" <<<"$depends"; then
+        echo "FAIL: Depends does not name $library"
+        failed=1
+    fi
+done
+
+dpkg-deb -c "$package" | awk '{print $NF}' >"$work/contents"
+expected=(
+    ./usr/bin/velmora
+    ./usr/share/velmora/drive_c/cam.bmp
+    "./usr/share/applications/$id.desktop"
+    "./usr/share/metainfo/$id.metainfo.xml"
+)
+for side in $sides; do
+    expected+=("./usr/share/icons/hicolor/${side}x${side}/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+    if ! grep -qxF "$file" "$work/contents"; then
+        echo "FAIL: the package does not hold $file"
+        failed=1
+    fi
+done
+
+mkdir "$work/root"
+dpkg-deb -x "$package" "$work/root"
+if command -v file >/dev/null 2>&1; then
+    for side in $sides; do
+        icon="$work/root/usr/share/icons/hicolor/${side}x${side}/apps/$id.png"
+        if ! file "$icon" | grep -q "PNG image data, $side x $side, 8-bit/color RGBA"; then
+            echo "FAIL: the ${side}x${side} icon is $(file -b "$icon")"
+            failed=1
+        fi
+    done
+fi
+if command -v appstreamcli >/dev/null 2>&1; then
+    # The installed tree as a whole: the entry and the launcher it names.
+    if ! appstreamcli validate-tree --no-net "$work/root"; then
+        echo "FAIL: the installed tree does not hold together"
+        failed=1
+    fi
+fi
+[ "$failed" -eq 0 ] || exit 1
+
+"$(dirname "$0")/real_window.sh" "$work/root/usr/bin/velmora" "$grabber" "$screenshot"
