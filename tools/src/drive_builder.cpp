@@ -280,6 +280,8 @@ BuildSummary buildDrive(const BuildOptions& options) {
         checkMapReferences(map, catalogue);
     }
     checkConnections(data.maps);
+    checkStoryArrivals(data.maps);
+    checkKeysCanBeCarried(data.maps);
     checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();
     return {static_cast<int>(data.maps.size()), static_cast<int>(data.characters.size()),

@@ -3,9 +3,11 @@
 #include "map_source.h"
 #include "pixel_art.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace velmora::datatool {
 
@@ -24,6 +26,28 @@ void checkMapReferences(const MapSource& map, const Catalogue& catalogue);
 // or out of a map must be reachable on foot from the others.
 // A key's map must also leave the player on free ground with a way out.
 void checkConnections(const std::map<std::string, MapSource>& maps);
+
+// Where the game puts the player when he walks into a story map: into the helicopter over the
+// sea, back on his feet at the landing, fainted, and himself again.
+struct StoryArrival {
+    std::string_view map;
+    int x = 0;
+    int y = 0;
+};
+inline constexpr std::array<StoryArrival, 4> kStoryArrivals = {{
+    {"MAPA1", 70, 10},
+    {"FASE1", 160, 120},
+    {"FASE11", 160, 120},
+    {"FASE12", 100, 100},
+}};
+
+// Each story map that is built must leave the player on free ground, not on an edge whose exit
+// his next step would take, and with a way out when the map has one.
+void checkStoryArrivals(const std::map<std::string, MapSource>& maps);
+
+// A key is carried away from the map where it lies, so the map where it works must still be
+// reachable from there.
+void checkKeysCanBeCarried(const std::map<std::string, MapSource>& maps);
 
 // The game starts on firstMap; a map that no exit, portal or key leads to is never seen.
 void checkEveryMapReachable(const std::map<std::string, MapSource>& maps,
