@@ -7,14 +7,48 @@
 #include "platform/sdlmusicdevice.h"
 #include "world/rpgeng.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <queue>
 #include <set>
+#include <sstream>
 
 using namespace platform::literals;
 
 namespace {
 
 constexpr std::string_view nenhum = "NENHUM";
+
+// Paths compared as the drive folder finds files: without regard to letter case.
+std::string chave(std::string_view caminho) {
+    std::string texto(caminho);
+    std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return texto;
+}
+
+// The exits that the sources mark "oneway" (a take-off, a landing, a fall), as map path and
+// edge: the game's files cannot tell them from the others, so they are read where they are said.
+std::set<std::pair<std::string, std::string>> saidassemvolta() {
+    std::set<std::pair<std::string, std::string>> saidas;
+    for (const auto& fonte :
+         std::filesystem::directory_iterator(std::filesystem::path(VELMORA_DATA_DIR) / "mapas")) {
+        std::ifstream arquivo(fonte.path());
+        const std::string caminho = chave("c:\\velmora\\" + fonte.path().stem().string() + ".rpg");
+        for (std::string linha; std::getline(arquivo, linha);) {
+            std::istringstream palavras(linha);
+            std::string comando, borda, destino, marca;
+            palavras >> comando >> borda >> destino >> marca;
+            if (comando == "exit" && marca == "oneway") {
+                saidas.insert({caminho, borda});
+            }
+        }
+    }
+    return saidas;
+}
 
 class DadosDoJogo : public ::testing::Test {
 protected:
@@ -69,6 +103,8 @@ TEST_F(DadosDoJogo, EveryMapLoadsAndNamesOnlyUsableFiles) {
         figuraexiste(mapa.itemmapa.imagem, mapa.itemmapa.nome);
         if (mapa.itemmapa.ondeir != nenhum) {
             EXPECT_NO_THROW(tmapa{mapa.itemmapa.ondeir});
+            EXPECT_NO_THROW(tmapa{mapa.itemmapa.ondeusar})
+                << "where " << mapa.itemmapa.nome << " is used";
         }
     }
     som.close();
@@ -83,8 +119,13 @@ TEST_F(DadosDoJogo, ExitsLeadBackWhereTheyCameFrom) {
             {&mapa.saidadireita, &tmapa::saidaesquerda},
             {&mapa.saidaesquerda, &tmapa::saidadireita},
         };
+        const auto semvolta = saidassemvolta();
         for (const auto& [saida, volta] : voltas) {
-            if (*saida == nenhum) {
+            const char* borda = volta == &tmapa::saidabaixo      ? "top"
+                                : volta == &tmapa::saidacima     ? "bottom"
+                                : volta == &tmapa::saidaesquerda ? "right"
+                                                                 : "left";
+            if (*saida == nenhum || semvolta.contains({chave(caminho), borda})) {
                 continue;
             }
             const tmapa vizinho(*saida);
