@@ -166,9 +166,12 @@ TEST_F(DadosDoJogo, ThePlayerAndTheWindowHaveTheirPictures) {
     }
 }
 
-TEST_F(DadosDoJogo, TheOneWayExitsAreTheTakeOffAndTheLanding) {
+// The take-off, the storm behind the helicopter (entering MAPA1 twice would save its pictures
+// over the player's own) and the landing.
+TEST_F(DadosDoJogo, TheOneWayExitsAreTheTakeOffTheStormAndTheLanding) {
     const std::set<std::pair<std::string, std::string>> esperadas = {
         {"c:\\velmora\\heliporto.rpg", "right"},
+        {"c:\\velmora\\mapa1.rpg", "right"},
         {"c:\\velmora\\mapa3.rpg", "right"},
     };
     for (const auto& saida : esperadas) {
