@@ -296,6 +296,7 @@ BuildSummary buildDrive(const BuildOptions& options) {
     }
     checkConnections(data.maps);
     checkStoryArrivals(data.maps);
+    checkStoryPicturesSavedOnce(data.maps);
     checkKeysCanBeCarried(data.maps);
     checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();

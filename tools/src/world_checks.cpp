@@ -277,9 +277,10 @@ void checkGatesReachEachOther(const MapSource& map, const std::vector<Gate>& gat
     }
 }
 
-// The maps the player can walk, fall or unlock his way into, starting on `first`.
+// The maps the player can walk, fall or unlock his way into, starting on `first`; he does not go
+// on from `barrier`.
 std::set<std::string> reachableFrom(const std::map<std::string, MapSource>& maps,
-                                    const std::string& first) {
+                                    const std::string& first, const std::string& barrier = "") {
     std::map<std::string, std::vector<std::string>> leadsTo;
     for (const auto& [name, map] : maps) {
         for (const Edge edge : kEdges) {
@@ -297,7 +298,7 @@ std::set<std::string> reachableFrom(const std::map<std::string, MapSource>& maps
         const std::string name = pending.front();
         pending.pop();
         for (const std::string& next : leadsTo[name]) {
-            if (!next.empty() && reached.insert(next).second) {
+            if (!next.empty() && reached.insert(next).second && next != barrier) {
                 pending.push(next);
             }
         }
@@ -401,6 +402,33 @@ void checkKeysCanBeCarried(const std::map<std::string, MapSource>& maps) {
             throw SourceError(map.fileName, key.usedOn.line,
                               "the key works only on " + key.usedOn.target +
                                   ", which cannot be reached from " + name + " where it is found");
+        }
+    }
+}
+
+void checkStoryPicturesSavedOnce(const std::map<std::string, MapSource>& maps) {
+    for (const StorySwap& swap : kStorySwaps) {
+        const std::string saving(swap.saving);
+        const std::string restoring(swap.restoring);
+        const auto found = maps.find(saving);
+        if (found == maps.end()) {
+            continue;
+        }
+        std::set<std::string> after;
+        for (const Edge edge : kEdges) {
+            const std::string& next = exitAt(found->second, edge).target;
+            if (!next.empty() && next != restoring) {
+                after.merge(reachableFrom(maps, next, restoring));
+            }
+        }
+        if (!found->second.portal.target.empty() && found->second.portal.target != restoring) {
+            after.merge(reachableFrom(maps, found->second.portal.target, restoring));
+        }
+        if (after.contains(saving)) {
+            throw SourceError(found->second.fileName, 1,
+                              saving + " can be walked into again before " + restoring +
+                                  " gives the player his pictures back; the second time would "
+                                  "save its own pictures over his");
         }
     }
 }

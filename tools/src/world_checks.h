@@ -45,6 +45,19 @@ inline constexpr std::array<StoryArrival, 4> kStoryArrivals = {{
 // his next step would take, and with a way out when the map has one.
 void checkStoryArrivals(const std::map<std::string, MapSource>& maps);
 
+// Walking into the first map of the flight or into the faint puts the story's pictures on the
+// player and saves his own; walking into the landing or the awakening gives them back. Entering
+// the saving map a second time before that would save the story's pictures over his own, so it
+// must not be reachable again from itself until the giving-back map.
+struct StorySwap {
+    std::string_view saving;
+    std::string_view restoring;
+};
+inline constexpr std::array<StorySwap, 2> kStorySwaps = {
+    {{"MAPA1", "FASE1"}, {"FASE11", "FASE12"}}};
+
+void checkStoryPicturesSavedOnce(const std::map<std::string, MapSource>& maps);
+
 // A key is carried away from the map where it lies, so the map where it works must still be
 // reachable from there.
 void checkKeysCanBeCarried(const std::map<std::string, MapSource>& maps);

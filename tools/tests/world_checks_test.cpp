@@ -322,5 +322,54 @@ TEST(WorldChecks_StoryArrivals, TheLandingPutsThePlayerOnFreeGround) {
                                   "cell [16, 12] is not free ground he can walk");
 }
 
+std::string swapError(const std::map<std::string, std::string>& exitsByMap) {
+    std::map<std::string, MapSource> maps;
+    for (const auto& [name, exits] : exitsByMap) {
+        maps[name] = parseMapSource(mapText(walledLayout(), exits), name + ".txt", name);
+    }
+    try {
+        checkStoryPicturesSavedOnce(maps);
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+struct SwapCase {
+    const char* description;
+    std::map<std::string, std::string> exitsByMap;
+    std::string expected;
+};
+
+class WorldChecks_StoryPicturesSavedOnce : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(WorldChecks_StoryPicturesSavedOnce, TheSavingMapIsNotEnteredTwiceBeforeTheGivingBack) {
+    EXPECT_EQ(swapError(GetParam().exitsByMap), GetParam().expected) << GetParam().description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_StoryPicturesSavedOnce,
+    ::testing::Values(
+        SwapCase{"a flight that only goes on",
+                 {{"MAPA1", "exit right MAPA2 oneway\n"},
+                  {"MAPA2", "exit right FASE1 oneway\n"},
+                  {"FASE1", ""}},
+                 "accepted"},
+        SwapCase{"the way back over the sea, entering the first flight map again",
+                 {{"MAPA1", "exit right MAPA2\n"},
+                  {"MAPA2", "exit left MAPA1\nexit right FASE1 oneway\n"},
+                  {"FASE1", ""}},
+                 "MAPA1.txt:1: MAPA1 can be walked into again before FASE1 gives the player his "
+                 "pictures back; the second time would save its own pictures over his"},
+        SwapCase{"back to the flight only after the landing",
+                 {{"MAPA1", "exit right FASE1 oneway\n"}, {"FASE1", "exit left MAPA1 oneway\n"}},
+                 "accepted"},
+        SwapCase{"the faint entered again through a door of the next room",
+                 {{"FASE11", "exit top FASE20\n"},
+                  {"FASE20", "exit bottom FASE11\nexit top FASE12\n"},
+                  {"FASE12", ""}},
+                 "FASE11.txt:1: FASE11 can be walked into again before FASE12 gives the player "
+                 "his pictures back; the second time would save its own pictures over his"}));
+
 } // namespace
 } // namespace velmora::datatool
