@@ -1,20 +1,76 @@
 // Reads every map that the build put in the drive folder with the game's own reader, and checks
 // that each names only files that exist and can be used: pictures that decode, music that opens,
-// maps that load.
+// maps that load; that the world holds together from the first map on; and that the pictures
+// and maps the story's events name are there.
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
 #include "platform/pictures.h"
 #include "platform/sdlmusicdevice.h"
 #include "world/rpgeng.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <queue>
 #include <set>
+#include <sstream>
 
 using namespace platform::literals;
 
 namespace {
 
 constexpr std::string_view nenhum = "NENHUM";
+
+// Paths compared as the drive folder finds files: without regard to letter case.
+std::string chave(std::string_view caminho) {
+    std::string texto(caminho);
+    std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return texto;
+}
+
+// The exits that the sources mark "oneway" (a take-off, a landing, a fall), as map path and
+// edge: the game's files cannot tell them from the others, so they are read where they are said.
+std::set<std::pair<std::string, std::string>> saidassemvolta() {
+    std::set<std::pair<std::string, std::string>> saidas;
+    for (const auto& fonte :
+         std::filesystem::directory_iterator(std::filesystem::path(VELMORA_DATA_DIR) / "mapas")) {
+        std::ifstream arquivo(fonte.path());
+        const std::string caminho = chave("c:\\velmora\\" + fonte.path().stem().string() + ".rpg");
+        for (std::string linha; std::getline(arquivo, linha);) {
+            std::istringstream palavras(linha);
+            std::string comando, borda, destino, marca;
+            palavras >> comando >> borda >> destino >> marca;
+            if (comando == "exit" && marca == "oneway") {
+                saidas.insert({caminho, borda});
+            }
+        }
+    }
+    return saidas;
+}
+
+bool existe(const std::string& caminho) {
+    try {
+        return std::filesystem::exists(platform::resolveGamePath(caminho));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Where the story's events put the player when he walks into their maps.
+struct Chegada {
+    const char* mapa;
+    std::int32_t x;
+    std::int32_t y;
+};
+constexpr Chegada chegadas[] = {
+    {"C:\\VELMORA\\MAPA1.RPG", 70, 10},
+    {"C:\\VELMORA\\FASE1.RPG", 160, 120},
+    {"C:\\VELMORA\\FASE11.RPG", 160, 120},
+    {"C:\\VELMORA\\FASE12.RPG", 100, 100},
+};
 
 class DadosDoJogo : public ::testing::Test {
 protected:
@@ -69,6 +125,8 @@ TEST_F(DadosDoJogo, EveryMapLoadsAndNamesOnlyUsableFiles) {
         figuraexiste(mapa.itemmapa.imagem, mapa.itemmapa.nome);
         if (mapa.itemmapa.ondeir != nenhum) {
             EXPECT_NO_THROW(tmapa{mapa.itemmapa.ondeir});
+            EXPECT_NO_THROW(tmapa{mapa.itemmapa.ondeusar})
+                << "where " << mapa.itemmapa.nome << " is used";
         }
     }
     som.close();
@@ -83,8 +141,13 @@ TEST_F(DadosDoJogo, ExitsLeadBackWhereTheyCameFrom) {
             {&mapa.saidadireita, &tmapa::saidaesquerda},
             {&mapa.saidaesquerda, &tmapa::saidadireita},
         };
+        const auto semvolta = saidassemvolta();
         for (const auto& [saida, volta] : voltas) {
-            if (*saida == nenhum) {
+            const char* borda = volta == &tmapa::saidabaixo      ? "top"
+                                : volta == &tmapa::saidacima     ? "bottom"
+                                : volta == &tmapa::saidaesquerda ? "right"
+                                                                 : "left";
+            if (*saida == nenhum || semvolta.contains({chave(caminho), borda})) {
                 continue;
             }
             const tmapa vizinho(*saida);
@@ -100,5 +163,97 @@ TEST_F(DadosDoJogo, ThePlayerAndTheWindowHaveTheirPictures) {
         for (const char* quadro : {"", "2"}) {
             figuraexiste("c:\\velmora\\gráficos\\"_cp1252 + lado + quadro + ".bmp", "player");
         }
+    }
+}
+
+// The take-off, the storm behind the helicopter (entering MAPA1 twice would save its pictures
+// over the player's own) and the landing.
+TEST_F(DadosDoJogo, TheOneWayExitsAreTheTakeOffTheStormAndTheLanding) {
+    const std::set<std::pair<std::string, std::string>> esperadas = {
+        {"c:\\velmora\\heliporto.rpg", "right"},
+        {"c:\\velmora\\mapa1.rpg", "right"},
+        {"c:\\velmora\\mapa3.rpg", "right"},
+    };
+    for (const auto& saida : esperadas) {
+        EXPECT_TRUE(saidassemvolta().contains(saida)) << saida.first << " " << saida.second;
+    }
+    EXPECT_EQ(tmapa("c:\\velmora\\heliporto.rpg").saidadireita, "C:\\VELMORA\\MAPA1.RPG");
+    EXPECT_EQ(tmapa("C:\\VELMORA\\MAPA3.RPG").saidadireita, "C:\\VELMORA\\FASE1.RPG");
+}
+
+TEST_F(DadosDoJogo, EveryMapIsReachedFromTheFirstByExitsPortalsAndKeys) {
+    std::map<std::string, std::vector<std::string>> levaa;
+    std::map<std::string, std::string> ondeachadas; // a key's map, by the map where it works
+    for (const auto& caminho : mapas()) {
+        const tmapa mapa(caminho);
+        for (const auto* saida : {&mapa.saidacima, &mapa.saidadireita, &mapa.saidaesquerda,
+                                  &mapa.saidabaixo, &mapa.portal}) {
+            if (*saida != nenhum) {
+                levaa[chave(caminho)].push_back(chave(*saida));
+            }
+        }
+        if (mapa.itemmapa.ondeir != nenhum) {
+            levaa[chave(mapa.itemmapa.ondeusar)].push_back(chave(mapa.itemmapa.ondeir));
+            ondeachadas[chave(mapa.itemmapa.ondeusar)] = chave(caminho);
+        }
+    }
+    const auto alcancados = [&](const std::string& inicio) {
+        std::set<std::string> vistos{inicio};
+        std::queue<std::string> fila;
+        fila.push(inicio);
+        while (!fila.empty()) {
+            for (const auto& proximo : levaa[fila.front()]) {
+                if (vistos.insert(proximo).second) {
+                    fila.push(proximo);
+                }
+            }
+            fila.pop();
+        }
+        return vistos;
+    };
+    const auto dotut1 = alcancados("c:\\velmora\\tut1.rpg");
+    for (const auto& caminho : mapas()) {
+        EXPECT_TRUE(dotut1.contains(chave(caminho))) << caminho << " is never reached";
+    }
+    for (const auto& [ondeusar, ondeachada] : ondeachadas) {
+        EXPECT_TRUE(ondeusar == ondeachada || alcancados(ondeachada).contains(ondeusar))
+            << "a key found on " << ondeachada << " cannot be carried to " << ondeusar;
+    }
+}
+
+TEST_F(DadosDoJogo, NobodyNothingAndNoArrivalStandsOnABlockedCellOrOutsideTheScene) {
+    const auto livre = [](const tmapa& mapa, std::int32_t x, std::int32_t y) {
+        return x >= 10 && x < 320 && y >= 10 && y < 240 &&
+               mapa.grade(x / 10, y / 10) != celulabloqueada;
+    };
+    for (const auto& caminho : mapas()) {
+        SCOPED_TRACE(caminho);
+        const tmapa mapa(caminho);
+        for (const auto& pessoa : mapa.pessoas) {
+            if (pessoa.ativo) {
+                EXPECT_TRUE(livre(mapa, pessoa.x, pessoa.y))
+                    << pessoa.nome << " at " << pessoa.x << ", " << pessoa.y;
+            }
+        }
+        EXPECT_TRUE(livre(mapa, mapa.itemmapa.x, mapa.itemmapa.y)) << mapa.itemmapa.nome;
+    }
+    for (const auto& chegada : chegadas) {
+        // The second chapter's maps are checked once they are built.
+        if (existe(chegada.mapa)) {
+            EXPECT_TRUE(livre(tmapa(chegada.mapa), chegada.x, chegada.y)) << chegada.mapa;
+        }
+    }
+}
+
+TEST_F(DadosDoJogo, TheStoryFindsItsPicturesAndTheFlightsMaps) {
+    for (const char* figura : {"desmaiado", "helitrás", "helidir", "heliesq", "helifrente",
+                               "helitrás2", "helidir2", "heliesq2", "helifrente2"}) {
+        figuraexiste("c:\\velmora\\gráficos\\"_cp1252 + platform::utf8ToCp1252(figura) + ".bmp",
+                     "story");
+    }
+    // Named in capitals, as the events and the flight's distance compare them.
+    for (const char* mapa : {"C:\\VELMORA\\MAPA1.RPG", "C:\\VELMORA\\MAPA2.RPG",
+                             "C:\\VELMORA\\MAPA3.RPG", "C:\\VELMORA\\FASE1.RPG"}) {
+        EXPECT_NO_THROW(tmapa{mapa}) << mapa;
     }
 }

@@ -3,15 +3,24 @@
 // the music follow.
 #include "battle/luta.h"
 #include "game/princ.h"
+#include "platform/cp1252.h"
 #include "platform/gamepath.h"
+#include "platform/qttext.h"
+#include "platform/random.h"
 #include "support/scripted.h"
+#include "text/strnum.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <queue>
 #include <set>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -98,6 +107,23 @@ protected:
         EXPECT_TRUE(caixas.errors().empty());
     }
 
+    // Fights the battle that the next step starts, pressing "Atacar" until one side falls.
+    void lutarcom(void (TForm1::*passo)()) {
+        janelas.whileOpen = [&](QDialog&) {
+            while (luta->isVisible() && form->isVisible()) {
+                luta->Atacar->click();
+                for (int tiques = 0;
+                     luta->isVisible() && !luta->Atacar->isEnabled() && tiques < 100000; ++tiques) {
+                    luta->Timer1Timer();
+                }
+            }
+        };
+        form->show();
+        form->guardado([&] { (form.get()->*passo)(); });
+    }
+
+    std::string distancia() const { return caption(form->distancia); }
+
     ScriptedMessageBoxes caixas;
     ScriptedFileDialogs dialogos;
     RecordingMusicDevice som;
@@ -126,4 +152,81 @@ TEST_F(Tutorial, EveryMapHasItsOwnMusic) {
         musicas.insert(tmapa(mapa).arqmusica);
     }
     EXPECT_EQ(musicas.size(), 4u);
+}
+
+// The robot of the training field stands behind the sandbags at (250, 160); a step down from
+// (250, 140) meets it and nobody else.
+struct LutaComORobo {
+    const char* arma; // empty: bare hands
+    bool vence;
+};
+
+class RoboDeTreino : public Tutorial, public ::testing::WithParamInterface<LutaComORobo> {};
+
+TEST_P(RoboDeTreino, WithTheKnifeTheRecruitWinsAndBareHandedHeLoses) {
+    platform::RandomSeedGuard sorteio(0);
+    viajarpara("c:\\velmora\\tut2.rpg");
+    ASSERT_EQ(form->mapa->pessoas[2].nome, "Robô de treino"_cp1252);
+    EXPECT_EQ(form->mapa->pessoas[2].forca, 45);
+    if (*GetParam().arma != '\0') {
+        form->arma->addItem(platform::toQString(GetParam().arma));
+        form->arma->setCurrentIndex(form->arma->count() - 1);
+    }
+    form->jogador->x = 250;
+    form->jogador->y = 140;
+    caixas.clear();
+
+    lutarcom(&TForm1::Baixo2Click);
+
+    EXPECT_EQ(janelas.shownCount, 1);
+    EXPECT_EQ(form->mapa->pessoas[2].ativo, !GetParam().vence);
+    const auto textos = caixas.texts();
+    EXPECT_EQ(std::find(textos.begin(), textos.end(), "JOGO ACABADO: VOCÊ PERDEU"_cp1252) !=
+                  textos.end(),
+              !GetParam().vence);
+    EXPECT_EQ(form->isVisible(), GetParam().vence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Armas, RoboDeTreino,
+                         ::testing::Values(LutaComORobo{"Faca", true}, LutaComORobo{"", false}),
+                         [](const auto& caso) {
+                             return std::string(*caso.param.arma ? caso.param.arma : "MaosNuas");
+                         });
+
+// From the yard's south gate: the briefing on the way, the helipad, the take-off into the
+// helicopter, the flight over sea, coast and mountains, and the landing on foot.
+TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
+    const std::string frente = form->jogador->desenhos[1].frente;
+    viajarpara("c:\\velmora\\comando.rpg");
+    caixas.clear();
+    viajarpara("c:\\velmora\\heliporto.rpg");
+    const auto textos = caixas.texts();
+    const auto inicio =
+        std::find(textos.begin(), textos.end(),
+                  "Tenente Marta: Soldados, tenho notícias importantes para vocês."_cp1252);
+    ASSERT_NE(inicio, textos.end()) << "the road passes the lieutenant";
+    ASSERT_GE(textos.end() - inicio, 16);
+    EXPECT_EQ(*(inicio + 14),
+              "Tenente Marta: Tenho os meus motivos. Peguem o helicóptero e vão!"_cp1252);
+    EXPECT_EQ(*(inicio + 15), "Tenente Marta: Vamos logo!!!");
+    EXPECT_EQ(janelas.shownCount, 0) << "nobody on the way fights";
+
+    viajarpara("C:\\VELMORA\\MAPA1.RPG");
+    EXPECT_EQ(form->jogador->x, 70);
+    EXPECT_EQ(form->jogador->y, 10);
+    EXPECT_EQ(form->jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
+    EXPECT_EQ(form->jogador->desenhos[2].tras, "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252);
+    const std::string antes = distancia();
+    form->Baixo2Click();
+    EXPECT_EQ(strparanum(distancia()) - strparanum(antes), 36000.0)
+        << antes << " -> " << distancia();
+
+    caixas.clear();
+    viajarpara("C:\\VELMORA\\MAPA2.RPG");
+    viajarpara("C:\\VELMORA\\MAPA3.RPG");
+    viajarpara("C:\\VELMORA\\FASE1.RPG");
+    EXPECT_EQ(caixas.texts(), std::vector<std::string>{}) << "the flight's friends wait aside";
+    EXPECT_EQ(form->jogador->x, 160);
+    EXPECT_EQ(form->jogador->y, 120);
+    EXPECT_EQ(form->jogador->desenhos[1].frente, frente);
 }

@@ -7,6 +7,7 @@
 #include "pixel_art.h"
 #include "rpg_file.h"
 #include "source_text.h"
+#include "story_pictures.h"
 #include "tune.h"
 #include "wav_file.h"
 #include "world_checks.h"
@@ -37,6 +38,7 @@ struct LoadedData {
     std::vector<Character> characters;
     Sheet items;
     std::string itemsFile;
+    Sheet storyPictures;
     std::map<std::string, Tune> tunes;
     std::map<std::string, MapSource> maps;
     QImage emblem;
@@ -100,6 +102,9 @@ LoadedData loadData(const fs::path& dataDir) {
     data.itemsFile = itemsFile.string();
     data.items = parseSheet(read(itemsFile), data.itemsFile);
     checkItemPictures(data);
+    const fs::path storyFile = dataDir / "graficos.txt";
+    data.storyPictures = parseSheet(read(storyFile), storyFile.string());
+    checkStoryPictures(data.storyPictures, storyFile.string());
     for (const fs::path& file : sourcesIn(dataDir / "musicas")) {
         data.tunes[stemOf(file)] = parseTune(read(file), file.string());
     }
@@ -199,6 +204,7 @@ public:
                                  data_.texture.palette),
                   options_.driveDir / (std::string(kTextureName) + ".bmp"), "BMP");
         writeCharacters();
+        writeStoryPictures();
         writeItems();
         writeMaps();
         writeTunes();
@@ -225,6 +231,15 @@ private:
                 saveImage(image, file, "BMP");
                 previewSprites_.push_back(image);
             }
+        }
+    }
+
+    // They go beside the player's own pictures, where the story's events look for them.
+    void writeStoryPictures() {
+        for (const auto& [name, art] : data_.storyPictures.pictures) {
+            const QImage image = renderPixelArt(art, data_.storyPictures.palette);
+            saveImage(image, options_.driveDir / kPlayerFolder / (name + ".bmp"), "BMP");
+            previewSprites_.push_back(image);
         }
     }
 
@@ -280,6 +295,9 @@ BuildSummary buildDrive(const BuildOptions& options) {
         checkMapReferences(map, catalogue);
     }
     checkConnections(data.maps);
+    checkStoryArrivals(data.maps);
+    checkStoryPicturesSavedOnce(data.maps);
+    checkKeysCanBeCarried(data.maps);
     checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();
     return {static_cast<int>(data.maps.size()), static_cast<int>(data.characters.size()),

@@ -277,6 +277,74 @@ void checkGatesReachEachOther(const MapSource& map, const std::vector<Gate>& gat
     }
 }
 
+// The maps the player can walk, fall or unlock his way into, starting on `first`; he does not go
+// on from `barrier`.
+std::set<std::string> reachableFrom(const std::map<std::string, MapSource>& maps,
+                                    const std::string& first, const std::string& barrier = "") {
+    std::map<std::string, std::vector<std::string>> leadsTo;
+    for (const auto& [name, map] : maps) {
+        for (const Edge edge : kEdges) {
+            leadsTo[name].push_back(exitAt(map, edge).target);
+        }
+        leadsTo[name].push_back(map.portal.target);
+        if (map.item.kind == ItemKind::Key) {
+            leadsTo[map.item.usedOn.target].push_back(map.item.opens.target);
+        }
+    }
+    std::set<std::string> reached{first};
+    std::queue<std::string> pending;
+    pending.push(first);
+    while (!pending.empty()) {
+        const std::string name = pending.front();
+        pending.pop();
+        for (const std::string& next : leadsTo[name]) {
+            if (!next.empty() && reached.insert(next).second && next != barrier) {
+                pending.push(next);
+            }
+        }
+    }
+    return reached;
+}
+
+// The exit that a step from (x, y) would take at once, if the player stands on its edge.
+const Reference* exitUnderfoot(const MapSource& map, int x, int y) {
+    const std::array<bool, 4> onEdge = {
+        y <= kFirstWalkRow * kCellSize, x >= kLastWalkColumn * kCellSize,
+        x <= kFirstWalkColumn * kCellSize, y >= kLastWalkRow * kCellSize};
+    for (const Edge edge : kEdges) {
+        if (onEdge[static_cast<std::size_t>(edge)] && !exitAt(map, edge).target.empty()) {
+            return &exitAt(map, edge);
+        }
+    }
+    return nullptr;
+}
+
+void checkStoryArrival(const MapSource& map, const StoryArrival& arrival,
+                       const std::map<std::string, MapSource>& maps) {
+    const std::string where = "the story puts the player at (" + std::to_string(arrival.x) + ", " +
+                              std::to_string(arrival.y) + ")";
+    const Cell cell{arrival.x / kCellSize, arrival.y / kCellSize};
+    Walkable walkable(map);
+    if (!walkable.canStand(cell)) {
+        throw SourceError(map.fileName, 1,
+                          where + ", but cell [" + std::to_string(cell.column) + ", " +
+                              std::to_string(cell.row) + "] is not free ground he can walk");
+    }
+    if (const Reference* exit = exitUnderfoot(map, arrival.x, arrival.y)) {
+        throw SourceError(map.fileName, exit->line,
+                          where + ", on the edge whose exit to " + exit->target +
+                              " his next step that way would take");
+    }
+    const std::vector<Gate> gates = gatesOf(map, maps);
+    walkable.floodFrom(cell);
+    const bool canLeave =
+        gates.empty() || std::any_of(gates.begin(), gates.end(),
+                                     [&](const Gate& gate) { return gateReached(walkable, gate); });
+    if (!canLeave) {
+        throw SourceError(map.fileName, 1, where + ", but from there no exit or portal leads out");
+    }
+}
+
 } // namespace
 
 void checkMapReferences(const MapSource& map, const Catalogue& catalogue) {
@@ -314,33 +382,62 @@ void checkConnections(const std::map<std::string, MapSource>& maps) {
 
 void checkEveryMapReachable(const std::map<std::string, MapSource>& maps,
                             const std::string& firstMap) {
-    std::map<std::string, std::vector<std::string>> leadsTo;
-    for (const auto& [name, map] : maps) {
-        for (const Edge edge : kEdges) {
-            leadsTo[name].push_back(exitAt(map, edge).target);
-        }
-        leadsTo[name].push_back(map.portal.target);
-        if (map.item.kind == ItemKind::Key) {
-            leadsTo[map.item.usedOn.target].push_back(map.item.opens.target);
-        }
-    }
-    std::set<std::string> reached{firstMap};
-    std::queue<std::string> pending;
-    pending.push(firstMap);
-    while (!pending.empty()) {
-        const std::string name = pending.front();
-        pending.pop();
-        for (const std::string& next : leadsTo[name]) {
-            if (!next.empty() && reached.insert(next).second) {
-                pending.push(next);
-            }
-        }
-    }
+    const std::set<std::string> reached = reachableFrom(maps, firstMap);
     for (const auto& [name, map] : maps) {
         if (!reached.contains(name)) {
             throw SourceError(map.fileName, 1,
                               "map " + name + " cannot be reached from " + firstMap +
                                   " through exits, portals or keys");
+        }
+    }
+}
+
+void checkKeysCanBeCarried(const std::map<std::string, MapSource>& maps) {
+    for (const auto& [name, map] : maps) {
+        const Item& key = map.item;
+        if (key.kind != ItemKind::Key || key.usedOn.target == name) {
+            continue;
+        }
+        if (!reachableFrom(maps, name).contains(key.usedOn.target)) {
+            throw SourceError(map.fileName, key.usedOn.line,
+                              "the key works only on " + key.usedOn.target +
+                                  ", which cannot be reached from " + name + " where it is found");
+        }
+    }
+}
+
+void checkStoryPicturesSavedOnce(const std::map<std::string, MapSource>& maps) {
+    for (const StorySwap& swap : kStorySwaps) {
+        const std::string saving(swap.saving);
+        const std::string restoring(swap.restoring);
+        const auto found = maps.find(saving);
+        if (found == maps.end()) {
+            continue;
+        }
+        std::set<std::string> after;
+        for (const Edge edge : kEdges) {
+            const std::string& next = exitAt(found->second, edge).target;
+            if (!next.empty() && next != restoring) {
+                after.merge(reachableFrom(maps, next, restoring));
+            }
+        }
+        if (!found->second.portal.target.empty() && found->second.portal.target != restoring) {
+            after.merge(reachableFrom(maps, found->second.portal.target, restoring));
+        }
+        if (after.contains(saving)) {
+            throw SourceError(found->second.fileName, 1,
+                              saving + " can be walked into again before " + restoring +
+                                  " gives the player his pictures back; the second time would "
+                                  "save its own pictures over his");
+        }
+    }
+}
+
+void checkStoryArrivals(const std::map<std::string, MapSource>& maps) {
+    for (const StoryArrival& arrival : kStoryArrivals) {
+        const auto found = maps.find(std::string(arrival.map));
+        if (found != maps.end()) {
+            checkStoryArrival(found->second, arrival, maps);
         }
     }
 }

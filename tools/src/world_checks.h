@@ -3,9 +3,11 @@
 #include "map_source.h"
 #include "pixel_art.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace velmora::datatool {
 
@@ -24,6 +26,41 @@ void checkMapReferences(const MapSource& map, const Catalogue& catalogue);
 // or out of a map must be reachable on foot from the others.
 // A key's map must also leave the player on free ground with a way out.
 void checkConnections(const std::map<std::string, MapSource>& maps);
+
+// Where the game puts the player when he walks into a story map: into the helicopter over the
+// sea, back on his feet at the landing, fainted, and himself again.
+struct StoryArrival {
+    std::string_view map;
+    int x = 0;
+    int y = 0;
+};
+inline constexpr std::array<StoryArrival, 4> kStoryArrivals = {{
+    {"MAPA1", 70, 10},
+    {"FASE1", 160, 120},
+    {"FASE11", 160, 120},
+    {"FASE12", 100, 100},
+}};
+
+// Each story map that is built must leave the player on free ground, not on an edge whose exit
+// his next step would take, and with a way out when the map has one.
+void checkStoryArrivals(const std::map<std::string, MapSource>& maps);
+
+// Walking into the first map of the flight or into the faint puts the story's pictures on the
+// player and saves his own; walking into the landing or the awakening gives them back. Entering
+// the saving map a second time before that would save the story's pictures over his own, so it
+// must not be reachable again from itself until the giving-back map.
+struct StorySwap {
+    std::string_view saving;
+    std::string_view restoring;
+};
+inline constexpr std::array<StorySwap, 2> kStorySwaps = {
+    {{"MAPA1", "FASE1"}, {"FASE11", "FASE12"}}};
+
+void checkStoryPicturesSavedOnce(const std::map<std::string, MapSource>& maps);
+
+// A key is carried away from the map where it lies, so the map where it works must still be
+// reachable from there.
+void checkKeysCanBeCarried(const std::map<std::string, MapSource>& maps);
 
 // The game starts on firstMap; a map that no exit, portal or key leads to is never seen.
 void checkEveryMapReachable(const std::map<std::string, MapSource>& maps,

@@ -211,5 +211,165 @@ TEST(WorldChecks_References, ExitToAMapThatIsNotBuilt_IsRefused) {
               "tut1.txt:43: unknown map \"tut9\"");
 }
 
+std::string carryError(const std::map<std::string, MapSource>& maps) {
+    try {
+        checkKeysCanBeCarried(maps);
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+// The yard's door leads into the hut where the store key works, and its road north leads one
+// way into a field (tut7) where the key lies; `fieldExits` says whether the field leads back.
+std::map<std::string, MapSource> keyBeyondAOneWayRoad(const std::string& fieldExits) {
+    const std::vector<std::string> door = withCells(walledLayout(), {{5, 5, 'D'}});
+    std::map<std::string, MapSource> maps;
+    maps["tut1"] =
+        parseMapSource(mapText(door, "exit top tut7 oneway\nportal tut5\n"), "tut1.txt", "tut1");
+    maps["tut5"] = parseMapSource(mapText(door, "portal tut1\n"), "tut5.txt", "tut5");
+    maps["tut6"] = parseMapSource(mapText(door, "portal tut1\n"), "tut6.txt", "tut6");
+    maps["tut7"] =
+        parseMapSource(mapText(walledLayout(), fieldExits, kStoreKey), "tut7.txt", "tut7");
+    return maps;
+}
+
+TEST(WorldChecks_KeysCarried, KeyFoundWhereTheWayLeadsOnToItsMap_IsAccepted) {
+    EXPECT_EQ(carryError(keyBeyondAOneWayRoad("exit bottom tut1\n")), "accepted");
+}
+
+TEST(WorldChecks_KeysCarried, KeyFoundBeyondAOneWayRoadWithNoWayBack_IsRefused) {
+    EXPECT_EQ(carryError(keyBeyondAOneWayRoad("")),
+              "tut7.txt:41: the key works only on tut5, which cannot be reached from tut7 where "
+              "it is found");
+}
+
+TEST(WorldChecks_KeysCarried, KeyUsedOnTheMapWhereItLies_IsAccepted) {
+    std::map<std::string, MapSource> maps = keyBeyondAOneWayRoad("");
+    maps["tut5"] = parseMapSource(
+        mapText(withCells(walledLayout(), {{5, 5, 'D'}}), "portal tut1\n", kStoreKey), "tut5.txt",
+        "tut5");
+    maps.erase("tut7");
+    maps["tut1"] = parseMapSource(
+        mapText(withCells(walledLayout(), {{5, 5, 'D'}}), "portal tut5\n"), "tut1.txt", "tut1");
+
+    EXPECT_EQ(carryError(maps), "accepted");
+}
+
+std::string arrivalError(const std::map<std::string, MapSource>& maps) {
+    try {
+        checkStoryArrivals(maps);
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+struct ArrivalCase {
+    const char* description;
+    std::vector<fixtures::CellEdit> edits; // on a walled sky with a gap east at rows 9-11
+    std::string exits;
+    std::string expected;
+};
+
+class WorldChecks_StoryArrivals : public ::testing::TestWithParam<ArrivalCase> {};
+
+// The helicopter appears at (70, 10), cell [7, 1], on the top edge of the first flight map.
+TEST_P(WorldChecks_StoryArrivals, TheHelicopterAppearsWhereItCanFlyOn) {
+    std::vector<std::string> sky = walledLayout();
+    for (int row = 9; row <= 11; ++row) {
+        sky[static_cast<std::size_t>(row)][28] = '.';
+    }
+    std::map<std::string, MapSource> maps;
+    maps["MAPA1"] = parseMapSource(mapText(withCells(sky, GetParam().edits), GetParam().exits),
+                                   "MAPA1.txt", "MAPA1");
+    maps["FASE1"] = parseMapSource(mapText(fixtures::layoutWith({})), "FASE1.txt", "FASE1");
+
+    EXPECT_EQ(arrivalError(maps), GetParam().expected) << GetParam().description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_StoryArrivals,
+    ::testing::Values(
+        ArrivalCase{"open sky at the arrival, the east gap in reach",
+                    {{7, 1, '.'}},
+                    "exit right FASE1 oneway\n",
+                    "accepted"},
+        ArrivalCase{
+            "a map without any way out only needs free ground", {{7, 1, '.'}}, "", "accepted"},
+        ArrivalCase{"the arrival cell drawn as a tree",
+                    {},
+                    "exit right FASE1 oneway\n",
+                    "MAPA1.txt:1: the story puts the player at (70, 10), but cell [7, 1] is not "
+                    "free ground he can walk"},
+        ArrivalCase{"a top exit right above the arrival",
+                    {{7, 1, '.'}},
+                    "exit right FASE1 oneway\nexit top FASE1 oneway\n",
+                    "MAPA1.txt:44: the story puts the player at (70, 10), on the edge whose exit "
+                    "to FASE1 his next step that way would take"},
+        ArrivalCase{"the arrival boxed in by trees, away from the east gap",
+                    {{7, 1, '.'}, {7, 2, 'T'}},
+                    "exit right FASE1 oneway\n",
+                    "MAPA1.txt:1: the story puts the player at (70, 10), but from there no exit or "
+                    "portal leads out"}));
+
+TEST(WorldChecks_StoryArrivals, TheLandingPutsThePlayerOnFreeGround) {
+    std::map<std::string, MapSource> maps;
+    maps["FASE1"] =
+        parseMapSource(mapText(fixtures::layoutWith({{16, 12, 'T'}})), "FASE1.txt", "FASE1");
+
+    EXPECT_EQ(arrivalError(maps), "FASE1.txt:1: the story puts the player at (160, 120), but "
+                                  "cell [16, 12] is not free ground he can walk");
+}
+
+std::string swapError(const std::map<std::string, std::string>& exitsByMap) {
+    std::map<std::string, MapSource> maps;
+    for (const auto& [name, exits] : exitsByMap) {
+        maps[name] = parseMapSource(mapText(walledLayout(), exits), name + ".txt", name);
+    }
+    try {
+        checkStoryPicturesSavedOnce(maps);
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+struct SwapCase {
+    const char* description;
+    std::map<std::string, std::string> exitsByMap;
+    std::string expected;
+};
+
+class WorldChecks_StoryPicturesSavedOnce : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(WorldChecks_StoryPicturesSavedOnce, TheSavingMapIsNotEnteredTwiceBeforeTheGivingBack) {
+    EXPECT_EQ(swapError(GetParam().exitsByMap), GetParam().expected) << GetParam().description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_StoryPicturesSavedOnce,
+    ::testing::Values(
+        SwapCase{"a flight that only goes on",
+                 {{"MAPA1", "exit right MAPA2 oneway\n"},
+                  {"MAPA2", "exit right FASE1 oneway\n"},
+                  {"FASE1", ""}},
+                 "accepted"},
+        SwapCase{"the way back over the sea, entering the first flight map again",
+                 {{"MAPA1", "exit right MAPA2\n"},
+                  {"MAPA2", "exit left MAPA1\nexit right FASE1 oneway\n"},
+                  {"FASE1", ""}},
+                 "MAPA1.txt:1: MAPA1 can be walked into again before FASE1 gives the player his "
+                 "pictures back; the second time would save its own pictures over his"},
+        SwapCase{"back to the flight only after the landing",
+                 {{"MAPA1", "exit right FASE1 oneway\n"}, {"FASE1", "exit left MAPA1 oneway\n"}},
+                 "accepted"},
+        SwapCase{"the faint entered again through a door of the next room",
+                 {{"FASE11", "exit top FASE20\n"},
+                  {"FASE20", "exit bottom FASE11\nexit top FASE12\n"},
+                  {"FASE12", ""}},
+                 "FASE11.txt:1: FASE11 can be walked into again before FASE12 gives the player "
+                 "his pictures back; the second time would save its own pictures over his"}));
+
 } // namespace
 } // namespace velmora::datatool
