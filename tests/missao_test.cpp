@@ -159,6 +159,10 @@ protected:
         ASSERT_TRUE(passosate) << "no way from " << form->mapa->arquivo << " to " << destino;
         andar(*passosate, true);
         ASSERT_EQ(form->mapa->arquivo, destino);
+        EXPECT_EQ(form->fundo->picturePath(), form->mapa->imgfundo);
+        EXPECT_TRUE(std::find(som.calls.begin(), som.calls.end(),
+                              "open " + form->mapa->arqmusica) != som.calls.end())
+            << form->mapa->arqmusica << " never played";
         EXPECT_TRUE(caixas.errors().empty()) << caixas.errors().front();
     }
 
