@@ -9,6 +9,7 @@
 #include "world/rpgeng.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -51,14 +52,6 @@ std::set<std::pair<std::string, std::string>> saidassemvolta() {
     return saidas;
 }
 
-bool existe(const std::string& caminho) {
-    try {
-        return std::filesystem::exists(platform::resolveGamePath(caminho));
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // Where the story's events put the player when he walks into their maps.
 struct Chegada {
     const char* mapa;
@@ -70,6 +63,24 @@ constexpr Chegada chegadas[] = {
     {"C:\\VELMORA\\FASE1.RPG", 160, 120},
     {"C:\\VELMORA\\FASE11.RPG", 160, 120},
     {"C:\\VELMORA\\FASE12.RPG", 100, 100},
+};
+
+// Passages the story takes only once, so the map behind has no way back: the take-off, the storm
+// behind the helicopter, the landing after the flight, the fall through the false floor, the
+// jailer's club, the crawlway out of the cell and the flight home.
+struct Passagem {
+    std::string_view de;
+    std::string_view para;
+};
+
+constexpr Passagem semvolta[] = {
+    {"c:\\velmora\\heliporto.rpg", "C:\\VELMORA\\MAPA1.RPG"},
+    {"c:\\velmora\\MAPA1.rpg", "C:\\VELMORA\\MAPA2.RPG"},
+    {"c:\\velmora\\MAPA3.rpg", "C:\\VELMORA\\FASE1.RPG"},
+    {"c:\\velmora\\FASE9.rpg", "C:\\VELMORA\\FASE10.RPG"},
+    {"c:\\velmora\\FASE10.rpg", "C:\\VELMORA\\FASE11.RPG"},
+    {"c:\\velmora\\FASE11.rpg", "C:\\VELMORA\\FASE12.RPG"},
+    {"c:\\velmora\\laboratorio.rpg", "c:\\velmora\\tut1.rpg"},
 };
 
 class DadosDoJogo : public ::testing::Test {
@@ -238,9 +249,38 @@ TEST_F(DadosDoJogo, NobodyNothingAndNoArrivalStandsOnABlockedCellOrOutsideTheSce
         EXPECT_TRUE(livre(mapa, mapa.itemmapa.x, mapa.itemmapa.y)) << mapa.itemmapa.nome;
     }
     for (const auto& chegada : chegadas) {
-        // The second chapter's maps are checked once they are built.
-        if (existe(chegada.mapa)) {
-            EXPECT_TRUE(livre(tmapa(chegada.mapa), chegada.x, chegada.y)) << chegada.mapa;
+        EXPECT_TRUE(livre(tmapa(chegada.mapa), chegada.x, chegada.y)) << chegada.mapa;
+    }
+}
+
+TEST_F(DadosDoJogo, EveryPassageWithoutWayBackIsAnExitOfItsMap) {
+    for (const auto& passagem : semvolta) {
+        SCOPED_TRACE(std::string(passagem.de));
+        const tmapa mapa{std::string(passagem.de)};
+        const std::string para(passagem.para);
+        const std::string saidas[] = {mapa.saidacima, mapa.saidadireita, mapa.saidaesquerda,
+                                      mapa.saidabaixo};
+        const bool saida = std::any_of(std::begin(saidas), std::end(saidas), [&](const auto& s) {
+            return platform::equalsIgnoringCase(s, para);
+        });
+        EXPECT_TRUE(saida) << "no exit to " << para;
+    }
+}
+
+// The story's events put the player at a fixed spot of these maps: he must stand on open
+// ground there, and nobody may start a fight the moment he arrives.
+TEST_F(DadosDoJogo, TheStoryEventsPutThePlayerOnFreeGroundAwayFromFights) {
+    for (const auto& chegada : chegadas) {
+        SCOPED_TRACE(chegada.mapa);
+        const tmapa mapa(chegada.mapa);
+        const char celula = mapa.grade(chegada.x / 10, chegada.y / 10);
+        EXPECT_NE(celula, 'N');
+        EXPECT_NE(celula, 'P');
+        for (const auto& pessoa : mapa.pessoas) {
+            const bool perto =
+                std::abs(pessoa.x - chegada.x) < 30 && std::abs(pessoa.y - chegada.y) < 30;
+            const bool luta = pessoa.forca > 0 || pessoa.forca < -1;
+            EXPECT_FALSE(perto && pessoa.ativo && luta) << pessoa.nome << " fights on arrival";
         }
     }
 }
@@ -252,8 +292,54 @@ TEST_F(DadosDoJogo, TheStoryFindsItsPicturesAndTheFlightsMaps) {
                      "story");
     }
     // Named in capitals, as the events and the flight's distance compare them.
-    for (const char* mapa : {"C:\\VELMORA\\MAPA1.RPG", "C:\\VELMORA\\MAPA2.RPG",
-                             "C:\\VELMORA\\MAPA3.RPG", "C:\\VELMORA\\FASE1.RPG"}) {
+    for (const char* mapa :
+         {"C:\\VELMORA\\MAPA1.RPG", "C:\\VELMORA\\MAPA2.RPG", "C:\\VELMORA\\MAPA3.RPG",
+          "C:\\VELMORA\\FASE1.RPG", "C:\\VELMORA\\FASE3.RPG", "C:\\VELMORA\\FASE10.RPG",
+          "C:\\VELMORA\\FASE11.RPG", "C:\\VELMORA\\FASE12.RPG"}) {
         EXPECT_NO_THROW(tmapa{mapa}) << mapa;
     }
+}
+
+TEST_F(DadosDoJogo, TheMountainRoadLeadsUpToTheDragonAndTheCorridorDownToTheCell) {
+    const tmapa estrada("C:\\VELMORA\\FASE2.RPG");
+    EXPECT_EQ(estrada.saidacima, "C:\\VELMORA\\FASE3.RPG");
+    const tmapa desfiladeiro("C:\\VELMORA\\FASE3.RPG");
+    const bool dragao =
+        std::any_of(desfiladeiro.pessoas.begin(), desfiladeiro.pessoas.end(), [](const auto& p) {
+            return p.forca > 0 && p.desenhos[1].frente.find("dragao") != std::string::npos;
+        });
+    EXPECT_TRUE(dragao) << "no hostile dragon in the pass";
+    EXPECT_EQ(tmapa("C:\\VELMORA\\FASE9.RPG").saidacima, "C:\\VELMORA\\FASE10.RPG");
+    EXPECT_EQ(tmapa("C:\\VELMORA\\FASE10.RPG").saidacima, "C:\\VELMORA\\FASE11.RPG");
+    EXPECT_EQ(tmapa("C:\\VELMORA\\FASE11.RPG").saidaesquerda, "C:\\VELMORA\\FASE12.RPG");
+}
+
+// Every weapon the battle knows lies somewhere in the world, along with the special mango (a
+// strength item, so taking it from the ground or using it gives the accuracy) and a key that
+// works on a map of the world.
+TEST_F(DadosDoJogo, TheWorldHoldsEveryWeaponTheMangoAndAKey) {
+    std::map<std::string, titem> itens;
+    for (const auto& caminho : mapas()) {
+        const tmapa mapa(caminho);
+        itens[mapa.itemmapa.nome] = mapa.itemmapa;
+    }
+    for (const char* arma : {"Faca", "Revólver", "Bazuca Secreta"}) {
+        SCOPED_TRACE(arma);
+        const auto item = itens.find(platform::utf8ToCp1252(arma));
+        ASSERT_NE(item, itens.end());
+        EXPECT_EQ(item->second.ondeusar, "0");
+    }
+    EXPECT_TRUE(std::any_of(itens.begin(), itens.end(), [](const auto& i) {
+        return i.first.starts_with("Metralhadora") && i.second.ondeusar == "0";
+    }));
+    const auto manga = itens.find("Manga especial");
+    ASSERT_NE(manga, itens.end());
+    EXPECT_NE(manga->second.ondeusar, "0");
+    EXPECT_NO_THROW((void)std::stoi(manga->second.ondeusar));
+    const auto chave = std::find_if(itens.begin(), itens.end(), [](const auto& i) {
+        return i.second.ondeusar.starts_with("C:\\VELMORA\\FASE");
+    });
+    ASSERT_NE(chave, itens.end());
+    EXPECT_NO_THROW(tmapa{chave->second.ondeusar});
+    EXPECT_NO_THROW(tmapa{chave->second.ondeir});
 }
