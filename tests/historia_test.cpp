@@ -3,10 +3,17 @@
 #include "game/roteiro.h"
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
+#include "platform/qttext.h"
+#include "platform/random.h"
+#include "support/estado.h"
 #include "support/jogador.h"
+#include "text/strnum.h"
 
 #include <QComboBox>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace platform::literals;
 
@@ -20,6 +27,33 @@ protected:
 const std::string tut1 = "c:\\velmora\\tut1.rpg";
 const std::string tut2 = "c:\\velmora\\tut2.rpg";
 const std::string tut5 = "c:\\velmora\\tut5.rpg";
+
+bool contem(const std::vector<std::string>& textos, const std::string& parte) {
+    return std::any_of(textos.begin(), textos.end(),
+                       [&](const std::string& t) { return t.find(parte) != std::string::npos; });
+}
+
+// The knife from the third soldier, armed: he is fine, and he says he has fought the robot.
+void pegarafaca(JogadorDeTeste& heitor) {
+    heitor.irpara(tut2);
+    heitor.caixas.answerYesNo(true);
+    heitor.caixas.answerYesNo(true);
+    heitor.falarcom("Soldado Tonho");
+    heitor.usar("Faca");
+    heitor.escolherarma("Faca");
+}
+
+// From the barracks' south gate to the landing on the mission's first map.
+void voarate(JogadorDeTeste& heitor) {
+    heitor.irpara(tut1);
+    heitor.irpara("c:\\velmora\\comando.rpg");
+    heitor.falarcom("Tenente Marta");
+    heitor.irpara("c:\\velmora\\heliporto.rpg");
+    heitor.irpara("C:\\VELMORA\\MAPA1.RPG");
+    heitor.irpara("C:\\VELMORA\\MAPA2.RPG");
+    heitor.irpara("C:\\VELMORA\\MAPA3.RPG");
+    heitor.irpara("C:\\VELMORA\\FASE1.RPG");
+}
 
 } // namespace
 
@@ -70,4 +104,197 @@ TEST_F(Historia, ARecruitWhoRushesAtTheRobotBareHandedLoses) {
     EXPECT_EQ(heitor.lutas, 1);
     EXPECT_EQ(heitor.caixas.texts().back(), "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
     EXPECT_FALSE(heitor.form->isVisible()) << "the game ended";
+}
+
+TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {
+    platform::RandomSeedGuard sorteio(0);
+    JogadorDeTeste heitor;
+    const auto frente = heitor.form->jogador->desenhos[1].frente;
+    const auto& form = *heitor.form;
+
+    // The training camp: the knife, the robot, the bet.
+    pegarafaca(heitor);
+    EXPECT_TRUE(heitor.ouviu(fala(marca::B8))) << "the soldier knows he never fought the robot";
+    heitor.falarcom("Robô de treino"_cp1252);
+    EXPECT_FALSE(form.mapa->pessoas[2].ativo);
+    heitor.irpara(tut5);
+    heitor.caixas.answerYesNo(false);
+    heitor.falarcom("Soldado Beto");
+    EXPECT_TRUE(heitor.ouviu(fala(marca::A9)));
+    heitor.irpara(tut2);
+
+    // The briefing, the helipad and the flight.
+    heitor.irpara(tut1);
+    heitor.irpara("c:\\velmora\\comando.rpg");
+    heitor.falarcom("Tenente Marta");
+    EXPECT_TRUE(heitor.ouviu(fala(marca::C15)));
+    heitor.irpara("c:\\velmora\\heliporto.rpg");
+    heitor.irpara("C:\\VELMORA\\MAPA1.RPG");
+    EXPECT_EQ(form.jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
+    EXPECT_EQ(form.jogador->x, 70);
+    EXPECT_EQ(form.jogador->y, 10);
+    const auto antes = strparanum(caption(form.distancia));
+    heitor.irpara("C:\\VELMORA\\MAPA2.RPG");
+    const auto passosnomar = heitor.passosdados;
+    heitor.irpara("C:\\VELMORA\\MAPA3.RPG");
+    heitor.irpara("C:\\VELMORA\\FASE1.RPG");
+    EXPECT_GE(strparanum(caption(form.distancia)) - antes, 36000.0L * 20) << "kilometres by air";
+    EXPECT_GT(heitor.passosdados, passosnomar);
+
+    // The landing.
+    EXPECT_EQ(form.jogador->desenhos[1].frente, frente) << "on foot again";
+    EXPECT_EQ(form.jogador->x, 160);
+    EXPECT_EQ(form.jogador->y, 120);
+    heitor.irate(80, 60);
+    EXPECT_TRUE(contem(heitor.ouvido(), "Batedora Iara: "));
+    heitor.pegaritem();
+    heitor.irpara("C:\\VELMORA\\FASE2.RPG");
+
+    // The road into the mountains, and the dragon's pass, entered with the Up arrow.
+    heitor.irate(120, 170);
+    heitor.pegaritem();
+    heitor.escolherarma("Faca");
+    heitor.falarcom("Legionário Brás"_cp1252);
+    heitor.ouvido();
+    heitor.irpara("C:\\VELMORA\\FASE3.RPG");
+    EXPECT_TRUE(contem(heitor.ouvido(), "-Ei, isso é um dragão?!?"_cp1252));
+    heitor.pegaritem();
+    heitor.usar("Kit de campanha");
+    heitor.irate(230, 100);
+    heitor.irpara("C:\\VELMORA\\FASE4.RPG");
+
+    // The Legion's camp: the deserter's revolver, the sentry in the narrows.
+    heitor.irate(50, 160);
+    ASSERT_TRUE(heitor.carrega("Revólver"_cp1252));
+    heitor.usar("Revólver"_cp1252);
+    heitor.escolherarma("Faca");
+    heitor.irpara("C:\\VELMORA\\FASE5.RPG");
+
+    // The depot and the hermit's cave: the bazooka stays in the pack.
+    heitor.irpara("c:\\velmora\\gruta.rpg");
+    heitor.irate(150, 110);
+    heitor.pegaritem();
+    ASSERT_TRUE(heitor.carrega("Bazuca Secreta"));
+    heitor.irpara("C:\\VELMORA\\FASE5.RPG");
+    heitor.usar("Ração de combate"_cp1252);
+    heitor.irate(240, 150);
+    heitor.pegaritem();
+    heitor.usar("Metralhadora leve");
+    heitor.irpara("C:\\VELMORA\\FASE6.RPG");
+
+    // The bridge: the sergeant's card, fought with the revolver, which wears out.
+    heitor.irate(60, 160);
+    heitor.escolherarma("Revólver"_cp1252);
+    heitor.irate(150, 50);
+    ASSERT_TRUE(heitor.carrega("Cartão de acesso"_cp1252));
+    EXPECT_EQ(form.arma->findText(platform::toQString("Revólver"_cp1252)), -1);
+    heitor.escolherarma("Faca");
+    heitor.irpara("C:\\VELMORA\\FASE7.RPG");
+
+    // The shut gate, opened by the card where he stands.
+    heitor.irate(60, 150);
+    heitor.pegaritem();
+    heitor.usar("Cartão de acesso"_cp1252);
+    ASSERT_EQ(form.mapa->arquivo, "c:\\velmora\\muralha.rpg");
+    heitor.irate(60, 140);
+    heitor.irpara("C:\\VELMORA\\FASE8.RPG");
+
+    // The courtyard, with the light machine gun against the corporal at the keep.
+    heitor.escolherarma("Metralhadora leve");
+    heitor.irate(50, 40);
+    heitor.pegaritem();
+    heitor.usar("Kit médico da Legião"_cp1252);
+    heitor.irpara("C:\\VELMORA\\FASE9.RPG");
+
+    // The corridor, and the false floor at its end.
+    heitor.irate(60, 150);
+    heitor.pegaritem();
+    heitor.escolherarma("Faca");
+    heitor.irate(240, 40);
+    heitor.ouvido();
+    heitor.irpara("C:\\VELMORA\\FASE10.RPG");
+    EXPECT_TRUE(contem(heitor.ouvido(), "-Ahhhh!!!!! Aquilo era um chão falso!!!!"_cp1252));
+
+    // The pit, the jailer's club and the cell: fainted, and his weapons taken.
+    heitor.pegaritem();
+    heitor.irpara("C:\\VELMORA\\FASE11.RPG");
+    const auto nacela = heitor.ouvido();
+    EXPECT_TRUE(contem(nacela, "Carcereiro Brutus: "));
+    EXPECT_TRUE(contem(nacela, "Alguém: Acorde!!!"_cp1252));
+    EXPECT_EQ(form.jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252);
+    ASSERT_EQ(form.arma->count(), 1);
+    EXPECT_EQ(form.arma->itemText(0), QStringLiteral("Murro e chute"));
+    ASSERT_TRUE(heitor.carrega("Manga especial"));
+    heitor.usar("Manga especial");
+    EXPECT_EQ(caption(form.nivel), "50");
+    EXPECT_TRUE(heitor.carrega("Bazuca Secreta")) << "the pack is left to him";
+
+    // Himself again in the armoury.
+    heitor.irpara("C:\\VELMORA\\FASE12.RPG");
+    EXPECT_EQ(form.jogador->desenhos[1].frente, frente);
+    EXPECT_EQ(form.jogador->x, 100);
+    EXPECT_EQ(form.jogador->y, 100);
+    heitor.irate(50, 170);
+    heitor.pegaritem();
+    heitor.usar("Metralhadora pesada");
+    heitor.usar("Cantil da Iara");
+    heitor.irpara("c:\\velmora\\laboratorio.rpg");
+
+    // The laboratory: the commander, the general, and the way home.
+    heitor.pegaritem();
+    heitor.usar("Kit do laboratório"_cp1252);
+    heitor.escolherarma("Metralhadora pesada");
+    heitor.irate(150, 140);
+    EXPECT_FALSE(form.mapa->pessoas[1].ativo) << "the commander is beaten";
+    heitor.ouvido();
+    heitor.falarcom("General Otávio Brandão"_cp1252);
+    EXPECT_TRUE(contem(heitor.ouvido(), "General Otávio Brandão: "_cp1252));
+    heitor.irpara(tut1);
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.jogador->x, 280) << "home along the yard's road";
+    EXPECT_GT(form.jogador->forca, 100);
+    EXPECT_GE(heitor.lutas, 9);
+    EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
+    std::cout << "steps " << heitor.passosdados << ", boxes " << heitor.caixas.shown.size()
+              << ", battles " << heitor.lutas << ", strength " << form.jogador->forca
+              << ", experience " << form.jogador->experiencia << '\n';
+
+    // Saved, started again, and opened: the game is where it was.
+    const QTemporaryDir pasta;
+    const auto arquivo =
+        std::filesystem::path(QFile::encodeName(pasta.path()).toStdString()) / "fim.vlm";
+    const auto antesdesalvar = fotografar(form);
+    // Every label a saved game keeps: all but the life, which belongs to the player's strength.
+    const auto rotulosdojogo = [&form] {
+        return std::vector<std::string>{caption(form.exp),     caption(form.nivel),
+                                        caption(form.hora),    caption(form.minuto),
+                                        caption(form.segundo), caption(form.distancia)};
+    };
+    const auto rotulosantes = rotulosdojogo();
+    heitor.dialogos.answers.push_back(arquivo);
+    heitor.form->guardado([&] { heitor.form->Salvarcomo1Click(); });
+    heitor.form->guardado([&] { heitor.form->Recomear1Click(); });
+    EXPECT_EQ(form.mapa->arquivo, tut1);
+    EXPECT_EQ(form.itens->count(), 0);
+    heitor.dialogos.answers.push_back(arquivo);
+    heitor.form->guardado([&] { heitor.form->Abrir1Click(); });
+    const auto aberto = fotografar(form);
+    EXPECT_EQ(aberto.mapa, antesdesalvar.mapa);
+    EXPECT_EQ(aberto.listas, antesdesalvar.listas);
+    EXPECT_EQ(rotulosdojogo(), rotulosantes);
+    EXPECT_EQ(form.jogador->x, antesdesalvar.jogador.x);
+    EXPECT_EQ(form.jogador->y, antesdesalvar.jogador.y);
+    EXPECT_EQ(form.jogador->experiencia, antesdesalvar.jogador.experiencia);
+    EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
+}
+
+TEST_F(Historia, ASoldierWhoRushesBareHandedAtTheFirstLegionarioLoses) {
+    JogadorDeTeste heitor;
+    pegarafaca(heitor);
+    heitor.escolherarma("Murro e chute");
+    voarate(heitor);
+    heitor.irpara("C:\\VELMORA\\FASE2.RPG");
+    heitor.falarcom("Legionário Brás"_cp1252);
+    EXPECT_EQ(heitor.caixas.texts().back(), "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
+    EXPECT_FALSE(heitor.form->isVisible());
 }

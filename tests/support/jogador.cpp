@@ -61,7 +61,14 @@ JogadorDeTeste::~JogadorDeTeste() {
 
 std::optional<std::vector<const JogadorDeTeste::Passo*>>
 JogadorDeTeste::caminho(const Chegou& chegou, const std::string& mapa,
-                        const tpessoa* procurado) const {
+                        const Chegou& procurado) const {
+    auto passos = caminhoevitando(chegou, mapa, procurado, true);
+    return passos ? passos : caminhoevitando(chegou, mapa, procurado, false);
+}
+
+std::optional<std::vector<const JogadorDeTeste::Passo*>>
+JogadorDeTeste::caminhoevitando(const Chegou& chegou, const std::string& mapa,
+                                const Chegou& procurado, bool evitar) const {
     static const std::vector<Passo> passos = [] {
         std::vector<Passo> todos;
         for (const auto& [comando, direcao] : setas) {
@@ -70,11 +77,11 @@ JogadorDeTeste::caminho(const Chegou& chegou, const std::string& mapa,
         return todos;
     }();
     const auto& atual = *form->mapa;
-    // Nobody but the one he looks for is met on the way.
     const auto encontraalguem = [&](std::int32_t x, std::int32_t y) {
-        return std::any_of(atual.pessoas.begin(), atual.pessoas.end(), [&](const tpessoa& p) {
-            return &p != procurado && p.ativo && pertode(x, y, p.x, p.y);
-        });
+        return evitar &&
+               std::any_of(atual.pessoas.begin(), atual.pessoas.end(), [&](const tpessoa& p) {
+                   return p.ativo && pertode(x, y, p.x, p.y) && !(procurado && procurado(p.x, p.y));
+               });
     };
     using Lugar = std::pair<std::int32_t, std::int32_t>;
     std::map<Lugar, std::pair<Lugar, const Passo*>> deonde;
@@ -127,11 +134,18 @@ void JogadorDeTeste::andar(const std::vector<const Passo*>& passos) {
 
 void JogadorDeTeste::irpara(const std::string& mapa) {
     SCOPED_TRACE("from " + form->mapa->arquivo + " to " + mapa);
-    const auto passos = caminho({}, mapa, nullptr);
+    const auto passos = caminho({}, mapa, {});
     ASSERT_TRUE(passos) << "no way from " << form->mapa->arquivo << " at " << form->jogador->x
                         << "," << form->jogador->y << " to " << mapa;
     andar(*passos);
     ASSERT_EQ(form->mapa->arquivo, mapa);
+    // Each map shows its own background and plays its music, carried over when it is the same.
+    EXPECT_EQ(form->fundo->picturePath(), form->mapa->imgfundo);
+    const auto aberta = std::find_if(som.calls.rbegin(), som.calls.rend(),
+                                     [](const auto& c) { return c.starts_with("open "); });
+    ASSERT_NE(aberta, som.calls.rend());
+    EXPECT_EQ(*aberta, "open " + form->mapa->arqmusica);
+    EXPECT_TRUE(som.isOpen());
 }
 
 void JogadorDeTeste::falarcom(const std::string& nome) {
@@ -141,9 +155,11 @@ void JogadorDeTeste::falarcom(const std::string& nome) {
                                      [&](const tpessoa& p) { return p.nome == nome && p.ativo; });
     ASSERT_NE(achada, pessoas.end()) << nome << " is not on " << form->mapa->arquivo;
     const tpessoa* pessoa = &*achada;
-    const auto passos =
-        caminho([&](std::int32_t x, std::int32_t y) { return pertode(x, y, pessoa->x, pessoa->y); },
-                {}, pessoa);
+    const auto ele = [&](std::int32_t x, std::int32_t y) {
+        return pertode(x, y, pessoa->x, pessoa->y);
+    };
+    const auto passos = caminho(
+        ele, {}, [&](std::int32_t x, std::int32_t y) { return x == pessoa->x && y == pessoa->y; });
     ASSERT_TRUE(passos) << "no way to " << nome;
     andar(*passos);
 }
@@ -157,6 +173,19 @@ void JogadorDeTeste::pegaritem() {
     ASSERT_TRUE(passos) << "no way to " << item.nome;
     andar(*passos);
     ASSERT_FALSE(item.presente);
+}
+
+void JogadorDeTeste::irate(std::int32_t x, std::int32_t y) {
+    SCOPED_TRACE("going to " + std::to_string(x) + "," + std::to_string(y) + " on " +
+                 form->mapa->arquivo);
+    const auto ali = [&](std::int32_t px, std::int32_t py) { return pertode(px, py, x, y); };
+    const auto passos = caminho(ali, {}, ali);
+    ASSERT_TRUE(passos) << "no way there";
+    andar(*passos);
+}
+
+bool JogadorDeTeste::carrega(const std::string& nome) const {
+    return !form->itens->findItems(platform::toQString(nome), Qt::MatchExactly).isEmpty();
 }
 
 void JogadorDeTeste::usar(const std::string& nome) {

@@ -23,6 +23,9 @@ public:
     void irpara(const std::string& mapa);
     // Walks up to the person of the current map with that name, who then talks, gives or fights.
     void falarcom(const std::string& nome);
+    // Walks up to the place (x, y) of the current map, meeting whoever stands there.
+    void irate(std::int32_t x, std::int32_t y);
+    bool carrega(const std::string& nome) const;
     // Walks up to the current map's item, which he picks up.
     void pegaritem();
     // Presses "&Usar" on the carried item with that name.
@@ -48,8 +51,14 @@ private:
 
     // The shortest walk on the current map to a place that chegou accepts, or to a step that
     // enters the map named mapa; nothing when there is none.
+    // Nobody else is met on the way, unless there is no way round him: a guard in the only gap
+    // of a wall is meant to be met.
     std::optional<std::vector<const Passo*>> caminho(const Chegou& chegou, const std::string& mapa,
-                                                     const tpessoa* procurado) const;
+                                                     const Chegou& procurado) const;
+    std::optional<std::vector<const Passo*>> caminhoevitando(const Chegou& chegou,
+                                                             const std::string& mapa,
+                                                             const Chegou& procurado,
+                                                             bool evitar) const;
     void andar(const std::vector<const Passo*>& passos);
     void lutar();
 
