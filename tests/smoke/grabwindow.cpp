@@ -1,6 +1,6 @@
 // Takes a picture of one window of the X display and tells whether its scene (the 320 x 240
 // area at the top-left of the client area, under the menu bar) shows a drawing rather than one
-// flat colour.
+// flat colour. With "scene" after the file name, the picture holds the scene alone.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -29,18 +29,20 @@ int coresdistintas(const QImage& imagem) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: grabwindow WINDOW-ID OUTPUT.png\n");
+    const bool socena = argc == 4 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("scene");
+    if (argc != 3 && !socena) {
+        std::fprintf(stderr, "usage: grabwindow WINDOW-ID OUTPUT.png [scene]\n");
         return 2;
     }
     const auto janela = static_cast<WId>(QString::fromLocal8Bit(argv[1]).toULongLong());
     const auto foto = QGuiApplication::primaryScreen()->grabWindow(janela).toImage();
-    if (foto.isNull() || !foto.save(QString::fromLocal8Bit(argv[2]))) {
+    const int topodacena = foto.height() - alturadaarea;
+    const auto cena = foto.copy(0, topodacena, larguradacena, alturadacena);
+    if (foto.isNull() || !(socena ? cena : foto).save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "cannot grab window %s\n", argv[1]);
         return 2;
     }
-    const int topodacena = foto.height() - alturadaarea;
-    const int cores = coresdistintas(foto.copy(0, topodacena, larguradacena, alturadacena));
+    const int cores = coresdistintas(cena);
     std::printf("window %dx%d, scene colours %d\n", foto.width(), foto.height(), cores);
     return cores >= coresminimas ? 0 : 1;
 }
