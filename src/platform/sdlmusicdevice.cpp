@@ -71,23 +71,31 @@ SdlMusicDevice::SdlMusicDevice(Start start) {
         audioStarted();
         return;
     }
-    starting_ = std::async(std::launch::async, [this] {
-        try {
-            startAudio();
-        } catch (...) {
-            QMetaObject::invokeMethod(
-                messenger_.get(), [this] { audioStarted(); }, Qt::QueuedConnection);
-            throw;
-        }
-        QMetaObject::invokeMethod(
-            messenger_.get(), [this] { audioStarted(); }, Qt::QueuedConnection);
-    });
+    starting_ = started_promise_.get_future();
+    // The library's own thread, which gives back what the library keeps per thread when it ends.
+    starter_ = SDL_CreateThread(&SdlMusicDevice::startInBackground, "velmora-audio", this);
+    if (starter_ == nullptr) {
+        startInBackground(this);
+    }
+}
+
+int SdlMusicDevice::startInBackground(void* device) {
+    auto* self = static_cast<SdlMusicDevice*>(device);
+    try {
+        startAudio();
+        self->started_promise_.set_value();
+    } catch (...) {
+        self->started_promise_.set_exception(std::current_exception());
+    }
+    QMetaObject::invokeMethod(
+        self->messenger_.get(), [self] { self->audioStarted(); }, Qt::QueuedConnection);
+    return 0;
 }
 
 SdlMusicDevice::~SdlMusicDevice() {
     current_ = nullptr;
-    if (starting_.valid()) {
-        starting_.wait();
+    if (starter_ != nullptr) {
+        SDL_WaitThread(starter_, nullptr);
     }
     close();
     Mix_HookMusicFinished(nullptr);

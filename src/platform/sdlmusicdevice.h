@@ -9,6 +9,7 @@
 #include <string>
 
 struct _Mix_Music;
+struct SDL_Thread;
 
 namespace platform {
 
@@ -43,12 +44,15 @@ public:
 
 private:
     static void musicFinished();
+    static int startInBackground(void* device);
     void audioStarted();
     void openNow(const std::string& gamePath);
 
     // Lives on the window system's thread, so that the audio threads' news arrive there.
     std::unique_ptr<QObject> messenger_ = std::make_unique<QObject>();
+    std::promise<void> started_promise_;
     std::future<void> starting_;
+    SDL_Thread* starter_ = nullptr;
     bool started_audio_ = false;
     // A tune asked for before the device was there, and whether it was asked to play.
     bool waiting_ = false;
