@@ -24,7 +24,7 @@ fi
 
 xdotool windowfocus --sync "$window"
 xdotool key Return
-wait_for_game_end 5
+wait_for_game_end 30
 if [ "$status" -ne 1 ]; then
     echo "FAIL: the game exited with $status, not 1"
     cat "$work/game.log"

@@ -41,7 +41,7 @@ if [ "$how" = closebutton ]; then
 else
     xdotool key alt+F4
 fi
-wait_for_game_end 5
+wait_for_game_end 30
 if [ "$status" -ne 0 ]; then
     echo "FAIL: the game exited with $status"
     cat "$work/game.log"

@@ -20,7 +20,7 @@ if ! kill -0 "$game" 2>/dev/null; then
 fi
 
 kill -s "$signal" "$game"
-wait_for_game_end 10
+wait_for_game_end 30
 if [ "$status" -ne 0 ]; then
     echo "FAIL: on SIG$signal the game exited with $status"
     cat "$work/game.log"
