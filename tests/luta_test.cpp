@@ -19,8 +19,6 @@ namespace {
 class Batalha : public Janela {
 protected:
     void SetUp() override {
-        tut1.itemx = 40;
-        tut1.itemy = 40;
         comecar();
         caixas.clear();
     }

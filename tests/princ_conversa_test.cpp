@@ -30,8 +30,6 @@ class Conversa : public Janela {
 protected:
     // After the start-up the player stands at (160, 130); nobody is near him and no box is left.
     void SetUp() override {
-        tut1.itemx = 40;
-        tut1.itemy = 40;
         comecar();
         caixas.clear();
     }

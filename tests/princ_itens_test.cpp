@@ -31,8 +31,6 @@ std::vector<std::string> armas(const QComboBox* arma) {
 class Itens : public Janela {
 protected:
     void SetUp() override {
-        tut1.itemx = 40;
-        tut1.itemy = 40;
         comecar();
         caixas.clear();
     }

@@ -7,129 +7,42 @@
 #include "platform/gamepath.h"
 #include "platform/qttext.h"
 #include "platform/random.h"
-#include "support/scripted.h"
+#include "support/jogador.h"
 #include "text/strnum.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <map>
 #include <memory>
-#include <optional>
-#include <queue>
 #include <set>
 
 using namespace platform::literals;
 
 namespace {
 
-struct Passo {
-    void (TForm1::*comando)();
-    std::uint8_t direcao;
-};
-
-const Passo passos[] = {
-    {&TForm1::Cima2Click, 1},
-    {&TForm1::Direita2Click, 2},
-    {&TForm1::Baixo2Click, 3},
-    {&TForm1::Esquerda2Click, 4},
-};
-
-// Where a short step from (x, y) leads on this map, and the map it enters there, if any.
-std::string mapaalem(const tmapa& mapa, std::uint8_t direcao, std::int32_t& x, std::int32_t& y) {
-    if (limitepermite(direcao, x, y) && !celulaadiantebloqueada(mapa.grade, direcao, x, y)) {
-        deslocar(direcao, x, y, 10);
-    }
-    if (saidaaberta(mapa, direcao, x, y)) {
-        return saidapara(mapa, direcao);
-    }
-    if (noportal(mapa, x, y)) {
-        return mapa.portal;
-    }
-    return {};
-}
-
+// The shipped game with a player who walks it with the arrow keys' commands.
 class Tutorial : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::setDriveFolder(VELMORA_DRIVE_DIR);
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
-        luta = std::make_unique<TForm2>(*form, janelas);
-        form->luta = luta.get();
-        form->timerjogo->setEnabled(false);
-        form->Timermusica->setEnabled(false);
-        form->timervida->setEnabled(false);
-        form->FormCreate();
-    }
+    void viajarpara(const std::string& destino) { heitor.irpara(destino); }
 
-    // The short steps, found breadth first, that take the player from where he stands into the
-    // map named destino; nothing when no way leads there.
-    std::optional<std::vector<const Passo*>> caminhopara(const std::string& destino) const {
-        using Lugar = std::pair<std::int32_t, std::int32_t>;
-        std::map<Lugar, std::pair<Lugar, const Passo*>> deonde;
-        std::queue<Lugar> fila;
-        const Lugar inicio{form->jogador->x, form->jogador->y};
-        fila.push(inicio);
-        deonde[inicio] = {inicio, nullptr};
-        while (!fila.empty()) {
-            const auto lugar = fila.front();
-            fila.pop();
-            for (const auto& passo : passos) {
-                auto [x, y] = lugar;
-                const auto alem = mapaalem(*form->mapa, passo.direcao, x, y);
-                if (alem == destino) {
-                    std::vector<const Passo*> caminho{&passo};
-                    for (auto de = lugar; de != inicio; de = deonde[de].first) {
-                        caminho.insert(caminho.begin(), deonde[de].second);
-                    }
-                    return caminho;
-                }
-                if (alem.empty() && !deonde.contains({x, y})) {
-                    deonde[{x, y}] = {lugar, &passo};
-                    fila.push({x, y});
-                }
-            }
-        }
-        return std::nullopt;
-    }
-
-    void viajarpara(const std::string& destino) {
-        const auto caminho = caminhopara(destino);
-        ASSERT_TRUE(caminho) << "no way from " << form->mapa->arquivo << " to " << destino;
-        for (const auto* passo : *caminho) {
-            (form.get()->*passo->comando)();
-        }
-        ASSERT_EQ(form->mapa->arquivo, destino);
-        EXPECT_EQ(form->fundo->picturePath(), form->mapa->imgfundo);
-        EXPECT_EQ(som.calls.back(), "play");
-        EXPECT_EQ(som.calls[som.calls.size() - 2], "open " + form->mapa->arqmusica);
-        EXPECT_TRUE(caixas.errors().empty());
-    }
-
-    // Fights the battle that the next step starts, pressing "Atacar" until one side falls.
+    // Fights the battle that the next step starts; the player presses "Atacar" until one side
+    // falls.
     void lutarcom(void (TForm1::*passo)()) {
-        janelas.whileOpen = [&](QDialog&) {
-            while (luta->isVisible() && form->isVisible()) {
-                luta->Atacar->click();
-                for (int tiques = 0;
-                     luta->isVisible() && !luta->Atacar->isEnabled() && tiques < 100000; ++tiques) {
-                    luta->Timer1Timer();
-                }
-            }
-        };
-        form->show();
         form->guardado([&] { (form.get()->*passo)(); });
     }
 
     std::string distancia() const { return caption(form->distancia); }
 
-    ScriptedMessageBoxes caixas;
-    ScriptedFileDialogs dialogos;
-    RecordingMusicDevice som;
-    ScriptedModalWindows janelas;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> luta;
+    struct Drive {
+        explicit Drive(const char* pasta) { platform::setDriveFolder(pasta); }
+    } drive{VELMORA_DRIVE_DIR};
+    JogadorDeTeste heitor;
+    ScriptedMessageBoxes& caixas = heitor.caixas;
+    RecordingMusicDevice& som = heitor.som;
+    ScriptedModalWindows& janelas = heitor.janelas;
+    std::unique_ptr<TForm1>& form = heitor.form;
+    std::unique_ptr<TForm2>& luta = heitor.luta;
 };
 
 } // namespace
@@ -197,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Armas, RoboDeTreino,
 // helicopter, the flight over sea, coast and mountains, and the landing on foot.
 TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     const std::string frente = form->jogador->desenhos[1].frente;
+    heitor.contornapessoas = false;
     viajarpara("c:\\velmora\\comando.rpg");
     caixas.clear();
     viajarpara("c:\\velmora\\heliporto.rpg");

@@ -62,7 +62,7 @@ JogadorDeTeste::~JogadorDeTeste() {
 std::optional<std::vector<const JogadorDeTeste::Passo*>>
 JogadorDeTeste::caminho(const Chegou& chegou, const std::string& mapa,
                         const Chegou& procurado) const {
-    auto passos = caminhoevitando(chegou, mapa, procurado, true);
+    auto passos = caminhoevitando(chegou, mapa, procurado, contornapessoas);
     return passos ? passos : caminhoevitando(chegou, mapa, procurado, false);
 }
 

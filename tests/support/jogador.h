@@ -44,6 +44,8 @@ public:
     std::unique_ptr<TForm2> luta;
     int lutas = 0;
     int passosdados = 0;
+    // Off, he takes the shortest way and meets whoever stands on it, as a hurried player does.
+    bool contornapessoas = true;
 
 private:
     struct Passo;
