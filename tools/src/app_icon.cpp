@@ -1,4 +1,4 @@
-#include "app_icon.hpp"
+#include "app_icon.h"
 
 #include <QPainter>
 
@@ -6,7 +6,7 @@
 
 namespace velmora::datatool {
 
-QImage squareIcon(const QImage &crest, int side) {
+QImage squareIcon(const QImage& crest, int side) {
     if (crest.isNull()) {
         throw std::invalid_argument("the crest picture is empty");
     }
@@ -26,10 +26,10 @@ QImage squareIcon(const QImage &crest, int side) {
     return icon.convertToFormat(QImage::Format_ARGB32);
 }
 
-std::vector<std::filesystem::path> writeIconTheme(const QImage &crest,
-                                                  const std::filesystem::path &themeDir,
-                                                  const std::string &name,
-                                                  const std::vector<int> &sides) {
+std::vector<std::filesystem::path> writeIconTheme(const QImage& crest,
+                                                  const std::filesystem::path& themeDir,
+                                                  const std::string& name,
+                                                  const std::vector<int>& sides) {
     std::vector<std::filesystem::path> files;
     for (const int side : sides) {
         const std::string size = std::to_string(side) + "x" + std::to_string(side);

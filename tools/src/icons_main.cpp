@@ -1,6 +1,6 @@
 // Cuts the launcher icons for the desktop's icon theme out of the window's crest.
 
-#include "app_icon.hpp"
+#include "app_icon.h"
 
 #include <QImage>
 #include <QString>
@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr const char *kUsage =
+constexpr const char* kUsage =
     "usage: velmora_icons <crest png> <theme folder> <icon name> <side>...";
 
-int parseSide(const std::string &text) {
+int parseSide(const std::string& text) {
     std::size_t used = 0;
     int side = 0;
     try {
         side = std::stoi(text, &used);
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
         used = 0;
     }
     if (used != text.size() || side < 1) {
@@ -32,7 +32,7 @@ int parseSide(const std::string &text) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     try {
         if (argc < 5) {
             throw std::invalid_argument(kUsage);
@@ -47,7 +47,7 @@ int main(int argc, char **argv) {
         }
         velmora::datatool::writeIconTheme(crest, argv[2], argv[3], sides);
         return 0;
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         std::cerr << "velmora_icons: error: " << error.what() << '\n';
         return 1;
     }

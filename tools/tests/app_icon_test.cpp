@@ -1,4 +1,4 @@
-#include "app_icon.hpp"
+#include "app_icon.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ QImage solidCrest(QSize size) {
 }
 
 // The smallest rectangle holding every pixel that is not fully see-through.
-QRect visiblePart(const QImage &icon) {
+QRect visiblePart(const QImage& icon) {
     QRect visible;
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
@@ -35,18 +35,20 @@ QRect visiblePart(const QImage &icon) {
 }
 
 struct IconCase {
-    const char *what;
+    const char* what;
     QSize crest;
     int side;
     QRect visible;
 };
 
-void PrintTo(const IconCase &icon, std::ostream *out) { *out << icon.what; }
+void PrintTo(const IconCase& icon, std::ostream* out) {
+    *out << icon.what;
+}
 
 class SquareIcon : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(SquareIcon, FitsTheCrestWholeAndCentredOnSeeThroughGround) {
-    const IconCase &icon = GetParam();
+    const IconCase& icon = GetParam();
     const QImage square = squareIcon(solidCrest(icon.crest), icon.side);
 
     EXPECT_EQ(square.size(), QSize(icon.side, icon.side));
@@ -87,7 +89,7 @@ TEST(IconTheme, EachSideGoesToItsOwnSizeFolder) {
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0], theme / "16x16" / "apps" / "velmora.png");
     EXPECT_EQ(files[1], theme / "128x128" / "apps" / "velmora.png");
-    for (const std::filesystem::path &file : files) {
+    for (const std::filesystem::path& file : files) {
         const QImage written(QString::fromStdString(file.string()));
         EXPECT_EQ(written.width(), written.height()) << file;
         EXPECT_TRUE(written.hasAlphaChannel()) << file;
