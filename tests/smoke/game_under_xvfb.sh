@@ -35,6 +35,16 @@ start_xvfb() {
     fi
     export DISPLAY=":$(head -n 1 "$display_file")"
     export QT_QPA_PLATFORM=xcb
+    # The server has named its display; it must also answer there before a program can use it.
+    deadline=$((SECONDS + 10))
+    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+        if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+            echo "FAIL: Xvfb does not answer on $DISPLAY"
+            cat "$work/xvfb.log"
+            exit 1
+        fi
+        sleep 0.1
+    done
     # The game's settings and saved games of a check stay in its own folders, so a zoom the
     # tester chose never changes what the check sees.
     export XDG_CONFIG_HOME="$work/config"
