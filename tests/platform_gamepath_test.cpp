@@ -3,6 +3,7 @@
 #include "platform/gamepath.h"
 #include "support/tempdrive.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace platform::literals;
@@ -66,13 +67,84 @@ TEST_F(GamePath, OtherDrivesNameNothing) {
     }
 }
 
-TEST_F(GamePath, HostPathsAreUsedAsTheyStand) {
-    EXPECT_EQ(platform::resolveGamePath("/tmp/jogo.vlm"), std::filesystem::path("/tmp/jogo.vlm"));
-    EXPECT_EQ(platform::resolveGamePath("/tmp/caç.vlm"_cp1252),
-              std::filesystem::path("/tmp/caç.vlm"));
+namespace {
+
+// The host file a game path names, or the text of the error it raises.
+std::string resolved(std::string_view gamePath, const std::filesystem::path& root) {
+    try {
+        return platform::resolveGamePath(gamePath).lexically_relative(root).string();
+    } catch (const platform::IoError& error) {
+        return std::string("error: ") + error.what();
+    }
 }
 
-TEST_F(GamePath, EmbeddedNulIsAnInvalidFilename) {
+std::string repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += part;
+    }
+    return text;
+}
+
+} // namespace
+
+// Game paths come out of maps, saved games and character files that anyone may have written:
+// whatever they say, they name a file inside the drive folder or nothing at all.
+TEST_F(GamePath, NoGamePathLeadsOutOfTheDrive) {
     using namespace std::string_view_literals;
-    EXPECT_THROW(platform::resolveGamePath("c:\\a\0b"sv), platform::IoError);
+    drive.write("velmora/tut1.rpg", "x");
+    drive.write("velmora/TUT1.RPG", "y");
+    const auto outside = drive.root().parent_path() / (drive.root().filename().string() + "-fora");
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "segredo.txt") << "z";
+    std::filesystem::create_directory_symlink(outside, drive.root() / "velmora" / "fora");
+    std::filesystem::create_symlink("/etc/passwd", drive.root() / "velmora" / "senha.txt");
+    std::filesystem::create_symlink(drive.root() / "velmora" / "tut1.rpg",
+                                    drive.root() / "velmora" / "atalho.rpg");
+    std::filesystem::create_directory_symlink("..", drive.root() / "velmora" / "acima");
+    std::filesystem::create_symlink("laco", drive.root() / "velmora" / "laco");
+    const std::string notFound = "error: File not found";
+    const std::string denied = "error: File access denied";
+    const std::string longName(300, 'a');
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"c:\\velmora\\tut1.rpg", "velmora/tut1.rpg"},
+        {"c:\\..\\velmora\\tut1.rpg", "velmora/tut1.rpg"},
+        {"c:\\velmora\\..\\..\\..\\etc\\passwd", "etc/passwd"},
+        {"c:\\...\\tut1.rpg", ".../tut1.rpg"},
+        {"c:/velmora\\..//velmora\\/tut1.rpg", "velmora/tut1.rpg"},
+        {"c:velmora\\tut1.rpg", "velmora/tut1.rpg"},
+        {"c:..\\..\\tut1.rpg", "tut1.rpg"},
+        {"c:", "."},
+        // Both spellings exist: the exact one wins, otherwise the first in the host's order.
+        {"c:\\velmora\\TUT1.RPG", "velmora/TUT1.RPG"},
+        {"c:\\velmora\\Tut1.Rpg", "velmora/TUT1.RPG"},
+        {"c:\\velmora\\atalho.rpg", "velmora/atalho.rpg"},
+        {"c:\\velmora\\acima\\velmora\\tut1.rpg", "velmora/acima/velmora/tut1.rpg"},
+        {"c:\\velmora\\fora\\segredo.txt", denied},
+        {"c:\\velmora\\FORA\\..\\fora\\segredo.txt", denied},
+        {"c:\\velmora\\senha.txt", denied},
+        {"c:\\velmora\\laco", "error: Invalid filename"},
+        {"c:\\velmora\\laco\\x", "error: Invalid filename"},
+        {"/etc/passwd", notFound},
+        {"../../etc/passwd", notFound},
+        {"velmora\\tut1.rpg", notFound},
+        {"\\velmora\\tut1.rpg", notFound},
+        {"\\\\servidor\\velmora\\tut1.rpg", notFound},
+        {"//servidor/velmora/tut1.rpg", notFound},
+        {"\\\\?\\c:\\velmora\\tut1.rpg", notFound},
+        {"d:\\velmora\\tut1.rpg", notFound},
+        {"1:\\velmora\\tut1.rpg", notFound},
+        {"c", notFound},
+        {"", notFound},
+        {"c:\\velmora\\tut1.rpg\0.exe"sv, notFound},
+        {"\0c:\\velmora\\tut1.rpg"sv, notFound},
+    };
+    for (const auto& [gamePath, expected] : cases) {
+        EXPECT_EQ(resolved(gamePath, drive.root()), expected) << gamePath;
+    }
+    const auto tooLongName = "c:\\velmora\\" + longName;
+    EXPECT_EQ(resolved(tooLongName, drive.root()), "error: Invalid filename");
+    const auto tooLongPath = "c:" + repeated("\\" + std::string(200, 'b'), 30);
+    EXPECT_EQ(resolved(tooLongPath, drive.root()), "error: Invalid filename");
+    std::filesystem::remove_all(outside);
 }

@@ -181,46 +181,9 @@ TEST(TextReader, OpeningFailuresCarryTheirMessages) {
     TempDrive drive;
     std::filesystem::create_directories(drive.root() / "pasta");
     EXPECT_EQ(errorText([] { TextReader("c:\\nada.rpg"); }), "File not found");
-    EXPECT_EQ(errorText([] { TextReader("c:\\pasta"); }), "File access denied");
+    EXPECT_EQ(errorText([] { TextReader("c:\\pasta"); }),
+              "File access denied: not an ordinary file");
     EXPECT_EQ(errorText([] { TextReader("e:\\tut1.rpg"); }), "File not found");
-}
-
-TEST(TextReader, AnOpenInterruptedByASignalIsTriedAgain) {
-    TempDrive drive;
-    const auto fifo = drive.root() / "lento.txt";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // Without SA_RESTART the signal makes the open that waits for a writer fail with EINTR.
-    struct sigaction quiet {};
-    struct sigaction previous {};
-    quiet.sa_handler = [](int) {};
-    sigemptyset(&quiet.sa_mask);
-    ::sigaction(SIGUSR1, &quiet, &previous);
-    const pthread_t reader = ::pthread_self();
-    std::thread writer([&] {
-        std::this_thread::sleep_for(200ms);
-        ::pthread_kill(reader, SIGUSR1);
-        std::this_thread::sleep_for(200ms);
-        // Becomes the writer only while the reader still waits; gives up after a while.
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
-        int descriptor = -1;
-        while (descriptor < 0 && std::chrono::steady_clock::now() < deadline) {
-            descriptor = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (descriptor < 0) {
-                std::this_thread::sleep_for(10ms);
-            }
-        }
-        if (descriptor >= 0) {
-            const auto ignored = ::write(descriptor, "linha\r\n", 7);
-            static_cast<void>(ignored);
-            ::close(descriptor);
-        }
-    });
-    std::string read;
-    const auto error = errorText([&] { read = TextReader("c:\\lento.txt").readLine(); });
-    writer.join();
-    ::sigaction(SIGUSR1, &previous, nullptr);
-    EXPECT_EQ(error, "no error");
-    EXPECT_EQ(read, "linha");
 }
 
 TEST(TextReader, OpensByGamePath) {

@@ -144,13 +144,13 @@ TEST_F(Sdl, TheAudioLibraryLeavesTerminationSignalsToTheProgram) {
     EXPECT_TRUE(handledByDefault(SIGINT));
 }
 
-TEST_F(Sdl, AnAudioErrorShowsTheHostNameWithItsAccents) {
-    const auto pasta = platform::utf8ToCp1252(drive.root().string());
+TEST_F(Sdl, AMissingTuneIsNamedAsTheGameNamesItWithItsAccents) {
     try {
         som.open("c:\\músicas\\nada.mid"_cp1252);
         FAIL() << "no error";
     } catch (const platform::GameError& erro) {
-        EXPECT_EQ(erro.what(), "Couldn't open '" + pasta + "/músicas/nada.mid'"_cp1252);
+        EXPECT_EQ(erro.what(),
+                  "Cannot open music \"c:\\músicas\\nada.mid\": File not found"_cp1252);
     }
 }
 

@@ -283,8 +283,19 @@ TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
     semitem.itemimagem = "c:\\velmora\\nenhum.bmp";
     mundo.mapa("c:\\velmora\\semitem.rpg", semitem);
     std::filesystem::create_directories(pasta / "pasta.vlm");
+    // Things with a file's name that are no file the game could read: none may hold the window.
+    ASSERT_EQ(::mkfifo((pasta / "fila.vlm").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((mundo.root() / "velmora" / "fila.rpg").c_str(), 0600), 0);
+    std::ofstream(pasta / "enorme.vlm").close();
+    std::filesystem::resize_file(pasta / "enorme.vlm", 17 * 1024 * 1024);
+    std::filesystem::create_symlink("/dev/zero", mundo.root() / "velmora" / "zero.rpg");
     const std::string semimagem =
         "Cannot open picture \"c:\\velmora\\nenhum.bmp\": File not found.";
+    const std::string naoearquivo = "File access denied: not an ordinary file.";
+    const std::string grandedemais = "File access denied: larger than any game file.";
+    const auto naquelemapa = [](const std::string& mapa) {
+        return crlfLines(mais(cabecalho(mapa), {"-", "-", "-", "X"}));
+    };
     struct Caso {
         const char* arquivo;
         std::optional<std::string> bytes;
@@ -292,19 +303,24 @@ TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
     };
     const Caso casos[] = {
         {"nenhum.vlm", std::nullopt, "File not found."},
-        {"pasta.vlm", std::nullopt, "File access denied."},
+        {"pasta.vlm", std::nullopt, naoearquivo},
+        {"fila.vlm", std::nullopt, naoearquivo},
+        {"/dev/zero", std::nullopt, naoearquivo},
+        {"enorme.vlm", std::nullopt, grandedemais},
         {"letras.vlm", crlfLines({"abc", "60", "90"}), "'abc' is not a valid integer value."},
         {"curto.vlm", crlfLines({"40"}), "'' is not a valid integer value."},
         {"fracao.vlm", crlfLines({"40", "60", "1,5"}), "'1,5' is not a valid integer value."},
         {"outro.rpg", MapaDeTeste().bytes(),
          "'c:\\velmora\\fundo.bmp' is not a valid integer value."},
-        {"semmapa.vlm", crlfLines(mais(cabecalho("c:\\velmora\\nada.rpg"), {"-", "-", "-", "X"})),
-         "File not found."},
-        {"mapavazio.vlm", crlfLines(mais(cabecalho(""), {"-", "-", "-", "X"})), "File not found."},
-        {"semfundo.vlm",
-         crlfLines(mais(cabecalho("c:\\velmora\\semfundo.rpg"), {"-", "-", "-", "X"})), semimagem},
-        {"semitem.vlm",
-         crlfLines(mais(cabecalho("c:\\velmora\\semitem.rpg"), {"-", "-", "-", "X"})), semimagem},
+        {"semmapa.vlm", naquelemapa("c:\\velmora\\nada.rpg"), "File not found."},
+        {"mapavazio.vlm", naquelemapa(""), "File not found."},
+        {"mapafila.vlm", naquelemapa("c:\\velmora\\fila.rpg"), naoearquivo},
+        {"mapazero.vlm", naquelemapa("c:\\velmora\\zero.rpg"), "File access denied."},
+        {"mapadohost.vlm", naquelemapa("/etc/passwd"), "File not found."},
+        {"mapaacima.vlm", naquelemapa("c:\\..\\..\\etc\\passwd"), "File not found."},
+        {"mapaunc.vlm", naquelemapa("\\\\servidor\\velmora\\tut1.rpg"), "File not found."},
+        {"semfundo.vlm", naquelemapa("c:\\velmora\\semfundo.rpg"), semimagem},
+        {"semitem.vlm", naquelemapa("c:\\velmora\\semitem.rpg"), semimagem},
     };
     jogar();
     const auto antes = fotografar(*form);

@@ -189,7 +189,8 @@ TEST_F(Recomeco, AFailedCharacterLoadChangesNothing) {
         {"nenhum.per", "File not found."},
         {"quebrado.per", "'muita' is not a valid integer value."},
         {"curto.per", "'' is not a valid integer value."},
-        {"pasta.per", "File access denied."},
+        {"pasta.per", "File access denied: not an ordinary file."},
+        {"/dev/zero", "File access denied: not an ordinary file."},
     };
     jogarmuito();
     const auto antes = fotografar(*form);

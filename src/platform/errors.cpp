@@ -53,6 +53,14 @@ IoError::IoError(int code) : GameError(messageForCode(code)), code_(code) {}
 
 IoError::IoError(int code, std::string message) : GameError(std::move(message)), code_(code) {}
 
+IoError IoError::notAFile() {
+    return IoError(accessDenied, messageForCode(accessDenied) + ": not an ordinary file");
+}
+
+IoError IoError::tooLarge() {
+    return IoError(accessDenied, messageForCode(accessDenied) + ": larger than any game file");
+}
+
 IoError IoError::fromErrno(int hostErrno) {
     switch (hostErrno) {
     case ENOENT:

@@ -36,6 +36,11 @@ public:
     // would tell the player something that did not happen.
     static IoError fromErrno(int hostErrno);
 
+    // What a game file must never be: a folder, a FIFO or a device, or far larger than any of
+    // the game's files. Both are refused like a file the player may not read, saying why.
+    static IoError notAFile();
+    static IoError tooLarge();
+
 private:
     IoError(int code, std::string message);
 

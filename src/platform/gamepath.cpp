@@ -99,6 +99,22 @@ std::string hostName(const std::filesystem::path& folder, std::string_view compo
     return *std::min_element(matches.begin(), matches.end());
 }
 
+// A symbolic link inside the drive may point anywhere on the host; following one out of the
+// drive would undo everything the clamping of ".." does.
+void requireInsideDrive(const std::filesystem::path& host) {
+    std::error_code driveError;
+    std::error_code hostError;
+    const auto drive = std::filesystem::weakly_canonical(driveFolder(), driveError);
+    const auto target = std::filesystem::weakly_canonical(host, hostError);
+    if (driveError || hostError) {
+        throw IoError::fromErrno((driveError ? driveError : hostError).value());
+    }
+    const auto inside = target.lexically_relative(drive);
+    if (inside.empty() || *inside.begin() == "..") {
+        throw IoError(IoError::accessDenied);
+    }
+}
+
 } // namespace
 
 const std::filesystem::path& driveFolder() {
@@ -114,19 +130,15 @@ void setDriveFolder(std::filesystem::path folder) {
 }
 
 std::filesystem::path resolveGamePath(std::string_view gamePath) {
-    if (gamePath.find('\0') != std::string_view::npos) {
-        throw IoError(IoError::invalidFilename);
-    }
-    if (!startsWithDrive(gamePath)) {
-        return cp1252ToUtf8(gamePath);
-    }
-    if (foldCase(static_cast<unsigned char>(gamePath[0])) != 'c') {
+    if (gamePath.find('\0') != std::string_view::npos || !startsWithDrive(gamePath) ||
+        foldCase(static_cast<unsigned char>(gamePath[0])) != 'c') {
         throw IoError(IoError::fileNotFound);
     }
     auto host = driveFolder();
     for (const auto component : normalise(splitComponents(gamePath.substr(2)))) {
         host /= hostName(host, component);
     }
+    requireInsideDrive(host);
     return host;
 }
 

@@ -2,10 +2,13 @@
 
 #include "platform/errors.h"
 #include "platform/gamepath.h"
+#include "platform/hostfile.h"
 #include "platform/qttext.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
@@ -64,25 +67,57 @@ QPixmap withTransparentColour(const QImage& image) {
     return QPixmap::fromImage(argb);
 }
 
-CachedPicture& cachedPicture(std::string_view gamePath) {
-    const auto host = resolveGamePath(gamePath);
+// The scene is 320 x 240 pixels and the largest portrait 150 x 150; a picture that claims to be
+// larger than this was not made for the game, and decoding it could take gigabytes.
+constexpr int largestPictureSide = 4096;
+constexpr int decodingLimitMegabytes = 64;
+
+QByteArray formatNamedBy(const std::filesystem::path& host) {
+    const auto suffix = host.extension().string();
+    return QByteArray::fromStdString(suffix.empty() ? suffix : suffix.substr(1)).toLower();
+}
+
+// The name's suffix says what the picture is, as it always has for the game's files: a ".bmp"
+// holds a bitmap, and bytes of any other kind are not taken for one.
+QImage decodePicture(const std::filesystem::path& host, const std::string& bytes) {
+    QImageReader::setAllocationLimit(decodingLimitMegabytes);
+    auto data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, formatNamedBy(host));
+    reader.setAutoDetectImageFormat(false);
+    const auto claimed = reader.size();
+    if (claimed.width() > largestPictureSide || claimed.height() > largestPictureSide) {
+        throw GameError("the picture is larger than any the game shows");
+    }
+    auto image = reader.read();
+    if (image.isNull()) {
+        throw GameError("not a picture this game can read");
+    }
+    return image;
+}
+
+CachedPicture& cachedPictureAt(const std::filesystem::path& host) {
     struct stat status {};
     if (::stat(host.c_str(), &status) != 0) {
         cache().erase(host.string());
-        throw cannotOpen(gamePath, IoError::fromErrno(errno).what());
+        throw IoError::fromErrno(errno);
     }
     const FileStamp stamp{status.st_ino, status.st_size, status.st_mtim};
-    auto& entry = cache()[host.string()];
-    if (entry.stamp == stamp && !entry.image.isNull()) {
-        return entry;
+    if (auto cached = cache().find(host.string());
+        cached != cache().end() && cached->second.stamp == stamp) {
+        return cached->second;
     }
-    QImage image;
-    if (!image.load(QString::fromStdString(host.string()))) {
-        cache().erase(host.string());
-        throw cannotOpen(gamePath, "not a picture this game can read");
+    cache().erase(host.string());
+    auto image = decodePicture(host, readGameFile(host));
+    return cache()[host.string()] = CachedPicture{stamp, std::move(image), {}};
+}
+
+CachedPicture& cachedPicture(std::string_view gamePath) {
+    try {
+        return cachedPictureAt(resolveGamePath(gamePath));
+    } catch (const GameError& error) {
+        throw cannotOpen(gamePath, error.what());
     }
-    entry = CachedPicture{stamp, image, {}};
-    return entry;
 }
 
 } // namespace

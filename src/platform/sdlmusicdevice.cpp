@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
+#include "platform/hostfile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,6 +22,10 @@ constexpr int channels = 1;
 // The audio library speaks UTF-8 (and names host files in it); the error box shows game text.
 GameError audioError(const std::string& before = {}) {
     return GameError(before + utf8ToCp1252(Mix_GetError()));
+}
+
+std::string cannotOpen(std::string_view gamePath) {
+    return "Cannot open music \"" + std::string(gamePath) + "\": ";
 }
 
 bool openAudio() {
@@ -164,10 +169,17 @@ void SdlMusicDevice::open(std::string_view gamePath) {
 }
 
 void SdlMusicDevice::openNow(const std::string& gamePath) {
-    const auto host = resolveGamePath(gamePath);
-    music_ = Mix_LoadMUS(host.c_str());
+    // The library reads the tune from memory while it plays, so the bytes live as long as it.
+    // Read by the game's own rules first, a FIFO or a device can never hold the library up.
+    try {
+        tune_ = readGameFile(resolveGamePath(gamePath));
+    } catch (const GameError& error) {
+        throw GameError(cannotOpen(gamePath) + error.what());
+    }
+    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(tune_.data(), static_cast<int>(tune_.size())), 1);
     if (music_ == nullptr) {
-        throw audioError();
+        tune_.clear();
+        throw audioError(cannotOpen(gamePath));
     }
     const double seconds = Mix_MusicDuration(music_);
     length_ = seconds < 0 ? unknownLength : milliseconds(seconds);
@@ -184,6 +196,7 @@ void SdlMusicDevice::close() {
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
+    tune_.clear();
     started_ = false;
     finished_ = false;
 }

@@ -61,6 +61,7 @@ private:
     int volume_ = 100;
     Notices notices_;
 
+    std::string tune_;
     _Mix_Music* music_ = nullptr;
     // A file's length never changes while it is open, and the loop check asks for it constantly.
     std::int64_t length_ = 0;

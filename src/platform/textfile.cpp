@@ -3,6 +3,7 @@
 #include "platform/conversions.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
+#include "platform/hostfile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,45 +24,6 @@ constexpr std::size_t longestNumber = 32;
 
 bool isBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
-}
-
-// A signal that arrives while open waits (on a slow or remote file system) is no failure of the
-// file: ask again, as reading and writing do.
-int openRetrying(const std::filesystem::path& path, int flags, mode_t mode = 0) {
-    for (;;) {
-        const int descriptor = ::open(path.c_str(), flags, mode);
-        if (descriptor >= 0 || errno != EINTR) {
-            return descriptor;
-        }
-    }
-}
-
-// Reading everything at once keeps the line rules in one place and the file closed while the
-// game works on it; the game's files are a few kilobytes.
-std::string readWholeFile(const std::filesystem::path& path) {
-    const int descriptor = openRetrying(path, O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        throw IoError::fromErrno(errno);
-    }
-    std::string content;
-    char buffer[8192];
-    for (;;) {
-        const auto count = ::read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            const int error = errno;
-            ::close(descriptor);
-            throw IoError::fromErrno(error);
-        }
-        if (count == 0) {
-            break;
-        }
-        content.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(descriptor);
-    return content;
 }
 
 void cutAtEndOfFileMark(std::string& content) {
@@ -139,9 +101,9 @@ TextReader::TextReader(Content content) : content_(std::move(content.bytes)) {
 }
 
 TextReader::TextReader(std::string_view gamePath)
-    : TextReader(Content{readWholeFile(resolveGamePath(gamePath))}) {}
+    : TextReader(Content{readGameFile(resolveGamePath(gamePath))}) {}
 
-TextReader::TextReader(const HostPath& file) : TextReader(Content{readWholeFile(file.path)}) {}
+TextReader::TextReader(const HostPath& file) : TextReader(Content{readGameFile(file.path)}) {}
 
 TextReader TextReader::fromBytes(std::string bytes) {
     return TextReader(Content{std::move(bytes)});

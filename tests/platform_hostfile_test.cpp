@@ -1,0 +1,114 @@
+#include "platform/errors.h"
+#include "platform/hostfile.h"
+#include "support/tempdrive.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string errorText(const std::filesystem::path& file) {
+    try {
+        platform::readGameFile(file);
+    } catch (const platform::IoError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+void makeFileOfSize(const std::filesystem::path& file, std::uintmax_t size) {
+    std::ofstream(file).close();
+    std::filesystem::resize_file(file, size);
+}
+
+} // namespace
+
+// None of these may wait for a writer, read a device without end or fill the memory: each is
+// refused before a byte of it is read.
+TEST(HostFile, WhatIsNoGameFileIsRefusedAtOnce) {
+    TempDrive drive;
+    const auto folder = drive.root() / "pasta.vlm";
+    std::filesystem::create_directories(folder);
+    const auto fifo = drive.root() / "fila.vlm";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto linkToFifo = drive.root() / "atalho.vlm";
+    std::filesystem::create_symlink(fifo, linkToFifo);
+    const auto huge = drive.root() / "enorme.vlm";
+    makeFileOfSize(huge, platform::largestGameFile + 1);
+    const std::string notAFile = "File access denied: not an ordinary file";
+    const std::string tooLarge = "File access denied: larger than any game file";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {folder, notAFile},
+        {fifo, notAFile},
+        {linkToFifo, notAFile},
+        {"/dev/zero", notAFile},
+        {"/dev/null", notAFile},
+        {huge, tooLarge},
+        {drive.root() / "nada.vlm", "File not found"},
+    };
+    for (const auto& [file, expected] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(errorText(file), expected) << file;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << file;
+    }
+}
+
+TEST(HostFile, AFileOfTheLargestSizeIsReadWhole) {
+    TempDrive drive;
+    const auto file = drive.root() / "grande.rpg";
+    makeFileOfSize(file, platform::largestGameFile);
+    EXPECT_EQ(platform::readGameFile(file).size(), platform::largestGameFile);
+}
+
+TEST(HostFile, AnOpenInterruptedByASignalIsTriedAgain) {
+    TempDrive drive;
+    const auto fifo = drive.root() / "lento.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Without SA_RESTART the signal makes the open that waits for a writer fail with EINTR.
+    struct sigaction quiet {};
+    struct sigaction previous {};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    ::sigaction(SIGUSR1, &quiet, &previous);
+    const pthread_t reader = ::pthread_self();
+    std::thread writer([&] {
+        std::this_thread::sleep_for(200ms);
+        ::pthread_kill(reader, SIGUSR1);
+        std::this_thread::sleep_for(200ms);
+        // Becomes the writer only while the reader still waits; gives up after a while.
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        int descriptor = -1;
+        while (descriptor < 0 && std::chrono::steady_clock::now() < deadline) {
+            descriptor = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (descriptor < 0) {
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+        if (descriptor >= 0) {
+            const auto ignored = ::write(descriptor, "linha", 5);
+            static_cast<void>(ignored);
+            ::close(descriptor);
+        }
+    });
+    const int descriptor = platform::openRetrying(fifo, O_RDONLY | O_CLOEXEC);
+    const int openError = descriptor < 0 ? errno : 0;
+    char bytes[16] = {};
+    const auto count = descriptor < 0 ? 0 : ::read(descriptor, bytes, sizeof bytes);
+    writer.join();
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+    ::sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_EQ(openError, 0);
+    EXPECT_EQ(std::string(bytes, count > 0 ? static_cast<std::size_t>(count) : 0), "linha");
+}
