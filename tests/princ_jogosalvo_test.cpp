@@ -1,4 +1,5 @@
 #include "platform/cp1252.h"
+#include "support/arquivos.h"
 #include "support/estado.h"
 #include "support/janela.h"
 
@@ -15,20 +16,6 @@
 using namespace platform::literals;
 
 namespace {
-
-std::vector<std::string> arquivosem(const std::filesystem::path& pasta) {
-    std::vector<std::string> nomes;
-    for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
-        nomes.push_back(entrada.path().filename().string());
-    }
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
-}
-
-std::string ler(const std::filesystem::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void escrever(const std::filesystem::path& arquivo, std::string_view bytes) {
     std::filesystem::create_directories(arquivo.parent_path());
@@ -348,15 +335,14 @@ TEST_F(JogoSalvo, SavingIntoAFolderThatCannotBeMadeChangesNothing) {
 }
 
 TEST_F(JogoSalvo, SavingIntoAFolderWithoutTheRightToWriteChangesNothing) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, who may write into any folder";
-    }
     std::filesystem::create_directories(pasta / "fechada");
-    std::filesystem::permissions(pasta / "fechada", std::filesystem::perms::owner_read |
-                                                        std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(pasta / "fechada", somenteleitura);
     jogar();
     const auto antes = fotografar(*form);
-    salvarem(pasta / "fechada" / "jogo.vlm");
+    {
+        const ComoJogadorComum semprivilegios;
+        salvarem(pasta / "fechada" / "jogo.vlm");
+    }
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File access denied."});
     EXPECT_EQ(fotografar(*form), antes);
     EXPECT_TRUE(arquivosem(pasta / "fechada").empty());
@@ -368,20 +354,36 @@ TEST_F(JogoSalvo, ASaveThatFailsWhileWritingKeepsTheEarlierFileByteForByte) {
     jogar();
     salvarem(pasta / "jogo.vlm");
     const auto anterior = ler(pasta / "jogo.vlm");
+    // One digit more, so that a write cut at the earlier file's length is still one byte short.
+    form->jogador->x = 2300;
+    const auto antes = fotografar(*form);
+    for (const rlim_t limite : {rlim_t{0}, rlim_t{1}, rlim_t{64}, rlim_t{anterior.size()}}) {
+        SCOPED_TRACE(limite);
+        caixas.clear();
+        {
+            const LimiteDeTamanho cortado(limite);
+            salvarem(pasta / "jogo.vlm");
+        }
+        EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Disk full."});
+        EXPECT_EQ(ler(pasta / "jogo.vlm"), anterior);
+        EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"jogo.vlm"}) << "no temporary file";
+        EXPECT_EQ(fotografar(*form), antes);
+    }
+}
+
+TEST_F(JogoSalvo, AFolderThatBecameReadOnlySinceTheLastSaveKeepsThatSave) {
+    jogar();
+    salvarem(pasta / "jogo.vlm");
+    const auto anterior = ler(pasta / "jogo.vlm");
     form->jogador->x = 10;
     const auto antes = fotografar(*form);
-
-    rlimit limite{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit curto = limite;
-    curto.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &curto), 0);
-    salvarem(pasta / "jogo.vlm");
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, sinal);
-
-    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Disk full."});
+    std::filesystem::permissions(pasta, somenteleitura);
+    {
+        const ComoJogadorComum semprivilegios;
+        salvarem(pasta / "jogo.vlm");
+    }
+    std::filesystem::permissions(pasta, std::filesystem::perms::owner_all);
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File access denied."});
     EXPECT_EQ(ler(pasta / "jogo.vlm"), anterior);
     EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"jogo.vlm"}) << "no temporary file";
     EXPECT_EQ(fotografar(*form), antes);

@@ -1,6 +1,7 @@
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
 #include "platform/qttext.h"
+#include "support/arquivos.h"
 #include "support/estado.h"
 #include "support/janela.h"
 
@@ -10,25 +11,12 @@
 #include <QListWidget>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using namespace platform::literals;
 
 namespace {
-
-std::string ler(const std::filesystem::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> arquivosem(const std::filesystem::path& pasta) {
-    std::vector<std::string> nomes;
-    for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
-        nomes.push_back(entrada.path().filename().string());
-    }
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
-}
 
 std::vector<std::string> armas(const QComboBox* arma) {
     std::vector<std::string> textos;
@@ -231,6 +219,55 @@ TEST_F(Recomeco, ACharacterThatCannotBeSavedKeepsTheEarlierFile) {
                                        "caractere de controle que o arquivo não guarda."_cp1252});
     EXPECT_EQ(ler(pasta / "heitor.per"), anterior);
     EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"heitor.per"});
+}
+
+// A character's save fails part way through its write, or finds its folder read-only since the
+// last save: the earlier file stays byte for byte and nothing else is left beside it.
+TEST_F(Recomeco, ACharacterSaveThatFailsKeepsTheEarlierFileByteForByte) {
+    comecar();
+    dialogos.answers.push_back(pasta / "heitor.per");
+    form->SaLvAr1Click();
+    const auto anterior = ler(pasta / "heitor.per");
+    form->jogador->nome = "Heitor Vaz Segundo";
+    form->jogador->experiencia = 999;
+    struct Falha {
+        const char* nome;
+        std::function<void()> salvar;
+        const char* erro;
+    };
+    const auto salvar = [&] {
+        dialogos.answers.push_back(pasta / "heitor.per");
+        form->guardado([&] { form->SaLvAr1Click(); });
+    };
+    const auto cortadoem = [&](rlim_t bytes) {
+        return [&salvar, bytes] {
+            const LimiteDeTamanho cortado(bytes);
+            salvar();
+        };
+    };
+    const Falha falhas[] = {
+        {"nothing may be written", cortadoem(0), "Disk full."},
+        {"cut after one byte", cortadoem(1), "Disk full."},
+        {"cut one byte short", cortadoem(anterior.size() - 1), "Disk full."},
+        {"folder read-only since the last save",
+         [&] {
+             std::filesystem::permissions(pasta, somenteleitura);
+             {
+                 const ComoJogadorComum semprivilegios;
+                 salvar();
+             }
+             std::filesystem::permissions(pasta, std::filesystem::perms::owner_all);
+         },
+         "File access denied."},
+    };
+    for (const auto& falha : falhas) {
+        SCOPED_TRACE(falha.nome);
+        caixas.clear();
+        falha.salvar();
+        EXPECT_EQ(caixas.errors(), std::vector<std::string>{falha.erro});
+        EXPECT_EQ(ler(pasta / "heitor.per"), anterior);
+        EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"heitor.per"});
+    }
 }
 
 TEST_F(Recomeco, ACharacterInAFolderOfAnyScriptSavesAndLoads) {
