@@ -10,7 +10,10 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 
 using namespace platform::literals;
 
@@ -54,6 +57,20 @@ const std::string toque("MThd\0\0\0\x06\0\0\0\x01\0\x60"
                         "\x30\x80\x3C\x00"
                         "\x81\x10\xFF\x2F\x00",
                         36);
+
+std::string ruido(std::size_t tamanho, unsigned semente) {
+    std::mt19937 sorteio(semente);
+    std::string bytes(tamanho, '\0');
+    for (auto& byte : bytes) {
+        byte = static_cast<char>(sorteio() & 0xFF);
+    }
+    return bytes;
+}
+
+std::string lerfixture(const char* nome) {
+    std::ifstream in(std::string(VELMORA_FIXTURES) + "/" + nome, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class Sdl : public ::testing::Test {
 protected:
@@ -171,6 +188,61 @@ TEST_F(SilentSdl, ATuneOfUnknownLengthPlaysToItsEndBeforeItStandsThereAndPlaysAg
         const auto tempo = untilTheEnd(15000);
         ASSERT_GE(tempo, 0) << vez << ": never reached its end";
         EXPECT_EQ(som.position(), som.length()) << vez << ": stays at its end";
+    }
+}
+
+// Tunes from a map somebody sent. Those the library cannot take are refused with its reason, at
+// the open or at the first play, and leave the game silent; a tune cut short in its sound plays
+// what it holds and comes to its end like any other, so the game's loop goes on.
+TEST_F(SilentSdl, HostileTunesAreRefusedOrPlayWhatTheyHold) {
+    const auto nota = lerfixture("nota.ogg");
+    ASSERT_FALSE(nota.empty());
+    enum class Desfecho { recusadaaoabrir, recusadaaotocar, tocaateofim };
+    struct Caso {
+        const char* nome;
+        std::string bytes;
+        Desfecho desfecho;
+    };
+    const Caso casos[] = {
+        {"inteira.ogg", nota, Desfecho::tocaateofim},
+        {"cortadanosdados.ogg", nota.substr(0, nota.size() - 300), Desfecho::recusadaaotocar},
+        {"cortadanoscabecalhos.ogg", nota.substr(0, nota.size() / 2), Desfecho::recusadaaoabrir},
+        {"soocabecalho.ogg", nota.substr(0, 64), Desfecho::recusadaaoabrir},
+        {"ruido.ogg", ruido(4096, 1), Desfecho::recusadaaoabrir},
+        {"oggruido.ogg", "OggS" + ruido(4096, 2), Desfecho::recusadaaoabrir},
+        {"vazia.ogg", "", Desfecho::recusadaaoabrir},
+        {"cortada.wav", wav(500).substr(0, 44 + 1000), Desfecho::tocaateofim},
+        {"soocabecalho.wav", wav(500).substr(0, 20), Desfecho::recusadaaoabrir},
+        {"ruido.wav", ruido(4096, 3), Desfecho::recusadaaoabrir},
+        {"riffruido.wav", "RIFF" + ruido(4096, 4), Desfecho::recusadaaoabrir},
+    };
+    const auto falha = [](const auto& acao) {
+        try {
+            acao();
+        } catch (const platform::GameError& erro) {
+            return std::string(erro.what());
+        }
+        return std::string();
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        drive.write(caso.nome, caso.bytes);
+        const auto caminho = std::string("c:\\") + caso.nome;
+        const auto aoabrir = falha([&] { som.open(caminho); });
+        if (caso.desfecho == Desfecho::recusadaaoabrir) {
+            EXPECT_TRUE(aoabrir.starts_with("Cannot open music \"" + caminho + "\": ")) << aoabrir;
+            EXPECT_FALSE(som.isOpen());
+            continue;
+        }
+        ASSERT_EQ(aoabrir, "");
+        const auto aotocar = falha([&] { som.play(); });
+        if (caso.desfecho == Desfecho::recusadaaotocar) {
+            EXPECT_TRUE(aotocar.starts_with("Cannot play music \"" + caminho + "\": ")) << aotocar;
+        } else {
+            ASSERT_EQ(aotocar, "");
+            EXPECT_GE(untilTheEnd(5000), 0) << "never reached its end";
+        }
+        som.close();
     }
 }
 

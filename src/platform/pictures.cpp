@@ -12,7 +12,10 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 
 namespace platform {
@@ -69,12 +72,79 @@ QPixmap withTransparentColour(const QImage& image) {
 
 // The scene is 320 x 240 pixels and the largest portrait 150 x 150; a picture that claims to be
 // larger than this was not made for the game, and decoding it could take gigabytes.
-constexpr int largestPictureSide = 4096;
-constexpr int decodingLimitMegabytes = 64;
+constexpr int largestPictureSide = 2048;
+constexpr int decodingLimitMegabytes = 32;
+constexpr const char* largerThanTheGameShows = "the picture is larger than any the game shows";
+
+bool withinLargestSide(QSize size) {
+    return std::abs(size.width()) <= largestPictureSide &&
+           std::abs(size.height()) <= largestPictureSide;
+}
 
 QByteArray formatNamedBy(const std::filesystem::path& host) {
     const auto suffix = host.extension().string();
     return QByteArray::fromStdString(suffix.empty() ? suffix : suffix.substr(1)).toLower();
+}
+
+std::uint64_t littleEndian(const std::string& bytes, std::size_t at, int size) {
+    std::uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
+// What a bitmap's headers claim, read before the decoder is trusted with it.
+struct BitmapHeader {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint64_t bitsPerPixel = 0;
+    std::uint64_t compression = 0;
+    std::uint64_t pixelsAt = 0;
+};
+
+std::optional<BitmapHeader> bitmapHeader(const std::string& bytes) {
+    constexpr std::size_t headersEnd = 54;
+    constexpr std::uint64_t smallestInfoHeader = 40;
+    if (bytes.size() < headersEnd || bytes.compare(0, 2, "BM") != 0 ||
+        littleEndian(bytes, 14, 4) < smallestInfoHeader) {
+        return std::nullopt;
+    }
+    return BitmapHeader{
+        .width = static_cast<std::int32_t>(littleEndian(bytes, 18, 4)),
+        .height = static_cast<std::int32_t>(littleEndian(bytes, 22, 4)),
+        .bitsPerPixel = littleEndian(bytes, 28, 2),
+        .compression = littleEndian(bytes, 30, 4),
+        .pixelsAt = littleEndian(bytes, 10, 4),
+    };
+}
+
+// The decoder fills the rows a cut bitmap lacks with black and calls it read. An uncompressed
+// bitmap, which is what the game's pictures are, tells by its header how long it must be.
+bool isCut(const BitmapHeader& header, std::size_t fileSize) {
+    constexpr std::uint64_t uncompressed = 0;
+    constexpr std::uint64_t bitFields = 3;
+    if (header.compression != uncompressed && header.compression != bitFields) {
+        return false;
+    }
+    const auto rowBytes =
+        (static_cast<std::uint64_t>(std::abs(header.width)) * header.bitsPerPixel + 31) / 32 * 4;
+    return fileSize <
+           header.pixelsAt + rowBytes * static_cast<std::uint64_t>(std::abs(header.height));
+}
+
+void checkBitmapHeader(const std::string& bytes) {
+    const auto header = bitmapHeader(bytes);
+    if (!header) {
+        return;
+    }
+    if (std::abs(header->width) > largestPictureSide ||
+        std::abs(header->height) > largestPictureSide) {
+        throw GameError(largerThanTheGameShows);
+    }
+    if (isCut(*header, bytes.size())) {
+        throw GameError("the picture's file is cut short");
+    }
 }
 
 // The name's suffix says what the picture is, as it always has for the game's files: a ".bmp"
@@ -85,13 +155,18 @@ QImage decodePicture(const std::filesystem::path& host, const std::string& bytes
     QBuffer buffer(&data);
     QImageReader reader(&buffer, formatNamedBy(host));
     reader.setAutoDetectImageFormat(false);
-    const auto claimed = reader.size();
-    if (claimed.width() > largestPictureSide || claimed.height() > largestPictureSide) {
-        throw GameError("the picture is larger than any the game shows");
+    if (!withinLargestSide(reader.size())) {
+        throw GameError(largerThanTheGameShows);
+    }
+    if (reader.format() == "bmp") {
+        checkBitmapHeader(bytes);
     }
     auto image = reader.read();
     if (image.isNull()) {
         throw GameError("not a picture this game can read");
+    }
+    if (!withinLargestSide(image.size())) {
+        throw GameError(largerThanTheGameShows);
     }
     return image;
 }

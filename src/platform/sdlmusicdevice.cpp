@@ -28,6 +28,10 @@ std::string cannotOpen(std::string_view gamePath) {
     return "Cannot open music \"" + std::string(gamePath) + "\": ";
 }
 
+std::string cannotPlay(std::string_view gamePath) {
+    return "Cannot play music \"" + std::string(gamePath) + "\": ";
+}
+
 bool openAudio() {
     // Left to itself the library would take over SIGINT and SIGTERM and turn them into quit events
     // that nobody reads here: the program's own handling of them must stay in force.
@@ -183,6 +187,7 @@ void SdlMusicDevice::openNow(const std::string& gamePath) {
     }
     const double seconds = Mix_MusicDuration(music_);
     length_ = seconds < 0 ? unknownLength : milliseconds(seconds);
+    tuneName_ = gamePath;
     started_ = false;
     finished_ = false;
 }
@@ -217,7 +222,7 @@ void SdlMusicDevice::play() {
     Mix_HaltMusic();
     finished_ = false;
     if (Mix_PlayMusic(music_, 1) != 0) {
-        throw audioError();
+        throw audioError(cannotPlay(tuneName_));
     }
     started_ = true;
 }

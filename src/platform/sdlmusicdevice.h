@@ -61,7 +61,9 @@ private:
     int volume_ = 100;
     Notices notices_;
 
+    // The open tune's bytes, and its name as the game gave it.
     std::string tune_;
+    std::string tuneName_;
     _Mix_Music* music_ = nullptr;
     // A file's length never changes while it is open, and the loop check asks for it constantly.
     std::int64_t length_ = 0;

@@ -1,0 +1,144 @@
+#include "platform/errors.h"
+#include "platform/pictures.h"
+#include "platform/sdlmusicdevice.h"
+#include "support/tempdrive.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+std::string encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+QImage checkerboard(int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            image.setPixel(x, y, (x + y) % 2 == 0 ? 0xFF204080u : 0xFFFFFFFFu);
+        }
+    }
+    return image;
+}
+
+void putLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+// A real bitmap whose header then claims another size, with only the first pixels behind it.
+std::string bitmapClaiming(std::uint32_t width, std::uint32_t height) {
+    auto bytes = encoded(checkerboard(8), "BMP");
+    putLittleEndian(bytes, 18, width, 4);
+    putLittleEndian(bytes, 22, height, 4);
+    return bytes;
+}
+
+std::string noise(std::size_t size, unsigned seed) {
+    std::mt19937 draw(seed);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes) {
+        byte = static_cast<char>(draw() & 0xFF);
+    }
+    return bytes;
+}
+
+std::string cutInHalf(std::string bytes) {
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+std::string withoutLastByte(std::string bytes) {
+    bytes.pop_back();
+    return bytes;
+}
+
+// The most memory this process has held so far, in kilobytes.
+long peakKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+std::string pictureError(std::string_view gamePath) {
+    try {
+        platform::loadTransparentPicture(gamePath);
+    } catch (const platform::GameError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+// Pictures from a map somebody sent: each bad one is named with its reason, costs no more memory
+// than a picture of the game does, and leaves nothing behind that a later load could pick up.
+TEST(HostilePicture, EachIsRefusedWithItsReason) {
+    TempDrive drive;
+    const std::string tooLarge = "the picture is larger than any the game shows";
+    const std::string unreadable = "not a picture this game can read";
+    const std::string cut = "the picture's file is cut short";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"enorme.bmp", bitmapClaiming(60000, 60000), tooLarge},
+        {"largo.bmp", bitmapClaiming(60000, 1), tooLarge},
+        {"alto.bmp", bitmapClaiming(1, 60000), tooLarge},
+        {"negativo.bmp", bitmapClaiming(8, static_cast<std::uint32_t>(-60000)), tooLarge},
+        {"semdados.bmp", bitmapClaiming(2000, 2000), cut},
+        {"cortado.bmp", cutInHalf(encoded(checkerboard(64), "BMP")), cut},
+        {"semultimobyte.bmp", withoutLastByte(encoded(checkerboard(64), "BMP")), cut},
+        {"cabecalho.bmp", encoded(checkerboard(64), "BMP").substr(0, 20), unreadable},
+        {"png.bmp", encoded(checkerboard(8), "PNG"), unreadable},
+        {"vazio.bmp", "", unreadable},
+        {"ruido.bmp", noise(4096, 1), unreadable},
+        // Noise behind the mark: its headers happen to claim a width of millions.
+        {"ruido2.bmp", "BM" + noise(4096, 2), tooLarge},
+        {"semnome", encoded(checkerboard(8), "BMP"), unreadable},
+    };
+    const auto before = peakKilobytes();
+    for (const auto& c : cases) {
+        drive.write(c.name, c.bytes);
+        const auto gamePath = std::string("c:\\") + c.name;
+        const auto expected = "Cannot open picture \"" + gamePath + "\": " + c.reason;
+        EXPECT_EQ(pictureError(gamePath), expected) << c.name;
+        EXPECT_EQ(pictureError(gamePath), expected) << c.name << ", asked again";
+    }
+    EXPECT_LT(peakKilobytes() - before, 128 * 1024) << "kilobytes more at the peak";
+}
+
+TEST(HostilePicture, APictureReplacedByABadOneIsNotShownFromMemory) {
+    TempDrive drive;
+    drive.write("quadro.bmp", encoded(checkerboard(8), "BMP"));
+    EXPECT_EQ(platform::loadPicture("c:\\quadro.bmp").size(), QSize(8, 8));
+    drive.write("quadro.bmp", cutInHalf(encoded(checkerboard(64), "BMP")));
+    EXPECT_THROW(platform::loadPicture("c:\\quadro.bmp"), platform::GameError);
+}
+
+TEST(HostilePicture, ThePictureControlKeepsWhatItShowedWhenTheNextLoadFails) {
+    TempDrive drive;
+    drive.write("bom.bmp", encoded(checkerboard(8), "BMP"));
+    drive.write("ruim.bmp", bitmapClaiming(60000, 60000));
+    platform::PictureBox box(nullptr);
+    box.setAutoSize(true);
+    box.loadPicture("c:\\bom.bmp");
+    EXPECT_THROW(box.loadPicture("c:\\ruim.bmp"), platform::GameError);
+    EXPECT_EQ(box.picturePath(), "c:\\bom.bmp");
+    EXPECT_EQ(box.size(), QSize(8, 8));
+}
