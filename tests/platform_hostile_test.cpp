@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "platform/pictures.h"
 #include "platform/sdlmusicdevice.h"
+#include "support/bytes.h"
 #include "support/tempdrive.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,15 +46,6 @@ std::string bitmapClaiming(std::uint32_t width, std::uint32_t height) {
     auto bytes = encoded(checkerboard(8), "BMP");
     putLittleEndian(bytes, 18, width, 4);
     putLittleEndian(bytes, 22, height, 4);
-    return bytes;
-}
-
-std::string noise(std::size_t size, unsigned seed) {
-    std::mt19937 draw(seed);
-    std::string bytes(size, '\0');
-    for (auto& byte : bytes) {
-        byte = static_cast<char>(draw() & 0xFF);
-    }
     return bytes;
 }
 
@@ -107,9 +100,9 @@ TEST(HostilePicture, EachIsRefusedWithItsReason) {
         {"cabecalho.bmp", encoded(checkerboard(64), "BMP").substr(0, 20), unreadable},
         {"png.bmp", encoded(checkerboard(8), "PNG"), unreadable},
         {"vazio.bmp", "", unreadable},
-        {"ruido.bmp", noise(4096, 1), unreadable},
+        {"ruido.bmp", ruido(4096, 1), unreadable},
         // Noise behind the mark: its headers happen to claim a width of millions.
-        {"ruido2.bmp", "BM" + noise(4096, 2), tooLarge},
+        {"ruido2.bmp", "BM" + ruido(4096, 2), tooLarge},
         {"semnome", encoded(checkerboard(8), "BMP"), unreadable},
     };
     const auto before = peakKilobytes();
@@ -141,4 +134,34 @@ TEST(HostilePicture, ThePictureControlKeepsWhatItShowedWhenTheNextLoadFails) {
     EXPECT_THROW(box.loadPicture("c:\\ruim.bmp"), platform::GameError);
     EXPECT_EQ(box.picturePath(), "c:\\bom.bmp");
     EXPECT_EQ(box.size(), QSize(8, 8));
+}
+
+// A map may name anything on the drive as its picture or its tune: what is no ordinary file is
+// refused before it is opened for reading, so nothing waits for a writer that never comes.
+TEST(HostileFile, APictureOrATuneThatIsNoFileIsRefusedAtOnce) {
+    TempDrive drive;
+    ASSERT_EQ(::mkfifo((drive.root() / "fila.bmp").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((drive.root() / "fila.wav").c_str(), 0600), 0);
+    std::filesystem::create_directories(drive.root() / "pasta.bmp");
+    std::ofstream(drive.root() / "enorme.wav").close();
+    std::filesystem::resize_file(drive.root() / "enorme.wav", 17 * 1024 * 1024);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SdlMusicDevice som;
+    unsetenv("SDL_AUDIODRIVER");
+    const auto tuneError = [&](std::string_view gamePath) {
+        try {
+            som.open(gamePath);
+        } catch (const platform::GameError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    const std::string notAFile = "File access denied: not an ordinary file";
+    EXPECT_EQ(pictureError("c:\\fila.bmp"), "Cannot open picture \"c:\\fila.bmp\": " + notAFile);
+    EXPECT_EQ(pictureError("c:\\pasta.bmp"), "Cannot open picture \"c:\\pasta.bmp\": " + notAFile);
+    EXPECT_EQ(tuneError("c:\\fila.wav"), "Cannot open music \"c:\\fila.wav\": " + notAFile);
+    EXPECT_EQ(
+        tuneError("c:\\enorme.wav"),
+        "Cannot open music \"c:\\enorme.wav\": File access denied: larger than any game file");
+    EXPECT_FALSE(som.isOpen());
 }

@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/sdlmusicdevice.h"
 #include "platform/terminationsignals.h"
+#include "support/bytes.h"
 #include "support/tempdrive.h"
 
 #include <QElapsedTimer>
@@ -19,36 +20,6 @@ using namespace platform::literals;
 
 namespace {
 
-// A short silent tune as a WAV file: 16-bit mono at 22050 Hz.
-std::string wav(int milissegundos) {
-    const std::uint32_t amostras = static_cast<std::uint32_t>(22050 * milissegundos / 1000);
-    const std::uint32_t dados = amostras * 2;
-    std::string bytes;
-    const auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
-        }
-    };
-    const auto u16 = [&](std::uint16_t v) {
-        bytes += static_cast<char>(v & 0xFF);
-        bytes += static_cast<char>(v >> 8);
-    };
-    bytes += "RIFF";
-    u32(36 + dados);
-    bytes += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(44100);
-    u16(2);
-    u16(16);
-    bytes += "data";
-    u32(dados);
-    bytes += std::string(dados, '\0');
-    return bytes;
-}
-
 // A General MIDI file of one track at 96 ticks a quarter note and 120 beats a minute: middle C for
 // a quarter of a second, then silence until the end of the first second.
 const std::string toque("MThd\0\0\0\x06\0\0\0\x01\0\x60"
@@ -57,20 +28,6 @@ const std::string toque("MThd\0\0\0\x06\0\0\0\x01\0\x60"
                         "\x30\x80\x3C\x00"
                         "\x81\x10\xFF\x2F\x00",
                         36);
-
-std::string ruido(std::size_t tamanho, unsigned semente) {
-    std::mt19937 sorteio(semente);
-    std::string bytes(tamanho, '\0');
-    for (auto& byte : bytes) {
-        byte = static_cast<char>(sorteio() & 0xFF);
-    }
-    return bytes;
-}
-
-std::string lerfixture(const char* nome) {
-    std::ifstream in(std::string(VELMORA_FIXTURES) + "/" + nome, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class Sdl : public ::testing::Test {
 protected:
