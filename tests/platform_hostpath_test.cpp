@@ -2,7 +2,10 @@
 #include "platform/textfile.h"
 #include "support/tempdrive.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -52,4 +55,24 @@ TEST_F(ArquivoDoHost, AMissingHostFileIsNotFound) {
     } catch (const platform::IoError& erro) {
         EXPECT_EQ(std::string(erro.what()), "File not found");
     }
+}
+
+// A file the player chose and a path written in a game file are kept apart by their types: the
+// host's path never passes for game text, and game text never becomes a host path unasked.
+static_assert(!std::is_constructible_v<platform::TextReader, std::filesystem::path>);
+static_assert(!std::is_constructible_v<platform::TextWriter, std::filesystem::path>);
+static_assert(!std::is_convertible_v<platform::HostPath, std::string_view>);
+static_assert(!std::is_convertible_v<std::string, platform::HostPath>);
+static_assert(!std::is_convertible_v<std::filesystem::path, platform::HostPath>);
+
+// Game text that merely looks like a host path is still game text, and names nothing.
+TEST_F(ArquivoDoHost, AHostPathWrittenAsGameTextNamesNothing) {
+    const auto arquivo = drive.write("jogo.vlm", "linha\r\n");
+    try {
+        platform::TextReader leitura(arquivo.string());
+        FAIL() << "opened " << arquivo;
+    } catch (const platform::IoError& erro) {
+        EXPECT_STREQ(erro.what(), "File not found");
+    }
+    EXPECT_EQ(platform::TextReader(platform::HostPath{arquivo}).readLine(), "linha");
 }
