@@ -105,3 +105,35 @@ TEST_F(ArquivosHostis, ANoisyTuneIsReportedOnceAndTheMapStaysSilent) {
     EXPECT_EQ(caixas.errors().size(), 1u) << "told once; the loop check and the walk go on quietly";
     EXPECT_FALSE(som->isOpen());
 }
+
+// A map somebody sent names files off the drive, hoping the game reads them: it reads nothing.
+TEST_F(ArquivosHostis, PathsInAMapThatLeaveTheDriveNameNothing) {
+    struct Caso {
+        std::string MapaDeTeste::*campo;
+        const char* caminho;
+        std::string erro;
+    };
+    const Caso casos[] = {
+        {&MapaDeTeste::saidabaixo, "/etc/passwd", "File not found."},
+        {&MapaDeTeste::saidabaixo, "..\\..\\..\\etc\\passwd", "File not found."},
+        {&MapaDeTeste::saidabaixo, "\\\\servidor\\velmora\\tut1.rpg", "File not found."},
+        {&MapaDeTeste::saidabaixo, "c:\\..\\..\\etc\\passwd", "File not found."},
+        {&MapaDeTeste::saidabaixo, "/dev/zero", "File not found."},
+        {&MapaDeTeste::imgfundo, "/etc/passwd",
+         "Cannot open picture \"/etc/passwd\": File not found."},
+        {&MapaDeTeste::arqmusica, "/dev/zero", "Cannot open music \"/dev/zero\": File not found."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caminho);
+        tut1 = MapaDeTeste();
+        tut1.saidabaixo = "c:\\velmora\\hostil.rpg";
+        hostil = MapaDeTeste();
+        // The exit is tut1's own; the picture and the tune belong to the map behind it.
+        (caso.campo == &MapaDeTeste::saidabaixo ? tut1 : hostil).*caso.campo = caso.caminho;
+        caixas.clear();
+        comecar();
+        andar(&TForm1::Baixo1Click);
+        EXPECT_EQ(caixas.errors(), std::vector<std::string>{caso.erro});
+        form.reset();
+    }
+}
