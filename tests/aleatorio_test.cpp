@@ -116,8 +116,8 @@ std::filesystem::path nohospedeiro(const std::string& caminhodojogo) {
 }
 
 // The world's maps as the game names them: the first map, and every exit, portal and key
-// destination that the drive's map files name; kept as the host files they are read from.
-std::set<std::filesystem::path> mapasdomundo() {
+// destination that the drive's map files name.
+std::set<std::string> mapasdomundo() {
     std::set<std::string> nomes{std::string(primeiromapa)};
     const auto pasta = platform::driveFolder() / "velmora";
     for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
@@ -132,6 +132,11 @@ std::set<std::filesystem::path> mapasdomundo() {
             }
         }
     }
+    return nomes;
+}
+
+// The same maps as the host files the game reads.
+std::set<std::filesystem::path> arquivosdomundo(const std::set<std::string>& nomes) {
     std::set<std::filesystem::path> arquivos;
     for (const auto& nome : nomes) {
         const auto arquivo = nohospedeiro(nome);
@@ -139,6 +144,24 @@ std::set<std::filesystem::path> mapasdomundo() {
         arquivos.insert(arquivo);
     }
     return arquivos;
+}
+
+// A saved game of a new player standing in the middle of that map, so that the random player
+// reaches the whole world and not only the maps around the first one.
+std::string jogonovoem(const std::string& mapa) {
+    tjogosalvo jogo;
+    jogo.x = 160;
+    jogo.y = 120;
+    jogo.experiencia = 100;
+    jogo.exp = "100";
+    jogo.nivel = "0";
+    jogo.hora = "0";
+    jogo.minuto = "0";
+    jogo.segundo = "0";
+    jogo.distancia = "0";
+    jogo.desenhos = jogadorinicial()->desenhos;
+    jogo.mapa = mapa;
+    return juntar(linhasdojogo(jogo));
 }
 
 // How a player gives up a battle that cannot end, or leaves one when his time is up: he stops the
@@ -223,7 +246,16 @@ class JogadorAleatorio {
 public:
     JogadorAleatorio(std::uint64_t semente, std::uint64_t total)
         : semente_(semente), total_(total), gerador_(semente),
-          pasta_(QFile::encodeName(arquivos_.path()).toStdString()), mundo_(mapasdomundo()) {}
+          pasta_(QFile::encodeName(arquivos_.path()).toStdString()) {
+        const auto nomes = mapasdomundo();
+        mundo_ = arquivosdomundo(nomes);
+        int k = 0;
+        for (const auto& mapa : nomes) {
+            const auto arquivo = pasta_ / ("mundo" + std::to_string(k++) + ".vlm");
+            escrever(arquivo, jogonovoem(mapa));
+            feitos_.push_back(arquivo);
+        }
+    }
 
     // Runs the whole stream; the failure's report, or nothing.
     std::optional<std::string> jogar();
@@ -308,6 +340,9 @@ private:
     // while it stays as the file gave it.
     std::map<std::string, std::string> rotulosdoarquivo_;
     bool listasdoarquivo_ = false;
+    // The life label and the strength as a victory left them, when its counter-blow came after
+    // the label was written; spared while both stay so.
+    std::optional<std::pair<std::string, std::int32_t>> vidadavitoria_;
     bool perdeu_ = false;
     bool desistiu_ = false;
     bool naluta_ = false;
@@ -366,6 +401,7 @@ void JogadorAleatorio::novoprograma() {
     ++contagem_.programas;
     rotulosdoarquivo_.clear();
     listasdoarquivo_ = false;
+    vidadavitoria_.reset();
     perdeu_ = false;
     desistiu_ = false;
     programa_->caixas.whileOpen = [this](const ScriptedMessageBoxes::Shown& caixa) {
@@ -444,7 +480,8 @@ std::string JogadorAleatorio::resumo() const {
           << " won, " << contagem_.derrotas << " lost, " << contagem_.desistencias << " given up), "
           << contagem_.caixasdeerro << " error boxes, " << contagem_.jogosabertos
           << " saved games and " << contagem_.personagensabertos << " characters opened, "
-          << contagem_.comandospoupados << " checks with file-given texts spared, maps visited:";
+          << contagem_.comandospoupados
+          << " checks spared for texts a file or a victory's counter-blow left, maps visited:";
     for (const auto& mapa : mapasvisitados_) {
         texto << ' ' << mapa;
     }
@@ -494,10 +531,17 @@ void JogadorAleatorio::verificar() {
         return;
     }
     const bool emluta = luta().isVisible();
-    if (emluta != naluta_) {
-        reprovar(emluta ? "the battle window stayed open after its battle"
-                        : "the battle window closed while its battle went on");
+    if (emluta && !naluta_) {
+        reprovar("the battle window stayed open after its battle");
         return;
+    }
+    if (!emluta && naluta_) {
+        if (form().mapa->pessoas[form().inimigo].ativo) {
+            reprovar("the battle window closed while its battle went on");
+            return;
+        }
+        // The victory writes the life label before the enemy's last counter-blow.
+        vidadavitoria_ = {caption(form().vida), form().jogador->forca};
     }
     mapasvisitados_.insert(form().mapa->arquivo);
     verificarlistas();
@@ -546,9 +590,14 @@ void JogadorAleatorio::verificarrotulos(bool emluta) {
         }
     }
     // In a battle the main window shows the strength from before it until the victory.
-    if (!emluta && caption(form().vida) != numerotexto(form().jogador->forca)) {
-        reprovar("the label vida shows " + caption(form().vida) + " for a strength of " +
-                 numerotexto(form().jogador->forca));
+    const auto vida = caption(form().vida);
+    const auto forca = form().jogador->forca;
+    if (vida == numerotexto(forca)) {
+        vidadavitoria_.reset();
+    } else if (vidadavitoria_ && *vidadavitoria_ == std::pair{vida, forca}) {
+        ++contagem_.comandospoupados;
+    } else if (!emluta) {
+        reprovar("the label vida shows " + vida + " for a strength of " + numerotexto(forca));
     }
     const auto experiencia = caption(form().exp);
     if (experiencia != numerotexto(form().jogador->experiencia) && !poupado("exp", experiencia)) {
