@@ -241,6 +241,18 @@ const std::vector<std::string> numerosenormes = {
     "$7FFFFFFF",  "0x80000000",  "1e9999",     "1000000000",           "-1000000000",
 };
 
+// The arrow keys' and Shift+arrow keys' commands.
+const std::array<std::pair<const char*, QAction * TForm1::*>, 8> comandosdeandar = {{
+    {"Baixo1 (Down)", &TForm1::Baixo1},
+    {"Cima1 (Up)", &TForm1::Cima1},
+    {"Direita1 (Right)", &TForm1::Direita1},
+    {"Esquerda1 (Left)", &TForm1::Esquerda1},
+    {"Baixo2 (Shift+Down)", &TForm1::Baixo2},
+    {"Cima2 (Shift+Up)", &TForm1::Cima2},
+    {"Direita2 (Shift+Right)", &TForm1::Direita2},
+    {"Esquerda2 (Shift+Left)", &TForm1::Esquerda2},
+}};
+
 // Plays one long random session: the commands, the player's answers, and the checks.
 class JogadorAleatorio {
 public:
@@ -293,6 +305,7 @@ private:
     void verificarrotulos(bool naluta);
     void verificarmapa();
     void verificarluta();
+    bool podeandar();
 
     void andar();
     void usar();
@@ -352,6 +365,7 @@ private:
         std::uint64_t programas = 0;
         std::uint64_t derrotas = 0;
         std::uint64_t desistencias = 0;
+        std::uint64_t parados = 0;
         std::uint64_t lutas = 0;
         std::uint64_t vitorias = 0;
         std::uint64_t caixasdeerro = 0;
@@ -478,6 +492,7 @@ std::string JogadorAleatorio::resumo() const {
     texto << "seed " << semente_ << ": " << iniciados_ << " commands, " << contagem_.programas
           << " program starts, " << contagem_.lutas << " battles (" << contagem_.vitorias
           << " won, " << contagem_.derrotas << " lost, " << contagem_.desistencias << " given up), "
+          << contagem_.parados << " restarts of a player who could walk no way, "
           << contagem_.caixasdeerro << " error boxes, " << contagem_.jogosabertos
           << " saved games and " << contagem_.personagensabertos << " characters opened, "
           << contagem_.comandospoupados
@@ -550,6 +565,18 @@ void JogadorAleatorio::verificar() {
     if (emluta) {
         verificarluta();
     }
+    if (!naluta_ && !podeandar()) {
+        // Each walking command that failed half-way stays switched off, by the rules; a player who
+        // can walk no way at all starts the program again.
+        ++contagem_.parados;
+        novoprograma();
+    }
+}
+
+bool JogadorAleatorio::podeandar() {
+    return std::any_of(comandosdeandar.begin(), comandosdeandar.end(), [this](const auto& comando) {
+        return (form().*comando.second)->isEnabled();
+    });
 }
 
 void JogadorAleatorio::verificarlistas() {
@@ -643,20 +670,10 @@ void JogadorAleatorio::verificarluta() {
 // The arrow keys' and Shift+arrow keys' commands, as the keys and the menu trigger them. A player
 // mostly keeps on the way he is going.
 void JogadorAleatorio::andar() {
-    static const std::array<std::pair<const char*, QAction * TForm1::*>, 8> comandos = {{
-        {"Baixo1 (Down)", &TForm1::Baixo1},
-        {"Cima1 (Up)", &TForm1::Cima1},
-        {"Direita1 (Right)", &TForm1::Direita1},
-        {"Esquerda1 (Left)", &TForm1::Esquerda1},
-        {"Baixo2 (Shift+Down)", &TForm1::Baixo2},
-        {"Cima2 (Shift+Up)", &TForm1::Cima2},
-        {"Direita2 (Shift+Right)", &TForm1::Direita2},
-        {"Esquerda2 (Shift+Left)", &TForm1::Esquerda2},
-    }};
     if (sortear(6) == 0) {
-        direcao_ = static_cast<int>(sortear(comandos.size()));
+        direcao_ = static_cast<int>(sortear(comandosdeandar.size()));
     }
-    const auto& [nome, acao] = comandos[static_cast<std::size_t>(direcao_)];
+    const auto& [nome, acao] = comandosdeandar[static_cast<std::size_t>(direcao_)];
     comando(nome, [this, acao] { (form().*acao)->trigger(); });
 }
 
