@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -321,6 +322,7 @@ private:
     void atacar();
     void contagemdaluta();
     void relogiosnaluta();
+    void fecharluta();
 
     std::filesystem::path nomepara(const char* prefixo, const char* extensao);
     std::optional<std::filesystem::path> salvarcomo(const char* prefixo, const char* extensao,
@@ -978,7 +980,8 @@ void JogadorAleatorio::lutar() {
         }
         escolherentre({{10, &JogadorAleatorio::atacar},
                        {10, &JogadorAleatorio::contagemdaluta},
-                       {1, &JogadorAleatorio::relogiosnaluta}});
+                       {1, &JogadorAleatorio::relogiosnaluta},
+                       {1, &JogadorAleatorio::fecharluta}});
     }
     naluta_ = false;
     if (form().isVisible() && !perdeu_) {
@@ -1019,6 +1022,15 @@ void JogadorAleatorio::relogiosnaluta() {
         comando("timervida", [this] { form().timervida->tick(); });
     } else {
         comando("Timermusica after the tune ended", [this] { programa_->som.playToTheEnd(); });
+    }
+}
+
+// What a player tries on a window he wants to leave: Escape, and the window system's close.
+void JogadorAleatorio::fecharluta() {
+    if (moeda()) {
+        comando("Escape", [this] { QTest::keyClick(&luta(), Qt::Key_Escape); });
+    } else {
+        comando("the window system's close", [this] { luta().close(); });
     }
 }
 
