@@ -496,8 +496,8 @@ std::string JogadorAleatorio::resumo() const {
           << " won, " << contagem_.derrotas << " lost, " << contagem_.desistencias << " given up), "
           << contagem_.parados << " restarts of a player who could walk no way, "
           << contagem_.caixasdeerro << " error boxes, " << contagem_.jogosabertos
-          << " saved games and " << contagem_.personagensabertos << " characters opened, "
-          << contagem_.comandospoupados
+          << " saved games that read whole and " << contagem_.personagensabertos
+          << " character files offered, " << contagem_.comandospoupados
           << " checks spared for texts a file or a victory's counter-blow left, maps visited:";
     for (const auto& mapa : mapasvisitados_) {
         texto << ' ' << mapa;
@@ -964,7 +964,9 @@ void JogadorAleatorio::abrirpersonagem() {
         form().AbRiR2->trigger();
         programa_->dialogos.answers.clear();
     });
-    ++contagem_.personagensabertos;
+    if (escolhido) {
+        ++contagem_.personagensabertos;
+    }
 }
 
 // The battle window's script: commands at random until the battle ends by its rules.
