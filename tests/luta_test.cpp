@@ -339,6 +339,30 @@ TEST_F(Batalha, AccuracyGrowsByATenthUpToOneHundred) {
     }
 }
 
+// The window has no control to close it; Escape and the window system's close, which a dialog
+// takes as a cancel, end no battle either.
+TEST_F(Batalha, NeitherEscapeNorClosingTheWindowLeavesTheBattle) {
+    form->timerjogo->setEnabled(true);
+    auto& p = inimigo(30);
+    janelas.whileOpen = [&](QDialog&) {
+        QTest::keyClick(luta.get(), Qt::Key_Escape);
+        EXPECT_TRUE(luta->isVisible()) << "Escape";
+        luta->close();
+        EXPECT_TRUE(luta->isVisible()) << "the window system's close";
+        while (luta->isVisible() && form->isVisible()) {
+            atacar();
+        }
+    };
+    form->show();
+    form->guardado([&] { form->conversa(); });
+    EXPECT_FALSE(p.ativo) << "fought to the victory";
+    for (auto* comando : {form->Cima1, form->Baixo1, form->Direita1, form->Esquerda1}) {
+        EXPECT_TRUE(comando->isEnabled()) << comando->objectName().toStdString();
+    }
+    EXPECT_TRUE(form->timerjogo->Enabled());
+    EXPECT_TRUE(caixas.errors().empty());
+}
+
 TEST_F(Batalha, ADefeatIsTheLastBoxAndEndsTheProgram) {
     form->jogador->forca = 5;
     inimigo(200);

@@ -21,6 +21,10 @@ public:
 
     void iniciarluta(std::uint8_t i) override;
     void AtacarClick();
+    // The window has no way out but victory and defeat: Escape and the window system's close,
+    // which a dialog takes as a cancel, would leave the enemy standing and the main window with
+    // its move commands off and its clock stopped.
+    void reject() override {}
     void Timer1Timer();
 
     // The player's blow with the weapon selected in the main window.
