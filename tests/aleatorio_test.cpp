@@ -125,7 +125,7 @@ std::set<std::string> mapasdomundo() {
         if (entrada.path().extension() != ".rpg") {
             continue;
         }
-        const tmapa mapa(entrada.path().string());
+        const tmapa mapa("c:\\velmora\\" + entrada.path().filename().string());
         for (const auto* saida : {&mapa.saidacima, &mapa.saidadireita, &mapa.saidaesquerda,
                                   &mapa.saidabaixo, &mapa.portal, &mapa.itemmapa.ondeir}) {
             if (*saida != "NENHUM") {
