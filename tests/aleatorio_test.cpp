@@ -13,7 +13,9 @@
 #include "platform/gamepath.h"
 #include "platform/qttext.h"
 #include "platform/random.h"
+#include "support/arquivos.h"
 #include "support/scripted.h"
+#include "support/tempdrive.h"
 #include "text/strnum.h"
 
 #include <QAction>
@@ -69,16 +71,6 @@ std::uint64_t doambiente(const char* nome, std::uint64_t padrao) {
     return std::strtoull(texto, nullptr, 10);
 }
 
-std::string ler(const std::filesystem::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void escrever(const std::filesystem::path& arquivo, std::string_view bytes) {
-    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::vector<std::string> linhasde(const std::string& bytes) {
     std::vector<std::string> linhas;
     std::size_t inicio = 0;
@@ -92,14 +84,6 @@ std::vector<std::string> linhasde(const std::string& bytes) {
         inicio = fim + 2;
     }
     return linhas;
-}
-
-std::string juntar(const std::vector<std::string>& linhas) {
-    std::string bytes;
-    for (const auto& linha : linhas) {
-        bytes += linha + "\r\n";
-    }
-    return bytes;
 }
 
 std::string nomedotipo(const std::type_info& tipo) {
@@ -162,7 +146,7 @@ std::string jogonovoem(const std::string& mapa) {
     jogo.distancia = "0";
     jogo.desenhos = jogadorinicial()->desenhos;
     jogo.mapa = mapa;
-    return juntar(linhasdojogo(jogo));
+    return crlfLines(linhasdojogo(jogo));
 }
 
 // How a player gives up a battle that cannot end, or leaves one when his time is up: he stops the
@@ -869,7 +853,7 @@ std::filesystem::path JogadorAleatorio::danificar(const std::filesystem::path& o
             std::swap(linhas[a], linhas[b]);
             como << " with lines " << a + 1 << " and " << b + 1 << " swapped";
         }
-        bytes = juntar(linhas);
+        bytes = crlfLines(linhas);
         break;
     }
     case 4: {
@@ -880,7 +864,7 @@ std::filesystem::path JogadorAleatorio::danificar(const std::filesystem::path& o
             linhas[linha] = comocodigo(caminho);
             como << " naming \"" << caminho << "\" in line " << linha + 1;
         }
-        bytes = juntar(linhas);
+        bytes = crlfLines(linhas);
         break;
     }
     default: {
@@ -893,7 +877,7 @@ std::filesystem::path JogadorAleatorio::danificar(const std::filesystem::path& o
             linhas[linha] = comocodigo(enorme);
             como << " with " << enorme << " in line " << linha + 1;
         }
-        bytes = juntar(linhas);
+        bytes = crlfLines(linhas);
         break;
     }
     }

@@ -17,12 +17,6 @@ using namespace platform::literals;
 
 namespace {
 
-void escrever(const std::filesystem::path& arquivo, std::string_view bytes) {
-    std::filesystem::create_directories(arquivo.parent_path());
-    std::ofstream out(arquivo, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::string grafico(const char* nome) {
     return "c:\\velmora\\gráficos\\"_cp1252 + nome + ".bmp";
 }
