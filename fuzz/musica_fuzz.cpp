@@ -36,6 +36,18 @@ void playBriefly() {
 
 } // namespace
 
+// The audio library's FLAC reader makes its resampling stream while it reads the file's header and
+// forgets it when the file ends before the header does (about 8 KB for each such file opened):
+// fuzz/regressions/musica/ keeps one. Nothing the game holds can free it, so that leak alone is
+// let through. Seeing where it was made takes the full stack, through libraries built without
+// frame pointers.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:FLAC__stream_decoder_process_until_end_of_metadata\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     static int argc = 1;
