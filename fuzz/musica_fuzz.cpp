@@ -39,10 +39,10 @@ void playBriefly() {
 // The audio library's FLAC reader makes its resampling stream while it reads the file's header and
 // forgets it when the file ends before the header does (about 8 KB for each such file opened):
 // fuzz/regressions/musica/ keeps one. Nothing the game holds can free it, so that leak alone is
-// let through. Seeing where it was made takes the full stack, through libraries built without
-// frame pointers.
+// let through. Seeing where it was made takes the slow stack walk, through libraries built without
+// frame pointers; eight frames reach the FLAC reader and keep the walk affordable.
 extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
+    return "fast_unwind_on_malloc=0:malloc_context_size=8";
 }
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:FLAC__stream_decoder_process_until_end_of_metadata\n";
