@@ -6,15 +6,17 @@
 #include "platform/pictures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
 
-constexpr const char* gamePath = "c:\\figura.bmp";
 constexpr int boxSide = 150;
 
 // The decoders' complaints about a broken file are the expected outcome and would bury the
@@ -34,7 +36,19 @@ void stampAsNewFile(const std::filesystem::path& file) {
     ::utimensat(AT_FDCWD, file.c_str(), times, 0);
 }
 
-void drawStretched(bool transparent) {
+// The game decodes a picture by its name's suffix. Each input is named after the format its first
+// bytes look like, so that every decoder a map could reach is reached; bytes like none go to the
+// bitmap reader, which is what the game's own pictures use.
+std::string fileNameFor(const std::uint8_t* data, std::size_t size) {
+    auto bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const auto format = QImageReader::imageFormat(&buffer);
+    return "figura." + (format.isEmpty() ? std::string("bmp") : format.toStdString());
+}
+
+void drawStretched(const std::string& gamePath, bool transparent) {
     platform::PictureBox box(nullptr);
     box.setStretch(true);
     box.setTransparent(transparent);
@@ -59,13 +73,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    writeInput("figura.bmp", data, size);
-    stampAsNewFile(fuzzDrive() / "figura.bmp");
+    const auto fileName = fileNameFor(data, size);
+    writeInput(fileName.c_str(), data, size);
+    stampAsNewFile(fuzzDrive() / fileName);
+    const auto gamePath = "c:\\" + fileName;
     try {
         static_cast<void>(platform::loadPicture(gamePath));
         static_cast<void>(platform::loadTransparentPicture(gamePath));
-        drawStretched(false);
-        drawStretched(true);
+        drawStretched(gamePath, false);
+        drawStretched(gamePath, true);
     } catch (const platform::GameError&) {
     }
     return 0;
