@@ -12,8 +12,8 @@
 
 namespace {
 
-// No known extension: the library then tells the kind of tune from its first bytes, so every
-// decoder it has is in reach, not just the one a name would pick.
+// The device hands the library the tune's bytes, not its name, and the library tells the kind of
+// tune from its first bytes: every decoder it has is in reach whatever the name.
 constexpr const char* gamePath = "c:\\toque.som";
 
 // The silent driver mixes one buffer (2048 frames at 22050 Hz, about 93 ms) at a time, in real
