@@ -41,8 +41,13 @@ void playBriefly() {
 // fuzz/regressions/musica/ keeps one. Nothing the game holds can free it, so that leak alone is
 // let through. Seeing where it was made takes the slow stack walk, through libraries built without
 // frame pointers; eight frames reach the FLAC reader and keep the walk affordable.
+//
+// A WAV whose header claims a sample rate in the billions makes the audio library's converter ask
+// calloc for a count that wraps (fuzz/regressions/musica/ keeps one). The C library answers such a
+// request with NULL and the library then refuses the tune, which the game shows as its error; the
+// sanitizer's allocator is told to answer the same way instead of stopping the run.
 extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0:malloc_context_size=8";
+    return "fast_unwind_on_malloc=0:malloc_context_size=8:allocator_may_return_null=1";
 }
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:FLAC__stream_decoder_process_until_end_of_metadata\n";
