@@ -301,6 +301,10 @@ private:
     void abrirjogo();
     void salvarpersonagem();
     void abrirpersonagem();
+    void salvar(QAction* TForm1::*acao, std::string descricao, const char* prefixo,
+                const char* extensao);
+    void acionarcomdialogo(QAction* TForm1::*acao,
+                           const std::optional<std::filesystem::path>& escolhido);
 
     void lutar();
     void atacar();
@@ -759,29 +763,28 @@ JogadorAleatorio::salvarcomo(const char* prefixo, const char* extensao, std::str
 }
 
 void JogadorAleatorio::salvarjogo() {
-    std::string descricao = "Salvarcomo1 (Ctrl+S)";
-    const auto escolhido = salvarcomo("jogo", ".vlm", descricao);
-    comando(descricao, [this, escolhido] {
-        programa_->dialogos.answers = {escolhido};
-        form().Salvarcomo1->trigger();
-        programa_->dialogos.answers.clear();
-    });
-    if (escolhido) {
-        lembrarfeito(comextensao(*escolhido, ".vlm"));
-    }
+    salvar(&TForm1::Salvarcomo1, "Salvarcomo1 (Ctrl+S)", "jogo", ".vlm");
 }
 
 void JogadorAleatorio::salvarpersonagem() {
-    std::string descricao = "SaLvAr1";
-    const auto escolhido = salvarcomo("heroi", ".per", descricao);
-    comando(descricao, [this, escolhido] {
-        programa_->dialogos.answers = {escolhido};
-        form().SaLvAr1->trigger();
-        programa_->dialogos.answers.clear();
-    });
+    salvar(&TForm1::SaLvAr1, "SaLvAr1", "heroi", ".per");
+}
+
+void JogadorAleatorio::salvar(QAction* TForm1::*acao, std::string descricao, const char* prefixo,
+                              const char* extensao) {
+    const auto escolhido = salvarcomo(prefixo, extensao, descricao);
+    comando(descricao, [this, acao, escolhido] { acionarcomdialogo(acao, escolhido); });
     if (escolhido) {
-        lembrarfeito(comextensao(*escolhido, ".per"));
+        lembrarfeito(comextensao(*escolhido, extensao));
     }
+}
+
+// The file dialog the action opens answers with the chosen file, or cancels.
+void JogadorAleatorio::acionarcomdialogo(QAction* TForm1::*acao,
+                                         const std::optional<std::filesystem::path>& escolhido) {
+    programa_->dialogos.answers = {escolhido};
+    (form().*acao)->trigger();
+    programa_->dialogos.answers.clear();
 }
 
 void JogadorAleatorio::lembrarfeito(const std::filesystem::path& arquivo) {
@@ -893,9 +896,7 @@ void JogadorAleatorio::abrirjogo() {
     std::string descricao = "Abrir1 (Ctrl+A)";
     const auto escolhido = arquivoparaabrir(descricao);
     comando(descricao, [this, escolhido] {
-        programa_->dialogos.answers = {escolhido};
-        form().Abrir1->trigger();
-        programa_->dialogos.answers.clear();
+        acionarcomdialogo(&TForm1::Abrir1, escolhido);
         if (escolhido) {
             lembrarjogoaberto(*escolhido);
         }
@@ -943,11 +944,7 @@ void JogadorAleatorio::lembrarjogoaberto(const std::filesystem::path& arquivo) {
 void JogadorAleatorio::abrirpersonagem() {
     std::string descricao = "AbRiR2";
     const auto escolhido = arquivoparaabrir(descricao);
-    comando(descricao, [this, escolhido] {
-        programa_->dialogos.answers = {escolhido};
-        form().AbRiR2->trigger();
-        programa_->dialogos.answers.clear();
-    });
+    comando(descricao, [this, escolhido] { acionarcomdialogo(&TForm1::AbRiR2, escolhido); });
     if (escolhido) {
         ++contagem_.personagensabertos;
     }

@@ -1,6 +1,6 @@
 # Shared steps of the real-program checks that start the game in a virtual X display. Source it;
 # it exits 77 (skipped) where Xvfb or xdotool is missing, and cleans up after itself on exit.
-#   start_xvfb; start_game COMMAND...; wait_for_main_window; wait_for_game_end SECONDS
+#   start_xvfb [SCREEN]; start_game COMMAND...; wait_for_main_window; wait_for_game_end SECONDS
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -20,9 +20,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# SCREEN is width x height x depth, 1024x768x24 unless given.
 start_xvfb() {
+    local screen=${1:-1024x768x24}
     local display_file="$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
+    # By default the server resets whenever its last client leaves, and drops whoever connected
+    # during that reset. Every xdotool poll is such a last client, so without -noreset a game
+    # starting meanwhile could fail to connect or never show its window.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" \
+        2>"$work/xvfb.log" &
     xvfb=$!
     local deadline=$((SECONDS + 10))
     while [ ! -s "$display_file" ] && [ "$SECONDS" -lt "$deadline" ]; do
