@@ -14,7 +14,7 @@
 #include "platform/qttext.h"
 #include "platform/random.h"
 #include "support/arquivos.h"
-#include "support/scripted.h"
+#include "support/programa.h"
 #include "support/tempdrive.h"
 #include "text/strnum.h"
 
@@ -153,26 +153,6 @@ std::string jogonovoem(const std::string& mapa) {
 // program. It is no game error, so the guard it passes through shows it as an unknown one; the box
 // check below knows it.
 struct Desistencia {};
-
-// The two windows of one run of the program, with the player's side of the services in scripts.
-struct Programa {
-    Programa() {
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
-        luta = std::make_unique<TForm2>(*form, janelas);
-        form->luta = luta.get();
-        form->show();
-    }
-    ~Programa() { luta.reset(); }
-    Programa(const Programa&) = delete;
-    Programa& operator=(const Programa&) = delete;
-
-    ScriptedMessageBoxes caixas;
-    ScriptedFileDialogs dialogos;
-    RecordingMusicDevice som;
-    ScriptedModalWindows janelas;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> luta;
-};
 
 // The labels that the rules read as numbers, and how each is written.
 struct Rotulo {
@@ -336,7 +316,7 @@ private:
     std::set<std::filesystem::path> mundo_;
     std::map<std::string, bool> mapadomundo_;
 
-    std::unique_ptr<Programa> programa_;
+    std::unique_ptr<ProgramaDeTeste> programa_;
     // What an opened saved game put into the window as the file had it, which the rules take
     // without a check: label texts that are no numbers (or an experience label that is not the
     // experience), and carried-item sections of different lengths. Each is spared the checks only
@@ -401,7 +381,9 @@ void JogadorAleatorio::escolherentre(const std::vector<Opcao>& opcoes) {
 // A fresh start of the program, as after a defeat.
 void JogadorAleatorio::novoprograma() {
     programa_.reset();
-    programa_ = std::make_unique<Programa>();
+    programa_ = std::make_unique<ProgramaDeTeste>();
+    programa_->criarjanelas();
+    programa_->form->show();
     ++contagem_.programas;
     rotulosdoarquivo_.clear();
     listasdoarquivo_ = false;

@@ -1,25 +1,24 @@
 // The windows drawn at a whole factor: CTest runs this program once per factor, with the factor
 // stored in the settings as the player would have chosen it, because the toolkit takes its scale
 // when the program starts.
-#include "battle/luta.h"
 #include "game/princ.h"
 #include "platform/gamepath.h"
 #include "platform/usersettings.h"
 #include "platform/zoom.h"
 #include "support/casapropria.h"
 #include "support/mundo.h"
-#include "support/scripted.h"
+#include "support/programa.h"
 
 #include <QApplication>
 #include <cstdlib>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
 int fator = 1;
 
-class Zoom : public ::testing::Test {
+class Zoom : public ::testing::Test, protected ProgramaDeTeste {
 protected:
     void SetUp() override {
         // A background of single-pixel stripes: any smoothing of the scene would blend them.
@@ -34,21 +33,13 @@ protected:
             QString::fromStdString(platform::resolveGamePath("c:\\velmora\\fundo.bmp").string()),
             "BMP"));
         mundo.mapa("c:\\velmora\\tut1.rpg", MapaDeTeste());
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
-        luta = std::make_unique<TForm2>(*form, janelas);
-        form->luta = luta.get();
+        criarjanelas();
         form->timerjogo->setEnabled(false);
         form->FormCreate();
         form->show();
     }
 
     MundoDeTeste mundo;
-    ScriptedMessageBoxes caixas;
-    ScriptedFileDialogs dialogos;
-    RecordingMusicDevice som;
-    ScriptedModalWindows janelas;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> luta;
 };
 
 } // namespace

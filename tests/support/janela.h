@@ -1,17 +1,15 @@
 #pragma once
 
-#include "battle/luta.h"
 #include "game/princ.h"
 #include "support/mundo.h"
-#include "support/scripted.h"
+#include "support/programa.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
-#include <memory>
 
 // The main window on a small test world, with scripted boxes and dialogs and a recording music
 // device. The timers stay still unless a test calls their handlers.
-class Janela : public ::testing::Test {
+class Janela : public ::testing::Test, protected ProgramaDeTeste {
 protected:
     // Writes tut1 as the test has shaped it and runs the start-up.
     void comecar() {
@@ -23,14 +21,6 @@ protected:
         form->FormCreate();
     }
 
-    // Both windows, as the program makes them, with the timers running.
-    void criarjanelas() {
-        luta.reset();
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
-        luta = std::make_unique<TForm2>(*form, janelas);
-        form->luta = luta.get();
-    }
-
     void colocar(std::int32_t x, std::int32_t y) {
         form->jogador->x = x;
         form->jogador->y = y;
@@ -40,11 +30,4 @@ protected:
 
     MundoDeTeste mundo;
     MapaDeTeste tut1;
-    ScriptedMessageBoxes caixas;
-    ScriptedFileDialogs dialogos;
-    RecordingMusicDevice som;
-    ScriptedModalWindows janelas;
-    std::unique_ptr<TForm1> form;
-    // Owned by the main window as a Qt child; this handle is released before the window goes.
-    std::unique_ptr<TForm2> luta;
 };

@@ -44,19 +44,13 @@ std::string mapaalem(const tmapa& mapa, std::uint8_t direcao, std::int32_t& x, s
 } // namespace
 
 JogadorDeTeste::JogadorDeTeste() {
-    form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
-    luta = std::make_unique<TForm2>(*form, janelas);
-    form->luta = luta.get();
+    criarjanelas();
     form->timerjogo->setEnabled(false);
     form->Timermusica->setEnabled(false);
     form->timervida->setEnabled(false);
     janelas.whileOpen = [this](QDialog&) { lutar(); };
     form->show();
     form->guardado([this] { form->FormCreate(); });
-}
-
-JogadorDeTeste::~JogadorDeTeste() {
-    luta.reset();
 }
 
 std::optional<std::vector<const JogadorDeTeste::Passo*>>

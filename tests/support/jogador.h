@@ -1,11 +1,8 @@
 #pragma once
 
-#include "battle/luta.h"
-#include "game/princ.h"
-#include "support/scripted.h"
+#include "support/programa.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +11,9 @@
 // commands, "&Usar", the weapon list and "Atacar" — never by writing into the game's state. It
 // finds its way with the game's own step rules, and keeps clear of the persons it is not going to
 // meet. The timers stand still, so the persons stand where the map puts them.
-class JogadorDeTeste {
+class JogadorDeTeste : public ProgramaDeTeste {
 public:
     JogadorDeTeste();
-    ~JogadorDeTeste();
 
     // Walks until a step takes him into that map (the path as the game names it).
     void irpara(const std::string& mapa);
@@ -36,12 +32,6 @@ public:
     std::vector<std::string> ouvido();
     bool ouviu(const std::string& texto) const;
 
-    ScriptedMessageBoxes caixas;
-    ScriptedFileDialogs dialogos;
-    RecordingMusicDevice som;
-    ScriptedModalWindows janelas;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> luta;
     int lutas = 0;
     int passosdados = 0;
     // Off, he takes the shortest way and meets whoever stands on it, as a hurried player does.
