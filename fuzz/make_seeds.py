@@ -31,9 +31,23 @@ def write(target, name, data):
         out.write(data)
 
 
+def lines_bytes(lines, end=CRLF):
+    """Every line ends with `end`, the last one too."""
+    return b"".join(line + end for line in lines)
+
+
 def text(lines, end=CRLF):
-    """Game text is Windows-1252; every line ends with `end`, the last one too."""
-    return b"".join(line.encode("cp1252") + end for line in lines)
+    """Game text is Windows-1252."""
+    return lines_bytes((line.encode("cp1252") for line in lines), end)
+
+
+# A map's persons and a saved game list the eight poses in one order, a character file in another.
+POSES = ("tras", "dir", "esq", "frente", "tras2", "dir2", "esq2", "frente2")
+CHARACTER_POSES = ("tras", "frente", "dir", "esq", "tras2", "frente2", "dir2", "esq2")
+
+
+def pictures(prefix, poses=POSES):
+    return [f"{prefix}{pose}.bmp" for pose in poses]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -55,8 +69,7 @@ def grid(rows=24, cols=32):
 
 
 def person(forca="10", x="50", y="50", fala="Olá, recruta!", anda="F", ativo="V", nome="Soldado"):
-    frames = [f"c:\\velmora\\{nome.lower()}_{pose}.bmp" for pose in
-              ("tras", "dir", "esq", "frente", "tras2", "dir2", "esq2", "frente2")]
+    frames = pictures(f"c:\\velmora\\{nome.lower()}_")
     return [forca, x, y, fala] + frames + [anda, ativo, nome]
 
 
@@ -145,15 +158,10 @@ def scramble(line):
 def character(nome="Heitor Vaz", forca="1000", experiencia="10", atributo1="0", atributo2="2",
               colisao="3", passo="1", largura="50", altura="50", x="100", y="100", direcao="S",
               quadro="1", guarda="S"):
-    pictures = [f"c:\\velmora\\gráficos\\{pose}.bmp" for pose in
-                ("tras", "frente", "dir", "esq", "tras2", "frente2", "dir2", "esq2")]
-    fields = [nome, forca, experiencia, atributo1, atributo2, colisao] + pictures + \
+    fields = [nome, forca, experiencia, atributo1, atributo2, colisao] + \
+             pictures("c:\\velmora\\gráficos\\", CHARACTER_POSES) + \
              [passo, largura, altura, x, y, direcao, quadro]
     return [scramble(f) for f in fields] + [guarda.encode("cp1252")]
-
-
-def lines_bytes(lines, end=CRLF):
-    return b"".join(line + end for line in lines)
 
 
 def make_characters():
@@ -193,9 +201,8 @@ def make_characters():
 def saved_game(x="120", y="90", experiencia="37", itens=("Cantil", "Revólver"),
                ondeir=("", ""), ondeusar=("25", "0"), coletados=("Chave", "Cantil")):
     labels = ["37", "2", "0", "12", "5", "140"]
-    pictures = [f"c:\\velmora\\gráficos\\{pose}.bmp" for pose in
-                ("tras", "dir", "esq", "frente", "tras2", "dir2", "esq2", "frente2")]
-    lines = [x, y, experiencia] + labels + pictures + ["c:\\velmora\\tut1.rpg"]
+    lines = [x, y, experiencia] + labels + pictures("c:\\velmora\\gráficos\\") + \
+        ["c:\\velmora\\tut1.rpg"]
     sections = []
     for section in (itens, ondeir, ondeusar):
         sections += list(section) + ["-"]
