@@ -149,8 +149,9 @@ TEST_F(SilentSdl, ATuneOfUnknownLengthPlaysToItsEndBeforeItStandsThereAndPlaysAg
 }
 
 // Tunes from a map somebody sent. Those the library cannot take are refused with its reason, at
-// the open or at the first play, and leave the game silent; a tune cut short in its sound plays
-// what it holds and comes to its end like any other, so the game's loop goes on.
+// the open or at the first play, and leave the game silent; so are those whose header claims a
+// channel count that would stop the library, before it sees them. A tune cut short in its sound
+// plays what it holds and comes to its end like any other, so the game's loop goes on.
 TEST_F(SilentSdl, HostileTunesAreRefusedOrPlayWhatTheyHold) {
     const auto nota = lerfixture("nota.ogg");
     ASSERT_FALSE(nota.empty());
@@ -172,6 +173,11 @@ TEST_F(SilentSdl, HostileTunesAreRefusedOrPlayWhatTheyHold) {
         {"soocabecalho.wav", wav(500).substr(0, 20), Desfecho::recusadaaoabrir},
         {"ruido.wav", ruido(4096, 3), Desfecho::recusadaaoabrir},
         {"riffruido.wav", "RIFF" + ruido(4096, 4), Desfecho::recusadaaoabrir},
+        {"semcanais.wav", wav(100, 0), Desfecho::recusadaaoabrir},
+        {"256canais.wav", wav(100, 256), Desfecho::recusadaaoabrir},
+        {"semcanais.aif", aiff(0), Desfecho::recusadaaoabrir},
+        {"estereo.wav", wav(100, 2), Desfecho::tocaateofim},
+        {"mono.aif", aiff(1), Desfecho::tocaateofim},
     };
     const auto falha = [](const auto& acao) {
         try {

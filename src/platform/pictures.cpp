@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include "platform/byteorder.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
 #include "platform/hostfile.h"
@@ -84,14 +85,6 @@ bool withinLargestSide(QSize size) {
 QByteArray formatNamedBy(const std::filesystem::path& host) {
     const auto suffix = host.extension().string();
     return QByteArray::fromStdString(suffix.empty() ? suffix : suffix.substr(1)).toLower();
-}
-
-std::uint64_t littleEndian(const std::string& bytes, std::size_t at, int size) {
-    std::uint64_t value = 0;
-    for (int i = size - 1; i >= 0; --i) {
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
 }
 
 // What a bitmap's headers claim, read before the decoder is trusted with it.

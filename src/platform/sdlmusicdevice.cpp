@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/gamepath.h"
 #include "platform/hostfile.h"
+#include "platform/tuneheader.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -177,7 +178,9 @@ void SdlMusicDevice::openNow(const std::string& gamePath) {
     // Read by the game's own rules first, a FIFO or a device can never hold the library up.
     try {
         tune_ = readGameFile(resolveGamePath(gamePath));
+        checkTuneHeader(tune_);
     } catch (const GameError& error) {
+        tune_.clear();
         throw GameError(cannotOpen(gamePath) + error.what());
     }
     music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(tune_.data(), static_cast<int>(tune_.size())), 1);

@@ -7,34 +7,50 @@
 #include <random>
 #include <string>
 
-// A short silent tune as a WAV file: 16-bit mono at 22050 Hz.
-inline std::string wav(int milissegundos) {
+// Numbers as the tune formats write them: little-endian in a WAV, big-endian in an AIFF.
+inline std::string littleendian(std::uint32_t valor, int bytes) {
+    std::string texto;
+    for (int i = 0; i < bytes; ++i) {
+        texto += static_cast<char>((valor >> (8 * i)) & 0xFF);
+    }
+    return texto;
+}
+
+inline std::string bigendian(std::uint32_t valor, int bytes) {
+    std::string texto;
+    for (int i = bytes - 1; i >= 0; --i) {
+        texto += static_cast<char>((valor >> (8 * i)) & 0xFF);
+    }
+    return texto;
+}
+
+// A WAV's format chunk whole, with its name and length: 16-bit PCM at 22050 Hz.
+inline std::string formatowav(std::uint16_t canais) {
+    return "fmt " + littleendian(16, 4) + littleendian(1, 2) + littleendian(canais, 2) +
+           littleendian(22050, 4) + littleendian(44100u * canais, 4) +
+           littleendian(2u * canais, 2) + littleendian(16, 2);
+}
+
+// A short silent tune as a WAV file: 16-bit at 22050 Hz, mono unless the header claims more. The
+// sound is as long as mono takes, whatever the claim.
+inline std::string wav(int milissegundos, std::uint16_t canais = 1) {
     const std::uint32_t amostras = static_cast<std::uint32_t>(22050 * milissegundos / 1000);
     const std::uint32_t dados = amostras * 2;
-    std::string bytes;
-    const auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
-        }
-    };
-    const auto u16 = [&](std::uint16_t v) {
-        bytes += static_cast<char>(v & 0xFF);
-        bytes += static_cast<char>(v >> 8);
-    };
-    bytes += "RIFF";
-    u32(36 + dados);
-    bytes += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(44100);
-    u16(2);
-    u16(16);
-    bytes += "data";
-    u32(dados);
-    bytes += std::string(dados, '\0');
-    return bytes;
+    return "RIFF" + littleendian(36 + dados, 4) + "WAVE" + formatowav(canais) + "data" +
+           littleendian(dados, 4) + std::string(dados, '\0');
+}
+
+// A short silent tune as an AIFF file: 16-bit at 22050 Hz, 0.1 s, with the channels it claims.
+inline std::string aiff(std::uint16_t canais) {
+    constexpr std::uint32_t amostras = 2205;
+    // 22050 as the format's ten-byte floating-point number.
+    const std::string taxa("\x40\x0D\xAC\x44\0\0\0\0\0\0", 10);
+    const std::string comum = "COMM" + bigendian(18, 4) + bigendian(canais, 2) +
+                              bigendian(amostras, 4) + bigendian(16, 2) + taxa;
+    const std::string som = "SSND" + bigendian(8 + amostras * 2, 4) + bigendian(0, 4) +
+                            bigendian(0, 4) + std::string(amostras * 2, '\0');
+    return "FORM" + bigendian(static_cast<std::uint32_t>(4 + comum.size() + som.size()), 4) +
+           "AIFF" + comum + som;
 }
 
 // Bytes that mean nothing, the same for the same seed.
