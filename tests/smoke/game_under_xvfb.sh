@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the real-program checks that start the game in a virtual X display. Source it;
 # it exits 77 (skipped) where Xvfb or xdotool is missing, and cleans up after itself on exit.
 #   start_xvfb [SCREEN]; start_game COMMAND...; wait_for_main_window; wait_for_game_end SECONDS
@@ -39,7 +40,8 @@ start_xvfb() {
         cat "$work/xvfb.log"
         exit 1
     fi
-    export DISPLAY=":$(head -n 1 "$display_file")"
+    DISPLAY=":$(head -n 1 "$display_file")"
+    export DISPLAY
     export QT_QPA_PLATFORM=xcb
     # The server has named its display; it must also answer there before a program can use it.
     deadline=$((SECONDS + 10))
@@ -105,6 +107,7 @@ wait_for_game_end() {
         exit 1
     fi
     wait "$game"
+    # shellcheck disable=SC2034 # read by the checks that source this
     status=$?
     game=""
 }
