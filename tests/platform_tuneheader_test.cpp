@@ -7,32 +7,23 @@
 
 namespace {
 
-// The reason the check gives, or "" when it leaves the tune to the audio library.
-std::string recusa(const std::string& bytes) {
+// The reason the tune is refused for, or "" when it goes on to the audio library.
+std::string recusa(std::string bytes) {
     try {
-        platform::checkTuneHeader(bytes);
+        platform::readyTuneForTheLibrary(bytes);
     } catch (const platform::GameError& erro) {
         return erro.what();
     }
     return "";
 }
 
-// A WAV of the chunks given, in that order.
-std::string riffwave(const std::string& pedacos) {
-    return "RIFF" + littleendian(static_cast<std::uint32_t>(4 + pedacos.size()), 4) + "WAVE" +
-           pedacos;
+// The tune as the audio library gets it.
+std::string pronta(std::string bytes) {
+    platform::readyTuneForTheLibrary(bytes);
+    return bytes;
 }
 
 const std::string dados = "data" + littleendian(400, 4) + std::string(400, '\0');
-
-// An AIFF with one more chunk of that name and body before the others.
-std::string aiffcom(const std::string& nome, const std::string& corpo, std::uint16_t canais) {
-    const auto resto = aiff(canais).substr(12);
-    const std::string pedaco = nome + bigendian(static_cast<std::uint32_t>(corpo.size()), 4) +
-                               corpo + (corpo.size() % 2 == 0 ? "" : std::string(1, '\0'));
-    return "FORM" + bigendian(static_cast<std::uint32_t>(4 + pedaco.size() + resto.size()), 4) +
-           "AIFF" + pedaco + resto;
-}
 
 } // namespace
 
@@ -69,10 +60,11 @@ TEST(TuneHeader, ChannelCountsTheAudioLibraryCannotHoldAreRefused) {
         {"a mono AIFF", aiff(1), ""},
         {"an AIFF of no channels", aiff(0), "the tune's header claims 0 sound channels"},
         {"an AIFF of 256 channels", aiff(256), "the tune's header claims 256 sound channels"},
-        {"an AIFF's common chunk after an odd chunk and its padding", aiffcom("NAME", "abc", 0),
-         "the tune's header claims 0 sound channels"},
+        {"an AIFF's common chunk after an odd chunk and its padding",
+         aiffcom(pedacoaiff("MARK", "abc"), 0), "the tune's header claims 0 sound channels"},
         {"a second common chunk, which the library reads over the first",
-         aiffcom("COMM", aiff(1).substr(20, 18), 0), "the tune's header claims 0 sound channels"},
+         aiffcom(pedacoaiff("COMM", aiff(1).substr(20, 18)), 0),
+         "the tune's header claims 0 sound channels"},
         {"an AIFF-C of no channels", "FORM" + aiff(0).substr(4, 4) + "AIFC" + aiff(0).substr(12),
          "the tune's header claims 0 sound channels"},
         {"an empty file", "", ""},
@@ -82,5 +74,54 @@ TEST(TuneHeader, ChannelCountsTheAudioLibraryCannotHoldAreRefused) {
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(recusa(caso.bytes), caso.motivo) << caso.descricao;
+    }
+}
+
+// The audio library reads these chunks whole and then trusts what they say: an AIFF name that
+// claims 4 GB overruns a buffer of none, a WAV's loop count runs past its chunk. The game never
+// uses them, so the library is given a filler chunk of the same length in their place, which it
+// skips; the sound is untouched.
+TEST(TuneHeader, ChunksTheGameNeverReadsAreHiddenFromTheAudioLibrary) {
+    const std::string lista = pedacowav("LIST", "INFOINAM" + littleendian(4, 4) + "Hino");
+    const std::string laco = pedacowav("smpl", std::string(28, '\0') + littleendian(100000, 4));
+    const std::string etiqueta = pedacowav("id3 ", "ID3\x04");
+    const auto semeles = riffwave(formatowav(1) + dados);
+    struct Caso {
+        const char* descricao;
+        std::string bytes;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"a WAV with only its format and sound", semeles, semeles},
+        {"a WAV's title list", riffwave(lista + formatowav(1) + dados),
+         riffwave("JUNK" + lista.substr(4) + formatowav(1) + dados)},
+        {"a WAV's loop points claiming 100000 loops", riffwave(formatowav(1) + laco + dados),
+         riffwave(formatowav(1) + "JUNK" + laco.substr(4) + dados)},
+        {"a WAV's tags after its sound", riffwave(formatowav(1) + dados + etiqueta),
+         riffwave(formatowav(1) + dados + "JUNK" + etiqueta.substr(4))},
+        {"a WAV's title list claiming 4 GB",
+         riffwave(formatowav(1) + dados + "LIST" + littleendian(0xFFFFFFFF, 4) + "INFO"),
+         riffwave(formatowav(1) + dados + "JUNK" + littleendian(0xFFFFFFFF, 4) + "INFO")},
+        {"a title list after a chunk of no length, where the library stops",
+         riffwave(formatowav(1) + dados + "junk" + littleendian(0, 4) + lista),
+         riffwave(formatowav(1) + dados + "junk" + littleendian(0, 4) + lista)},
+        {"the letters LIST inside the sound",
+         riffwave(formatowav(1) + pedacowav("data", "LIST" + littleendian(2, 4) + "IN")),
+         riffwave(formatowav(1) + pedacowav("data", "LIST" + littleendian(2, 4) + "IN"))},
+        {"an AIFF's name claiming 4 GB", aiffcom(pedacoaiff("NAME", "Hino", 0xFFFFFFFF), 1),
+         aiffcom(pedacoaiff("JUNK", "Hino", 0xFFFFFFFF), 1)},
+        {"an AIFF's author, copyright and tags",
+         aiffcom(pedacoaiff("AUTH", "Eu") + pedacoaiff("(c) ", "2026") + pedacoaiff("ID3 ", "ID3"),
+                 1),
+         aiffcom(pedacoaiff("JUNK", "Eu") + pedacoaiff("JUNK", "2026") + pedacoaiff("JUNK", "ID3"),
+                 1)},
+        {"an AIFF chunk after an odd one and its padding",
+         aiffcom(pedacoaiff("MARK", "abc") + pedacoaiff("NAME", "Hino"), 1),
+         aiffcom(pedacoaiff("MARK", "abc") + pedacoaiff("JUNK", "Hino"), 1)},
+        {"a RIFF that is no WAV", "RIFF" + littleendian(16, 4) + "RMID" + lista,
+         "RIFF" + littleendian(16, 4) + "RMID" + lista},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(pronta(caso.bytes), caso.esperado) << caso.descricao;
     }
 }

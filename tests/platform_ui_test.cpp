@@ -178,6 +178,16 @@ TEST_F(SilentSdl, HostileTunesAreRefusedOrPlayWhatTheyHold) {
         {"semcanais.aif", aiff(0), Desfecho::recusadaaoabrir},
         {"estereo.wav", wav(100, 2), Desfecho::tocaateofim},
         {"mono.aif", aiff(1), Desfecho::tocaateofim},
+        // Chunks whose readers in the library overran their buffers; the sound plays without them.
+        {"100millacos.wav",
+         riffwave(formatowav(1) +
+                  pedacowav("smpl", std::string(28, '\0') + littleendian(100000, 4)) +
+                  wav(100).substr(36)),
+         Desfecho::tocaateofim},
+        {"listacurta.wav", riffwave(formatowav(1) + pedacowav("LIST", "IN") + wav(100).substr(36)),
+         Desfecho::tocaateofim},
+        {"nomede4gb.aif", aiff(1) + pedacoaiff("NAME", ruido(4096, 5), 0xFFFFFFFF),
+         Desfecho::tocaateofim},
     };
     const auto falha = [](const auto& acao) {
         try {

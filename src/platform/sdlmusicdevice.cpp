@@ -175,10 +175,11 @@ void SdlMusicDevice::open(std::string_view gamePath) {
 
 void SdlMusicDevice::openNow(const std::string& gamePath) {
     // The library reads the tune from memory while it plays, so the bytes live as long as it.
-    // Read by the game's own rules first, a FIFO or a device can never hold the library up.
+    // Read by the game's own rules first, a FIFO or a device can never hold the library up, and
+    // what its WAV and AIFF readers would trust blindly is dealt with before they see it.
     try {
         tune_ = readGameFile(resolveGamePath(gamePath));
-        checkTuneHeader(tune_);
+        readyTuneForTheLibrary(tune_);
     } catch (const GameError& error) {
         tune_.clear();
         throw GameError(cannotOpen(gamePath) + error.what());

@@ -31,26 +31,51 @@ inline std::string formatowav(std::uint16_t canais) {
            littleendian(2u * canais, 2) + littleendian(16, 2);
 }
 
+// A WAV chunk with its name and length.
+inline std::string pedacowav(const std::string& nome, const std::string& corpo) {
+    return nome + littleendian(static_cast<std::uint32_t>(corpo.size()), 4) + corpo;
+}
+
+// A WAV of the chunks given, in that order.
+inline std::string riffwave(const std::string& pedacos) {
+    return "RIFF" + littleendian(static_cast<std::uint32_t>(4 + pedacos.size()), 4) + "WAVE" +
+           pedacos;
+}
+
+// An AIFF chunk, padded to an even length, that claims the length given.
+inline std::string pedacoaiff(const std::string& nome, const std::string& corpo,
+                              std::uint32_t comprimento) {
+    return nome + bigendian(comprimento, 4) + corpo +
+           (corpo.size() % 2 == 0 ? "" : std::string(1, '\0'));
+}
+
+inline std::string pedacoaiff(const std::string& nome, const std::string& corpo) {
+    return pedacoaiff(nome, corpo, static_cast<std::uint32_t>(corpo.size()));
+}
+
 // A short silent tune as a WAV file: 16-bit at 22050 Hz, mono unless the header claims more. The
 // sound is as long as mono takes, whatever the claim.
 inline std::string wav(int milissegundos, std::uint16_t canais = 1) {
     const std::uint32_t amostras = static_cast<std::uint32_t>(22050 * milissegundos / 1000);
-    const std::uint32_t dados = amostras * 2;
-    return "RIFF" + littleendian(36 + dados, 4) + "WAVE" + formatowav(canais) + "data" +
-           littleendian(dados, 4) + std::string(dados, '\0');
+    return riffwave(formatowav(canais) + pedacowav("data", std::string(amostras * 2, '\0')));
 }
 
-// A short silent tune as an AIFF file: 16-bit at 22050 Hz, 0.1 s, with the channels it claims.
-inline std::string aiff(std::uint16_t canais) {
+// A short silent tune as an AIFF file, with the chunks given before its own: 16-bit at 22050 Hz,
+// 0.1 s, with the channels it claims.
+inline std::string aiffcom(const std::string& antes, std::uint16_t canais) {
     constexpr std::uint32_t amostras = 2205;
     // 22050 as the format's ten-byte floating-point number.
     const std::string taxa("\x40\x0D\xAC\x44\0\0\0\0\0\0", 10);
-    const std::string comum = "COMM" + bigendian(18, 4) + bigendian(canais, 2) +
-                              bigendian(amostras, 4) + bigendian(16, 2) + taxa;
-    const std::string som = "SSND" + bigendian(8 + amostras * 2, 4) + bigendian(0, 4) +
-                            bigendian(0, 4) + std::string(amostras * 2, '\0');
-    return "FORM" + bigendian(static_cast<std::uint32_t>(4 + comum.size() + som.size()), 4) +
-           "AIFF" + comum + som;
+    const std::string pedacos =
+        antes +
+        pedacoaiff("COMM",
+                   bigendian(canais, 2) + bigendian(amostras, 4) + bigendian(16, 2) + taxa) +
+        pedacoaiff("SSND", bigendian(0, 4) + bigendian(0, 4) + std::string(amostras * 2, '\0'));
+    return "FORM" + bigendian(static_cast<std::uint32_t>(4 + pedacos.size()), 4) + "AIFF" + pedacos;
+}
+
+inline std::string aiff(std::uint16_t canais) {
+    return aiffcom("", canais);
 }
 
 // Bytes that mean nothing, the same for the same seed.
