@@ -2,6 +2,7 @@
 #include "platform/pictures.h"
 #include "platform/sdlmusicdevice.h"
 #include "support/bytes.h"
+#include "support/erros.h"
 #include "support/tempdrive.h"
 
 #include <QBuffer>
@@ -67,12 +68,7 @@ long peakKilobytes() {
 }
 
 std::string pictureError(std::string_view gamePath) {
-    try {
-        platform::loadTransparentPicture(gamePath);
-    } catch (const platform::GameError& error) {
-        return error.what();
-    }
-    return "no error";
+    return erroda([gamePath] { platform::loadTransparentPicture(gamePath); });
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "platform/errors.h"
 #include "platform/tuneheader.h"
 #include "support/bytes.h"
+#include "support/erros.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -9,12 +9,7 @@ namespace {
 
 // The reason the tune is refused for, or "" when it goes on to the audio library.
 std::string recusa(std::string bytes) {
-    try {
-        platform::readyTuneForTheLibrary(bytes);
-    } catch (const platform::GameError& erro) {
-        return erro.what();
-    }
-    return "";
+    return erroda([&bytes] { platform::readyTuneForTheLibrary(bytes); });
 }
 
 // The tune as the audio library gets it.

@@ -3,6 +3,7 @@
 #include "platform/sdlmusicdevice.h"
 #include "platform/terminationsignals.h"
 #include "support/bytes.h"
+#include "support/erros.h"
 #include "support/tempdrive.h"
 
 #include <QElapsedTimer>
@@ -189,26 +190,18 @@ TEST_F(SilentSdl, HostileTunesAreRefusedOrPlayWhatTheyHold) {
         {"nomede4gb.aif", aiff(1) + pedacoaiff("NAME", ruido(4096, 5), 0xFFFFFFFF),
          Desfecho::tocaateofim},
     };
-    const auto falha = [](const auto& acao) {
-        try {
-            acao();
-        } catch (const platform::GameError& erro) {
-            return std::string(erro.what());
-        }
-        return std::string();
-    };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         drive.write(caso.nome, caso.bytes);
         const auto caminho = std::string("c:\\") + caso.nome;
-        const auto aoabrir = falha([&] { som.open(caminho); });
+        const auto aoabrir = erroda([&] { som.open(caminho); });
         if (caso.desfecho == Desfecho::recusadaaoabrir) {
             EXPECT_TRUE(aoabrir.starts_with("Cannot open music \"" + caminho + "\": ")) << aoabrir;
             EXPECT_FALSE(som.isOpen());
             continue;
         }
         ASSERT_EQ(aoabrir, "");
-        const auto aotocar = falha([&] { som.play(); });
+        const auto aotocar = erroda([&] { som.play(); });
         if (caso.desfecho == Desfecho::recusadaaotocar) {
             EXPECT_TRUE(aotocar.starts_with("Cannot play music \"" + caminho + "\": ")) << aotocar;
         } else {

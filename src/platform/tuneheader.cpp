@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,9 +20,13 @@ constexpr std::size_t nameSize = 4;
 constexpr unsigned mostChannelsTheLibraryHolds = 255;
 constexpr std::string_view filler = "JUNK";
 
-enum class Form { wave, aiff };
-
+// How the library reads one of the two forms.
 struct Layout {
+    std::uint64_t (*number)(std::string_view bytes, std::size_t at, std::size_t size);
+    // A WAV's chunks follow each other by their lengths alone, without the padding byte after an
+    // odd one, and the library stops at a chunk of length zero; an AIFF's are padded.
+    bool paddedChunks;
+    bool stopsAtAnEmptyChunk;
     std::string_view formatChunk;
     std::size_t channelsAt;     // in the format chunk's body
     std::size_t formatReadSize; // what the library reads of the format chunk's body
@@ -33,50 +36,37 @@ struct Layout {
 // A WAV's names, tags and loop points; an AIFF's name, author, copyright and tags.
 constexpr std::array<std::string_view, 3> waveChunksReadWhole{"LIST", "smpl", "id3 "};
 constexpr std::array<std::string_view, 4> aiffChunksReadWhole{"NAME", "AUTH", "(c) ", "ID3 "};
-constexpr Layout waveLayout{"fmt ", 2, 16, waveChunksReadWhole};
-constexpr Layout aiffLayout{"COMM", 0, 18, aiffChunksReadWhole};
+constexpr Layout waveLayout{littleEndian, false, true, "fmt ", 2, 16, waveChunksReadWhole};
+constexpr Layout aiffLayout{bigEndian, true, false, "COMM", 0, 18, aiffChunksReadWhole};
 
-std::optional<Form> formOf(std::string_view bytes) {
+const Layout* layoutOf(std::string_view bytes) {
     if (bytes.size() < formHeaderSize) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto form = bytes.substr(0, nameSize);
     const auto kind = bytes.substr(8, nameSize);
     if (form == "RIFF" && kind == "WAVE") {
-        return Form::wave;
+        return &waveLayout;
     }
     if (form == "FORM" && (kind == "AIFF" || kind == "AIFC")) {
-        return Form::aiff;
+        return &aiffLayout;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-// Where each chunk starts, in the order the library meets them. In a WAV it goes from chunk to
-// chunk by their lengths alone, without the padding byte after an odd one, and stops at a length
-// of zero; an AIFF's chunks are padded to an even length.
-std::vector<std::size_t> chunksAsTheLibraryWalksThem(std::string_view bytes, Form form) {
+// Where each chunk starts, in the order the library meets them.
+std::vector<std::size_t> chunksAsTheLibraryWalksThem(std::string_view bytes, const Layout& layout) {
     std::vector<std::size_t> chunks;
     std::size_t at = formHeaderSize;
     while (at + chunkHeaderSize <= bytes.size()) {
-        if (form == Form::wave) {
-            const auto length = littleEndian(bytes, at + nameSize, 4);
-            if (length == 0) {
-                break;
-            }
-            chunks.push_back(at);
-            at += chunkHeaderSize + length;
-        } else {
-            const auto length = bigEndian(bytes, at + nameSize, 4);
-            chunks.push_back(at);
-            at += chunkHeaderSize + length + length % 2;
+        const auto length = layout.number(bytes, at + nameSize, 4);
+        if (length == 0 && layout.stopsAtAnEmptyChunk) {
+            break;
         }
+        chunks.push_back(at);
+        at += chunkHeaderSize + length + (layout.paddedChunks ? length % 2 : 0);
     }
     return chunks;
-}
-
-std::uint64_t claimedChannels(std::string_view bytes, std::size_t body, Form form) {
-    return form == Form::wave ? littleEndian(bytes, body + waveLayout.channelsAt, 2)
-                              : bigEndian(bytes, body + aiffLayout.channelsAt, 2);
 }
 
 void checkChannels(std::uint64_t channels) {
@@ -90,18 +80,17 @@ void checkChannels(std::uint64_t channels) {
 // The library reads each format chunk it meets and keeps the last; each is checked here, as a file
 // with two was not made for the game.
 void readyTuneForTheLibrary(std::string& bytes) {
-    const auto form = formOf(bytes);
-    if (!form) {
+    const auto* layout = layoutOf(bytes);
+    if (layout == nullptr) {
         return;
     }
-    const auto& layout = *form == Form::wave ? waveLayout : aiffLayout;
-    for (const auto at : chunksAsTheLibraryWalksThem(bytes, *form)) {
+    for (const auto at : chunksAsTheLibraryWalksThem(bytes, *layout)) {
         const auto name = std::string_view(bytes).substr(at, nameSize);
         const auto body = at + chunkHeaderSize;
-        if (name == layout.formatChunk && body + layout.formatReadSize <= bytes.size()) {
-            checkChannels(claimedChannels(bytes, body, *form));
+        if (name == layout->formatChunk && body + layout->formatReadSize <= bytes.size()) {
+            checkChannels(layout->number(bytes, body + layout->channelsAt, 2));
         }
-        if (std::ranges::find(layout.chunksReadWhole, name) != layout.chunksReadWhole.end()) {
+        if (std::ranges::find(layout->chunksReadWhole, name) != layout->chunksReadWhole.end()) {
             bytes.replace(at, nameSize, filler);
         }
     }
