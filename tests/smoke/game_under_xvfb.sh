@@ -57,6 +57,10 @@ start_xvfb() {
     # tester chose never changes what the check sees.
     export XDG_CONFIG_HOME="$work/config"
     export XDG_DATA_HOME="$work/data"
+    # A machine without a session bus has D-Bus start one through the display for Qt's
+    # accessibility bridge; under load that now and then never answers and holds the game's
+    # start-up before its window shows. A bus address that names nothing fails at once instead.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 }
 
 # The game's output goes to $work/game.log; its process id is $game.
