@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/gamepath.h"
 #include "platform/hostfile.h"
+#include "platform/sdlstate.h"
 #include "platform/tuneheader.h"
 
 #include <SDL.h>
@@ -34,10 +35,7 @@ std::string cannotPlay(std::string_view gamePath) {
 }
 
 bool openAudio() {
-    // Left to itself the library would take over SIGINT and SIGTERM and turn them into quit events
-    // that nobody reads here: the program's own handling of them must stay in force.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!startSdlSubsystems(SDL_INIT_AUDIO)) {
         return false;
     }
     if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, channels, bufferFrames) != 0) {
@@ -55,7 +53,10 @@ void openSilentAudio() {
     }
 }
 
+// Finding the device reads and changes SDL's shared state from start to end, while the window
+// thread may be starting or reading the gamepad.
 void startAudio() {
+    const std::scoped_lock lock(sdlLock());
     if (!openAudio()) {
         openSilentAudio();
     }
@@ -109,6 +110,7 @@ SdlMusicDevice::~SdlMusicDevice() {
     }
     close();
     Mix_HookMusicFinished(nullptr);
+    const std::scoped_lock lock(sdlLock());
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
