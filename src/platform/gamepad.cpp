@@ -170,7 +170,7 @@ void pressInModalWindow(QWidget& window, GamepadButton button) {
 Gamepad::Gamepad(std::function<void(GamepadButton)> toGame, GamepadSettings settings)
     : toGame_(std::move(toGame)), settings_(std::move(settings)),
       timer_(std::make_unique<QTimer>()) {
-    timer_->setInterval(pollIntervalMs);
+    timer_->setInterval(idlePollIntervalMs);
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { poll(); });
     tryToStart();
     if (state_ != State::failed) {
@@ -239,6 +239,12 @@ void Gamepad::poll() {
         }
     }
     repeat();
+    if (timer_) {
+        const int interval = controllers_.empty() ? idlePollIntervalMs : pollIntervalMs;
+        if (timer_->interval() != interval) {
+            timer_->setInterval(interval);
+        }
+    }
 }
 
 void Gamepad::plugged(int deviceIndex) {

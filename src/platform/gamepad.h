@@ -48,7 +48,10 @@ struct GamepadSettings {
 // all, nothing ever happens. One at a time in a program; needs the application object.
 class Gamepad {
 public:
+    // Pads are read about once a frame; with none plugged in, only often enough to notice one
+    // coming, so that an idle game without a pad stays idle.
     static constexpr int pollIntervalMs = 16;
+    static constexpr int idlePollIntervalMs = 250;
     // A stick walks once pushed past about half way, and stops when back within three eighths, so
     // that a thumb at rest or a worn stick that does not centre never walks, and one held near the
     // edge of the zone does not stutter.
@@ -61,7 +64,7 @@ public:
     Gamepad& operator=(const Gamepad&) = delete;
 
     // Reads what the pads did since the last time and presses what that means, repeats included.
-    // The timer calls it every pollIntervalMs; tests call it themselves.
+    // The timer calls it; tests call it themselves.
     void poll();
 
     // Whether SDL reads pads (false until it has started, and for good when it cannot start).
