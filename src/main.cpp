@@ -2,6 +2,7 @@
 #include "game/princ.h"
 #include "platform/filedialogs.h"
 #include "platform/fonts.h"
+#include "platform/gamepad.h"
 #include "platform/messageboxes.h"
 #include "platform/modalwindows.h"
 #include "platform/sdlmusicdevice.h"
@@ -45,6 +46,10 @@ int main(int argc, char* argv[]) {
     // A plain kill, Ctrl+C in a terminal and logging out end the game as "&Sair" does.
     platform::TerminationSignals sinais(
         [&Form1] { Form1.guardado([&Form1] { Form1.Sair1Click(); }); });
+    // A gamepad plays the keys; without one the game is as it ever was.
+    platform::Gamepad controle([&Form1](platform::GamepadButton botao) {
+        Form1.guardado([&Form1, botao] { Form1.botaodocontrole(botao); });
+    });
     Form1.show();
     return QApplication::exec();
 }

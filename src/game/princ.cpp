@@ -208,11 +208,13 @@ void TForm1::criarcontroles() {
     // The default button: Enter anywhere in the window presses it.
     for (const auto tecla : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* atalho = new QShortcut(QKeySequence(tecla), this);
-        connect(atalho, &QShortcut::activated, Usar, [this] {
-            if (Usar->isEnabled()) {
-                Usar->click();
-            }
-        });
+        connect(atalho, &QShortcut::activated, Usar, [this] { apertarusar(); });
+    }
+}
+
+void TForm1::apertarusar() {
+    if (Usar->isEnabled()) {
+        Usar->click();
     }
 }
 

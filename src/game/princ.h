@@ -2,6 +2,7 @@
 
 #include "character/trocapers.h"
 #include "platform/filedialogs.h"
+#include "platform/gamepad.h"
 #include "platform/guard.h"
 #include "platform/mediaplayer.h"
 #include "platform/messageboxes.h"
@@ -68,6 +69,8 @@ public:
     void AbRiR2Click();
     void SaLvAr1Click();
     void itensClick();
+    // A button of the gamepad, while no box or dialog is open.
+    void botaodocontrole(platform::GamepadButton botao);
 
     // The options around the game, which change nothing of its rules.
     void Maiszoom1Click();
@@ -182,6 +185,7 @@ private:
     struct comandodeandar;
 
     void criarcontroles();
+    void apertarusar();
     void criarmenu();
     void criarmenuopcoes();
     void primeiropasso();

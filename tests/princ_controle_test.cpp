@@ -1,0 +1,115 @@
+// The main window's side of the gamepad: each button does what its key does, and no more.
+#include "support/janela.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using platform::GamepadButton;
+
+namespace {
+
+class Controle : public Janela {
+protected:
+    void SetUp() override {
+        comecar();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->itens->setFocus();
+        form->jogador->passo = 2;
+        preparar();
+    }
+
+    void preparar() {
+        colocar(160, 120);
+        form->desenhar();
+        setCaption(form->distancia, "0");
+    }
+
+    // Where a press leaves the player: his place, his facing and the distance walked.
+    struct Onde {
+        std::int32_t x, y;
+        std::uint8_t direcao;
+        std::string distancia;
+        bool operator==(const Onde&) const = default;
+        friend void PrintTo(const Onde& onde, std::ostream* saida) {
+            *saida << "(" << onde.x << ", " << onde.y << ") facing " << int{onde.direcao} << ", "
+                   << onde.distancia << " m";
+        }
+    };
+    Onde onde() const {
+        return {form->jogador->x, form->jogador->y, form->jogador->direcao,
+                rotulo(form->distancia)};
+    }
+
+    struct Direcao {
+        const char* nome;
+        GamepadButton botao;
+        Qt::Key tecla;
+        QAction* TForm1::*comando;
+        std::int32_t x, y;
+    };
+    static constexpr Direcao direcoes[] = {
+        {"up", GamepadButton::up, Qt::Key_Up, &TForm1::Cima1, 160, 100},
+        {"down", GamepadButton::down, Qt::Key_Down, &TForm1::Baixo1, 160, 140},
+        {"right", GamepadButton::right, Qt::Key_Right, &TForm1::Direita1, 180, 120},
+        {"left", GamepadButton::left, Qt::Key_Left, &TForm1::Esquerda1, 140, 120},
+    };
+};
+
+} // namespace
+
+TEST_F(Controle, EachDirectionWalksOneStepAsItsArrowKeyDoes) {
+    for (const auto& direcao : direcoes) {
+        preparar();
+        form->botaodocontrole(direcao.botao);
+        const auto pelocontrole = onde();
+        preparar();
+        QTest::keyClick(form->itens, direcao.tecla);
+        EXPECT_EQ(pelocontrole, onde()) << direcao.nome;
+        EXPECT_EQ(pelocontrole.x, direcao.x) << direcao.nome;
+        EXPECT_EQ(pelocontrole.y, direcao.y) << direcao.nome;
+    }
+}
+
+TEST_F(Controle, ADisabledWalkingCommandIsNotRun) {
+    for (const auto& direcao : direcoes) {
+        preparar();
+        (form.get()->*direcao.comando)->setEnabled(false);
+        form->botaodocontrole(direcao.botao);
+        EXPECT_EQ(form->jogador->x, 160) << direcao.nome;
+        EXPECT_EQ(form->jogador->y, 120) << direcao.nome;
+        EXPECT_EQ(rotulo(form->distancia), "0") << direcao.nome;
+        (form.get()->*direcao.comando)->setEnabled(true);
+    }
+}
+
+TEST_F(Controle, AFailingWalkReachedByTheGamepadShowsTheErrorBoxAndStaysOff) {
+    form->mapa->saidabaixo = "c:\\velmora\\nada.rpg";
+    colocar(160, 190);
+    form->botaodocontrole(GamepadButton::down);
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
+    form->botaodocontrole(GamepadButton::down);
+    EXPECT_EQ(caixas.errors().size(), 1u) << "the command left off by the failure does not run";
+}
+
+TEST_F(Controle, APressesUsarOnlyWhileItIsEnabled) {
+    QSignalSpy cliques(form->Usar, &QPushButton::clicked);
+    form->botaodocontrole(GamepadButton::accept);
+    EXPECT_EQ(cliques.count(), 1);
+    form->Usar->setEnabled(false);
+    form->botaodocontrole(GamepadButton::accept);
+    EXPECT_EQ(cliques.count(), 1);
+}
+
+TEST_F(Controle, BHasNothingToSayNoInTheMainWindow) {
+    QSignalSpy cliques(form->Usar, &QPushButton::clicked);
+    const auto antes = onde();
+    form->botaodocontrole(GamepadButton::decline);
+    EXPECT_EQ(onde(), antes);
+    EXPECT_EQ(cliques.count(), 0);
+    EXPECT_TRUE(caixas.shown.empty());
+}
