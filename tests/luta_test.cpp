@@ -111,6 +111,26 @@ TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
     EXPECT_TRUE(form->timerjogo->Enabled());
 }
 
+// The winning turn's boxes come up over the battle window, which closes once they are read.
+TEST_F(Batalha, TheBattleWindowStaysShownUnderTheBoxesOfTheWinningTurn) {
+    platform::RandomSeedGuard sorteio(0);
+    armar("Faca");
+    inimigo(30);
+    std::vector<std::pair<std::string, bool>> vistas;
+    caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown& caixa) {
+        vistas.emplace_back(caixa.text, luta->isVisible());
+    };
+    lutarate();
+    ASSERT_GE(vistas.size(), 3u);
+    const std::vector<std::pair<std::string, bool>> ultimas(vistas.end() - 3, vistas.end());
+    EXPECT_EQ(ultimas, (std::vector<std::pair<std::string, bool>>{
+                           {"Você ganhou 4 de força!"_cp1252, true},
+                           {"Você retirou 11 da força do inimigo"_cp1252, true},
+                           {"Ele retirou 1 da sua força"_cp1252, true},
+                       }));
+    EXPECT_FALSE(luta->isVisible()) << "closed once the handler returned";
+}
+
 TEST_F(Batalha, WhileTheWindowIsOpenTheMainWindowStandsStill) {
     armar("Bazuca Secreta");
     inimigo(50);

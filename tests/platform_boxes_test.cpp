@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,5 +40,39 @@ TEST(QtMessageBoxes, TheYesNoBoxAnswersSimOrNao) {
         EXPECT_EQ(caixas.yesNo("Vamos?"), resposta) << botao.toStdString();
         botoes.sort();
         EXPECT_EQ(botoes, (QStringList{QString::fromUtf8("Não"), QStringLiteral("Sim")}));
+    }
+}
+
+// Only "Não" says no: whatever else ends the box, Escape, the window's close or Enter on its
+// default button, answers as "Sim" does.
+TEST(QtMessageBoxes, EveryAnswerButNaoIsYes) {
+    struct Caso {
+        const char* nome;
+        std::function<void(QMessageBox&)> responder;
+        bool sim;
+    };
+    const Caso casos[] = {
+        {"Escape", [](QMessageBox& caixa) { QTest::keyClick(&caixa, Qt::Key_Escape); }, true},
+        {"the window's close", [](QMessageBox& caixa) { caixa.close(); }, true},
+        {"Enter", [](QMessageBox& caixa) { QTest::keyClick(&caixa, Qt::Key_Return); }, true},
+        {"Não",
+         [](QMessageBox& caixa) {
+             for (auto* botao : caixa.buttons()) {
+                 if (caixa.buttonRole(botao) == QMessageBox::NoRole) {
+                     botao->click();
+                 }
+             }
+         },
+         false},
+    };
+    platform::QtMessageBoxes caixas;
+    for (const auto& caso : casos) {
+        QTimer::singleShot(0, [&caso] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caixa, nullptr);
+            caso.responder(*caixa);
+        });
+        EXPECT_EQ(caixas.yesNo("Vamos?"), caso.sim) << caso.nome;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << caso.nome << " closed the box";
     }
 }

@@ -7,10 +7,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <fcntl.h>
+#include <fstream>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +104,9 @@ TEST_F(Dialogos, TheyOpenInTheDataFolderThenInTheLastFolderThenOnTheirOwnFile) {
     EXPECT_EQ(*primeiro, outra / "партия") << "the host's name, byte for byte";
 
     EXPECT_FALSE(escolher(abrirp, std::nullopt));
+    EXPECT_EQ(pasta, comoqt(drive.root() / "Velmora")) << "a choice not yet used is not offered";
+    dialogos.used(*primeiro);
+    EXPECT_FALSE(escolher(abrirp, std::nullopt));
     EXPECT_EQ(pasta, comoqt(outra)) << "the folder used last";
 
     auto comnome = salvar;
@@ -130,4 +142,98 @@ TEST_F(Dialogos, InPortugueseTheDialogsAndTheYesNoBoxSpeakPortuguese) {
     EXPECT_TRUE(caixas.yesNo("Vamos?"));
     botoes.sort();
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("Não"), QStringLiteral("Sim")}));
+}
+
+// The dialogs' lists type a file by its name alone. Qt's own provider reads a file's first bytes
+// when its name says nothing, and a kernel file that never answers (/proc/kmsg) once hung the
+// window that way; a FIFO without a writer stands in for such a file here.
+TEST_F(Dialogos, TheirListsTypeFilesByNameWithoutReadingThem) {
+    const auto tipospasta = drive.root() / "tipos";
+    std::filesystem::create_directories(tipospasta);
+    // A picture's bytes behind names that do not say so: only a reader of contents calls them PNG.
+    std::ofstream(tipospasta / "nota.txt", std::ios::binary) << "\x89PNG\r\n\x1a\n";
+    std::ofstream(tipospasta / "semnome", std::ios::binary) << "\x89PNG\r\n\x1a\n";
+    const auto fila = tipospasta / "fila";
+    ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+
+    const QFileInfo semnome(comoqt(tipospasta / "semnome"));
+    ASSERT_EQ(QFileIconProvider().type(semnome),
+              QMimeDatabase().mimeTypeForName("image/png").comment())
+        << "the fixture fools a reader of contents";
+    const platform::NameOnlyIconProvider tipos;
+    EXPECT_EQ(tipos.type(semnome),
+              QMimeDatabase().mimeTypeForName("application/octet-stream").comment());
+    EXPECT_EQ(tipos.type(QFileInfo(comoqt(tipospasta / "nota.txt"))),
+              QMimeDatabase().mimeTypeForName("text/plain").comment());
+    EXPECT_EQ(tipos.type(QFileInfo(comoqt(tipospasta))),
+              QCoreApplication::translate("QAbstractFileIconProvider", "Folder"));
+
+    // Asked on another thread, so that a reading that blocks fails the test instead of hanging it;
+    // opening the FIFO's other end lets such a reader go.
+    auto resposta = std::async(std::launch::async, [&] {
+        const QFileInfo info(comoqt(fila));
+        tipos.icon(info);
+        return tipos.type(info);
+    });
+    const bool respondeu = resposta.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!respondeu) {
+        ::close(::open(fila.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_TRUE(respondeu) << "typing the FIFO blocked on reading it";
+    resposta.wait();
+
+    platform::FileDialog abrir{platform::FileDialog::Kind::open, "Todos (*)|*", ""};
+    abrir.fileName = tipospasta / "nota.txt";
+    const QAbstractFileIconProvider* provedor = nullptr;
+    quandoabrir([&](QWidget* janela) {
+        auto* caixa = qobject_cast<QFileDialog*>(janela);
+        ASSERT_NE(caixa, nullptr);
+        provedor = caixa->iconProvider();
+        EXPECT_NE(dynamic_cast<const platform::NameOnlyIconProvider*>(provedor), nullptr);
+        caixa->reject();
+    });
+    dialogos.execute(abrir);
+    EXPECT_NE(provedor, nullptr);
+}
+
+// Dates and sizes in the dialogs' lists read as a Brazilian player writes them, whatever language
+// the machine speaks.
+TEST_F(Dialogos, InPortugueseTheirListsShowDatesAndSizesAsInBrazil) {
+    ASSERT_TRUE(platform::installPortuguese(*qApp));
+    const auto lista = drive.root() / "lista";
+    std::filesystem::create_directories(lista);
+    std::ofstream(lista / "jogo.vlm", std::ios::binary) << std::string(1536, 'x');
+    const QDateTime quando(QDate(2026, 12, 16), QTime(14, 5));
+    {
+        QFile arquivo(comoqt(lista / "jogo.vlm"));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(arquivo.setFileTime(quando, QFileDevice::FileModificationTime));
+    }
+    platform::FileDialog abrir{platform::FileDialog::Kind::open, "Jogos (*.vlm)|*.vlm", ""};
+    abrir.fileName = lista / "jogo.vlm";
+    QString tamanho;
+    QString data;
+    quandoabrir([&](QWidget* janela) {
+        auto* caixa = qobject_cast<QFileDialog*>(janela);
+        ASSERT_NE(caixa, nullptr);
+        // What the list in detail shows, through whatever the dialog puts before its files.
+        auto* detalhe = caixa->findChild<QTreeView*>();
+        ASSERT_NE(detalhe, nullptr);
+        QModelIndex linha;
+        for (int espera = 0; espera < 100 && !linha.isValid(); ++espera) {
+            QTest::qWait(20);
+            const auto encontradas =
+                detalhe->model()->match(detalhe->model()->index(0, 0, detalhe->rootIndex()),
+                                        Qt::DisplayRole, QStringLiteral("jogo.vlm"));
+            linha = encontradas.value(0);
+        }
+        ASSERT_TRUE(linha.isValid()) << "the file was never listed";
+        tamanho = linha.siblingAtColumn(1).data().toString();
+        data = linha.siblingAtColumn(3).data().toString();
+        caixa->reject();
+    });
+    dialogos.execute(abrir);
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    EXPECT_EQ(data, brasil.toString(quando, QLocale::ShortFormat));
+    EXPECT_EQ(tamanho, brasil.formattedDataSize(1536));
 }

@@ -83,3 +83,89 @@ TEST_F(Teclas, EnterPressesTheDefaultButtonFromAnyControl) {
     QTest::keyClick(form->itens, Qt::Key_Enter);
     EXPECT_EQ(cliques.count(), 2) << "a disabled button is not pressed";
 }
+
+// Using an item removes its row; the list must not hand the selection to a neighbour, or the
+// next Enter uses an item the player never chose. Each row below is used with Enter, then Enter
+// is pressed again.
+TEST_F(Teclas, ASecondEnterAfterAnItemIsUsedUsesNothing) {
+    struct Caso {
+        const char* nome;
+        const char* ondeusar;
+    };
+    const Caso casos[] = {{"a weapon", "0"}, {"a strength item", "25"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        form->itens->clear();
+        form->itensondeusar->clear();
+        form->itensondeir->clear();
+        for (const auto& [nome, ondeusar] :
+             {std::pair{"Cantil", "5"}, std::pair{"Usado", caso.ondeusar},
+              std::pair{"Curativo", "10"}}) {
+            form->itens->addItem(QString::fromUtf8(nome));
+            form->itensondeusar->addItem(QString::fromUtf8(ondeusar));
+            form->itensondeir->addItem(QStringLiteral("NENHUM"));
+        }
+        form->itens->setFocus();
+        form->itens->setCurrentRow(1);
+        const auto forca = form->jogador->forca;
+        caixas.clear();
+        QTest::keyClick(form->itens, Qt::Key_Return);
+        QTest::keyClick(form->itens, Qt::Key_Return);
+        EXPECT_EQ(caixas.texts().size(), 1u) << "only the chosen item was used";
+        EXPECT_EQ(form->itens->count(), 2);
+        EXPECT_TRUE(form->itens->selectedItems().isEmpty());
+        EXPECT_EQ(form->jogador->forca - forca, std::string(caso.ondeusar) == "25" ? 25 : 0);
+    }
+}
+
+// Page Down and Page Up walk the carried items, Ctrl with them the weapons, round the ends, while
+// the arrows go on walking.
+TEST_F(Teclas, PageKeysChooseItemsAndWeaponsWithoutTheMouse) {
+    for (const char* nome : {"Cantil", "Faca", "Curativo"}) {
+        form->itens->addItem(QString::fromUtf8(nome));
+    }
+    form->arma->addItem(QStringLiteral("Faca"));
+    form->arma->addItem(QStringLiteral("Revólver"));
+    struct Caso {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        int item;
+        int arma;
+    };
+    const Caso casos[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, 0, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 1, 0},
+        {Qt::Key_PageUp, Qt::NoModifier, 0, 0},
+        {Qt::Key_PageUp, Qt::NoModifier, 2, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 0, 0},
+        {Qt::Key_PageDown, Qt::ControlModifier, 0, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 0, 2},
+        {Qt::Key_PageDown, Qt::ControlModifier, 0, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, 0, 2},
+    };
+    ASSERT_TRUE(form->itens->selectedItems().isEmpty());
+    for (QWidget* foco : {static_cast<QWidget*>(form->itens), static_cast<QWidget*>(form->arma)}) {
+        form->itens->clearSelection();
+        form->arma->setCurrentIndex(0);
+        foco->setFocus();
+        for (std::size_t i = 0; i < std::size(casos); ++i) {
+            const auto& caso = casos[i];
+            QTest::keyClick(foco, caso.tecla, caso.modificadores);
+            const auto selecionados = form->itens->selectedItems();
+            ASSERT_EQ(selecionados.size(), 1) << "key " << i;
+            EXPECT_EQ(form->itens->row(selecionados.front()), caso.item) << "key " << i;
+            EXPECT_EQ(form->arma->currentIndex(), caso.arma) << "key " << i;
+        }
+    }
+    QTest::keyClick(form->itens, Qt::Key_Down);
+    EXPECT_EQ(form->jogador->y, 130) << "the arrows still walk";
+}
+
+TEST_F(Teclas, PageKeysOnEmptyListsDoNothing) {
+    form->arma->clear();
+    QTest::keyClick(form->itens, Qt::Key_PageDown);
+    QTest::keyClick(form->itens, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_TRUE(form->itens->selectedItems().isEmpty());
+    EXPECT_EQ(form->arma->currentIndex(), -1);
+    EXPECT_TRUE(caixas.errors().empty());
+}

@@ -9,8 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
 
 using namespace platform::literals;
 
@@ -45,6 +51,25 @@ TEST(FittingZoom, TheLargestFactorWithinThreeQuartersOfTheScreen) {
     for (const auto& [tela, zoom] : casos) {
         EXPECT_EQ(platform::fittingZoom(tela, janela), zoom)
             << tela.width() << "x" << tela.height();
+    }
+}
+
+// A factor chosen on a larger screen is not used where its window would not fit whole.
+TEST(UsableZoom, TheChosenFactorOrTheLargestSmallerOneThatFitsTheScreen) {
+    const QSize janela{609, 304};
+    struct Caso {
+        int escolhido;
+        QSize tela;
+        int zoom;
+    };
+    const Caso casos[] = {
+        {3, {1920, 1053}, 3}, {4, {1920, 1053}, 3}, {2, {1920, 1053}, 2}, {4, {3840, 2160}, 4},
+        {3, {1280, 800}, 2},  {2, {1280, 672}, 2},  {2, {1280, 647}, 1},  {2, {1217, 1000}, 1},
+        {1, {800, 600}, 1},   {4, {640, 480}, 1},   {3, {}, 3},           {9, {}, 4},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(platform::usableZoom(caso.escolhido, caso.tela, janela), caso.zoom)
+            << caso.escolhido << " on " << caso.tela.width() << "x" << caso.tela.height();
     }
 }
 
@@ -193,7 +218,117 @@ TEST_F(Opcoes, NoOptionTakesAKeyTheGameAlreadyUses) {
             todas << tecla;
         }
     }
-    const auto barra = form->menuBar()->actions();
-    ASSERT_EQ(barra.size(), 4);
-    EXPECT_EQ(barra.last()->text(), QString::fromUtf8("&Opções"));
+    QStringList menus;
+    for (const auto* menu : form->menuBar()->actions()) {
+        menus << menu->text();
+    }
+    EXPECT_EQ(menus,
+              (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("&Mover"),
+                           QStringLiteral("&Escolher"), QStringLiteral("trOcA dE pErsOnAgEns!!!"),
+                           QString::fromUtf8("&Opções"), QStringLiteral("Aj&uda")}));
+}
+
+namespace {
+
+// The letter after the "&" of a menu text, which Alt and that letter reach; none without one.
+std::optional<QChar> teclarapida(const QString& texto) {
+    const auto i = texto.indexOf(QLatin1Char('&'));
+    if (i < 0 || i + 1 >= texto.size()) {
+        return std::nullopt;
+    }
+    return texto[i + 1].toLower();
+}
+
+// Within the bar and within each menu, no two entries answer to one access key.
+void semteclarapidarepetida(const QList<QAction*>& entradas, const QString& onde) {
+    std::map<QChar, QString> usadas;
+    for (const auto* entrada : entradas) {
+        if (const auto tecla = teclarapida(entrada->text())) {
+            const auto [anterior, nova] = usadas.emplace(*tecla, entrada->text());
+            EXPECT_TRUE(nova) << onde.toStdString() << ": " << entrada->text().toStdString()
+                              << " and " << anterior->second.toStdString();
+        }
+        if (entrada->menu() != nullptr) {
+            semteclarapidarepetida(entrada->menu()->actions(), entrada->text());
+        }
+    }
+}
+
+// The key names of the F1 box: its lines "keys: what" before the first blank line after the title.
+std::set<std::string> teclasdaajuda(const std::string& texto) {
+    std::set<std::string> nomes;
+    std::istringstream linhas(platform::toQString(texto).toStdString());
+    std::string linha;
+    std::getline(linhas, linha);
+    std::getline(linhas, linha);
+    while (std::getline(linhas, linha) && !linha.empty()) {
+        std::istringstream teclas(linha.substr(0, linha.find(": ")));
+        std::string tecla;
+        while (std::getline(teclas, tecla, ',')) {
+            nomes.insert(tecla.substr(tecla.find_first_not_of(' ')));
+        }
+    }
+    return nomes;
+}
+
+// The key names of the README's key table: the `quoted` names of its first column.
+std::set<std::string> teclasdoreadme() {
+    std::ifstream readme(VELMORA_README);
+    std::set<std::string> nomes;
+    std::string linha;
+    bool natabela = false;
+    while (std::getline(readme, linha)) {
+        if (linha.starts_with("### ")) {
+            natabela = linha == "### Keys";
+            continue;
+        }
+        if (!natabela || !linha.starts_with("| `")) {
+            continue;
+        }
+        const auto celula = linha.substr(0, linha.find(" |", 1));
+        for (auto i = celula.find('`'); i != std::string::npos; i = celula.find('`', i + 1)) {
+            const auto fim = celula.find('`', i + 1);
+            nomes.insert(celula.substr(i + 1, fim - i - 1));
+            i = fim;
+        }
+    }
+    return nomes;
+}
+
+} // namespace
+
+TEST_F(Opcoes, NoTwoEntriesOfAMenuShareAnAccessKey) {
+    semteclarapidarepetida(form->menuBar()->actions(), QStringLiteral("the menu bar"));
+}
+
+TEST_F(Opcoes, F1ListsEveryKeyOfTheWindowAndHowToArmAWeapon) {
+    form->Teclas1->trigger();
+    ASSERT_EQ(caixas.texts().size(), 1u);
+    const auto texto = caixas.texts().front();
+    const auto nomes = teclasdaajuda(texto);
+    for (const auto* acao : form->findChildren<QAction*>()) {
+        for (const auto& tecla : acao->shortcuts()) {
+            EXPECT_TRUE(nomes.contains(platform::toQString(nomedatecla(tecla)).toStdString()))
+                << acao->objectName().toStdString() << " " << tecla.toString().toStdString();
+        }
+    }
+    EXPECT_TRUE(nomes.contains("Enter"));
+    EXPECT_NE(texto.find("Para armar uma arma: selecione-a em \"Itens\", aperte Usar"),
+              std::string::npos);
+    EXPECT_EQ(form->Teclas1->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(Opcoes, TheReadmeAndF1NameTheSameKeys) {
+    form->Teclas1Click();
+    const auto doreadme = teclasdoreadme();
+    ASSERT_FALSE(doreadme.empty()) << "the README's key table was not found";
+    EXPECT_EQ(doreadme, teclasdaajuda(caixas.texts().front()));
+}
+
+TEST_F(Opcoes, SobreNamesTheVersionAndTheLicence) {
+    form->Sobre1->trigger();
+    ASSERT_EQ(caixas.texts().size(), 1u);
+    const auto texto = caixas.texts().front();
+    EXPECT_TRUE(texto.starts_with("Velmora, versão "_cp1252 + VELMORA_VERSION)) << texto;
+    EXPECT_NE(texto.find("Licença MIT"_cp1252), std::string::npos);
 }

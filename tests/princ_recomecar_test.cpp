@@ -304,9 +304,10 @@ TEST_F(Recomeco, CancellingACharacterDialogChangesNothing) {
     EXPECT_EQ(dialogos.shown[1].kind, platform::FileDialog::Kind::save);
 }
 
-// The extension goes on only when the whole path, folders and all, holds no dot; the dialog
-// offers the completed name the next time.
-TEST_F(Recomeco, SaveDialogsAddTheirExtensionOnlyToAPathWithoutAnyDot) {
+// The extension goes on only when the file's own name holds no dot: the dots of its folders (the
+// player's data folder under ~/.local has one) do not count. The dialog offers the completed name
+// the next time.
+TEST_F(Recomeco, SaveDialogsAddTheirExtensionToAFileNameWithoutADot) {
     struct Caso {
         const char* comando;
         void (TForm1::*handler)();
@@ -317,13 +318,17 @@ TEST_F(Recomeco, SaveDialogsAddTheirExtensionOnlyToAPathWithoutAnyDot) {
     const Caso casos[] = {
         {"Salvarcomo1", &TForm1::Salvarcomo1Click, &TForm1::salvar, "jogo", "jogo.vlm"},
         {"Salvarcomo1", &TForm1::Salvarcomo1Click, &TForm1::salvar, "jogo.txt", "jogo.txt"},
-        {"Salvarcomo1", &TForm1::Salvarcomo1Click, &TForm1::salvar, "v1.0/jogo", "v1.0/jogo"},
+        {"Salvarcomo1", &TForm1::Salvarcomo1Click, &TForm1::salvar, "v1.0/jogo", "v1.0/jogo.vlm"},
+        {"Salvarcomo1", &TForm1::Salvarcomo1Click, &TForm1::salvar, ".local/jogo",
+         ".local/jogo.vlm"},
         {"SaLvAr1", &TForm1::SaLvAr1Click, &TForm1::salvarp, "heitor", "heitor.per"},
         {"SaLvAr1", &TForm1::SaLvAr1Click, &TForm1::salvarp, "heitor.vlm", "heitor.vlm"},
-        {"SaLvAr1", &TForm1::SaLvAr1Click, &TForm1::salvarp, "v1.0/heitor", "v1.0/heitor"},
+        {"SaLvAr1", &TForm1::SaLvAr1Click, &TForm1::salvarp, "v1.0/heitor", "v1.0/heitor.per"},
+        {"SaLvAr1", &TForm1::SaLvAr1Click, &TForm1::salvarp, "v1.0/h.vz", "v1.0/h.vz"},
     };
     ASSERT_EQ(pasta.string().find('.'), std::string::npos) << "the test folder must hold no dot";
     std::filesystem::create_directories(pasta / "v1.0");
+    std::filesystem::create_directories(pasta / ".local");
     comecar();
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.comando) + " " + caso.escolhido.string());
@@ -336,8 +341,44 @@ TEST_F(Recomeco, SaveDialogsAddTheirExtensionOnlyToAPathWithoutAnyDot) {
         EXPECT_EQ(dialogos.shown.back().fileName, pasta / caso.gravado) << "offered next time";
     }
     EXPECT_TRUE(caixas.shown.empty());
-    EXPECT_EQ(arquivosem(pasta), (std::vector<std::string>{"heitor.per", "heitor.vlm", "jogo.txt",
-                                                           "jogo.vlm", "v1.0"}));
+    EXPECT_EQ(arquivosem(pasta), (std::vector<std::string>{".local", "heitor.per", "heitor.vlm",
+                                                           "jogo.txt", "jogo.vlm", "v1.0"}));
+    EXPECT_EQ(arquivosem(pasta / "v1.0"),
+              (std::vector<std::string>{"h.vz", "heitor.per", "jogo.vlm"}));
+}
+
+// A file that could not be saved or opened is neither offered again nor made the dialogs' folder:
+// a folder where saving failed (a missing one under /proc once hung the next dialog) stays out.
+TEST_F(Recomeco, OnlyAFileSavedOrOpenedIsRememberedForTheNextDialog) {
+    struct Caso {
+        const char* comando;
+        void (TForm1::*handler)();
+        platform::FileDialog TForm1::*dialogo;
+        const char* arquivo;
+    };
+    const Caso casos[] = {
+        {"Salvarcomo1", &TForm1::Salvarcomo1Click, &TForm1::salvar, "jogo.vlm"},
+        {"Abrir1", &TForm1::Abrir1Click, &TForm1::abrir, "jogo.vlm"},
+        {"SaLvAr1", &TForm1::SaLvAr1Click, &TForm1::salvarp, "heitor.per"},
+        {"AbRiR2", &TForm1::AbRiR2Click, &TForm1::abrirp, "heitor.per"},
+    };
+    comecar();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.comando);
+        const auto antes = (form.get()->*caso.dialogo).fileName;
+        dialogos.usados.clear();
+        caixas.clear();
+        dialogos.answers.push_back(pasta / "nenhuma" / caso.arquivo);
+        form->guardado([&] { (form.get()->*caso.handler)(); });
+        EXPECT_EQ(caixas.errors().size(), 1u);
+        EXPECT_EQ((form.get()->*caso.dialogo).fileName, antes);
+        EXPECT_TRUE(dialogos.usados.empty());
+
+        dialogos.answers.push_back(pasta / caso.arquivo);
+        form->guardado([&] { (form.get()->*caso.handler)(); });
+        EXPECT_EQ((form.get()->*caso.dialogo).fileName, pasta / caso.arquivo);
+        EXPECT_EQ(dialogos.usados, std::vector<std::filesystem::path>{pasta / caso.arquivo});
+    }
 }
 
 TEST_F(Recomeco, QuittingClosesTheWindowAndEndsTheProgram) {

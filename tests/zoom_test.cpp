@@ -10,13 +10,16 @@
 #include "support/programa.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
 
+// The factor the player chose, and the one the windows are drawn at.
 int fator = 1;
+int usado = 1;
 
 class Zoom : public ::testing::Test, protected ProgramaDeTeste {
 protected:
@@ -48,18 +51,26 @@ TEST_F(Zoom, TheWindowsKeepTheirSizesInTheGamesOwnPixels) {
     EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282));
     EXPECT_EQ(form->fundo->geometry(), QRect(0, 0, 320, 240));
     EXPECT_EQ(luta->size(), QSize(348, 244));
-    EXPECT_EQ(form->devicePixelRatio(), fator);
+    EXPECT_EQ(form->devicePixelRatio(), usado);
+}
+
+TEST_F(Zoom, TheMainWindowOpensWholeInTheMiddleOfItsScreen) {
+    const auto tela = form->screen()->availableGeometry();
+    const auto janela = form->frameGeometry();
+    EXPECT_TRUE(tela.contains(janela))
+        << janela.x() << "," << janela.y() << " " << janela.width() << "x" << janela.height();
+    EXPECT_LE((janela.center() - tela.center()).manhattanLength(), 2);
 }
 
 TEST_F(Zoom, EveryScenePixelIsABlockOfIdenticalScreenPixels) {
     const auto imagem = form->fundo->grab().toImage();
-    ASSERT_EQ(imagem.size(), QSize(320 * fator, 240 * fator));
+    ASSERT_EQ(imagem.size(), QSize(320 * usado, 240 * usado));
     for (const QPoint cena : {QPoint(0, 0), QPoint(1, 0), QPoint(157, 99), QPoint(319, 239)}) {
         const auto esperada =
             (cena.x() + cena.y()) % 2 == 0 ? QColor(250, 30, 30) : QColor(20, 20, 200);
-        for (int dy = 0; dy < fator; ++dy) {
-            for (int dx = 0; dx < fator; ++dx) {
-                EXPECT_EQ(imagem.pixelColor(cena.x() * fator + dx, cena.y() * fator + dy), esperada)
+        for (int dy = 0; dy < usado; ++dy) {
+            for (int dx = 0; dx < usado; ++dx) {
+                EXPECT_EQ(imagem.pixelColor(cena.x() * usado + dx, cena.y() * usado + dy), esperada)
                     << "scene pixel " << cena.x() << "," << cena.y() << " at " << dx << "," << dy;
             }
         }
@@ -69,7 +80,7 @@ TEST_F(Zoom, EveryScenePixelIsABlockOfIdenticalScreenPixels) {
 TEST_F(Zoom, TheBattleWindowsPortraitsStayCrisp) {
     luta->im1->loadPicture("c:\\velmora\\fundo.bmp");
     const auto imagem = luta->im1->grab().toImage();
-    ASSERT_EQ(imagem.size(), QSize(150 * fator, 150 * fator));
+    ASSERT_EQ(imagem.size(), QSize(150 * usado, 150 * usado));
     std::set<QRgb> cores;
     for (int x = 0; x < imagem.width(); ++x) {
         cores.insert(imagem.pixel(x, imagem.height() / 2));
@@ -82,6 +93,8 @@ int main(int argc, char** argv) {
     const CasaPropria casa;
     const char* pedido = std::getenv("VELMORA_TEST_ZOOM");
     fator = pedido != nullptr ? std::atoi(pedido) : 1;
+    const char* esperado = std::getenv("VELMORA_TEST_ZOOM_USADO");
+    usado = esperado != nullptr ? std::atoi(esperado) : fator;
     // As the player would have left it, then the program's own start.
     platform::saveUserSettings({.zoom = fator, .volume = 100, .muted = false});
     platform::applyZoom(argc, argv);

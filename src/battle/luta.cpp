@@ -164,7 +164,8 @@ void TForm2::AtacarClick() {
         E.forca = platform::wrappingSubtract(E.forca, d);
         comecarcontagem();
     }
-    if (E.forca <= 0) {
+    const bool venceu = E.forca <= 0;
+    if (venceu) {
         vitoria(E);
     }
     caixas.ok("Você retirou "_cp1252 + platform::intToStr(d) + " da força do inimigo"_cp1252);
@@ -185,6 +186,10 @@ void TForm2::AtacarClick() {
     }
     jogs1->setTitle(platform::toQString(jogador.nome));
     jogs2->setTitle(platform::toQString(E.nome));
+    // The window stays under the boxes of the winning turn, so the player sees whom he beat.
+    if (venceu) {
+        done(QDialog::Accepted);
+    }
 }
 
 void TForm2::vitoria(tpessoa& E) {
@@ -209,7 +214,6 @@ void TForm2::vitoria(tpessoa& E) {
     if (precisao < precisaomaxima) {
         setCaption(Form1.nivel, numparastr(precisao + ganhodeprecisao));
     }
-    done(QDialog::Accepted);
     Form1.servicos.caixas.ok("Você ganhou "_cp1252 + platform::intToStr(Form1.premio) +
                              " de força!"_cp1252);
 }

@@ -8,6 +8,7 @@
 #include "platform/qttext.h"
 #include "platform/wrapping.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -37,8 +38,23 @@ void acrescentar(QListWidget& lista, const std::string& texto) {
     lista.addItem(platform::toQString(texto));
 }
 
+// Once a row is gone, the list's own habit would select a neighbour, and the next Enter would use
+// an item the player never chose.
 void apagar(QListWidget& lista, int k) {
     delete lista.takeItem(k);
+    lista.selectionModel()->clear();
+}
+
+// The row a selection moves to, one on or one back, round the ends: from no selection it starts at
+// the first row going on and at the last going back. -1 when there are no rows.
+int vizinha(int atual, int linhas, int passo) {
+    if (linhas <= 0) {
+        return -1;
+    }
+    if (atual < 0) {
+        return passo > 0 ? 0 : linhas - 1;
+    }
+    return (atual + passo + linhas) % linhas;
 }
 
 } // namespace
@@ -176,4 +192,48 @@ void TForm1::usarchave(int k, const std::string& nome) {
     item->loadPicture(mapa->itemmapa.imagem);
     trocamusica();
     desenhar();
+}
+
+// Choosing without the mouse: the arrows walk, so the lists take keys of their own.
+void TForm1::criarmenuescolher() {
+    auto* menu = menudabarra("&Escolher");
+    Proximoitem1 = comando(menu, "Proximoitem1", "&Próximo item"_cp1252, Qt::Key_PageDown,
+                           &TForm1::Proximoitem1Click);
+    Itemanterior1 = comando(menu, "Itemanterior1", "&Item anterior", Qt::Key_PageUp,
+                            &TForm1::Itemanterior1Click);
+    Proximaarma1 = comando(menu, "Proximaarma1", "Próxima &arma"_cp1252,
+                           QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TForm1::Proximaarma1Click);
+    Armaanterior1 = comando(menu, "Armaanterior1", "Arma a&nterior",
+                            QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TForm1::Armaanterior1Click);
+}
+
+void TForm1::Proximoitem1Click() {
+    escolheritem(1);
+}
+
+void TForm1::Itemanterior1Click() {
+    escolheritem(-1);
+}
+
+void TForm1::Proximaarma1Click() {
+    escolherarma(1);
+}
+
+void TForm1::Armaanterior1Click() {
+    escolherarma(-1);
+}
+
+void TForm1::escolheritem(int passo) {
+    const int k = vizinha(linhaselecionada(*itens), itens->count(), passo);
+    if (k >= 0) {
+        itens->setCurrentRow(k);
+        itens->scrollToItem(itens->item(k));
+    }
+}
+
+void TForm1::escolherarma(int passo) {
+    const int k = vizinha(arma->currentIndex(), arma->count(), passo);
+    if (k >= 0) {
+        arma->setCurrentIndex(k);
+    }
 }

@@ -28,7 +28,7 @@ void preencher(QListWidget& lista, const std::vector<std::string>& textos) {
 
 std::filesystem::path comextensao(const std::filesystem::path& escolhido,
                                   std::string_view extensao) {
-    if (escolhido.native().find('.') != std::string::npos) {
+    if (escolhido.filename().native().find('.') != std::string::npos) {
         return escolhido;
     }
     auto completo = escolhido;
@@ -41,7 +41,7 @@ void TForm1::Salvarcomo1Click() {
     if (!escolhido) {
         return;
     }
-    salvar.fileName = comextensao(*escolhido, ".vlm");
+    const auto arquivodojogo = comextensao(*escolhido, ".vlm");
 
     tjogosalvo jogo;
     jogo.x = jogador->x;
@@ -61,11 +61,18 @@ void TForm1::Salvarcomo1Click() {
     jogo.itenscoletados = entradas(*itenscoletados);
 
     // The new file takes the old one's place only once it is whole.
-    platform::TextWriter arquivo(platform::HostPath{salvar.fileName});
+    platform::TextWriter arquivo(platform::HostPath{arquivodojogo});
     for (const auto& linha : linhasdojogo(jogo)) {
         arquivo.writeLine(linha);
     }
     arquivo.close();
+    lembrar(salvar, arquivodojogo);
+}
+
+// Only a file that was saved or opened is offered again.
+void TForm1::lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo) {
+    dialogo.fileName = arquivo;
+    servicos.dialogos.used(arquivo);
 }
 
 // Everything that can fail is read first: the file, its numbers, its map and the map's pictures.
@@ -76,8 +83,6 @@ void TForm1::Abrir1Click() {
     if (!escolhido) {
         return;
     }
-    abrir.fileName = *escolhido;
-
     platform::TextReader arquivo(platform::HostPath{*escolhido});
     const auto jogo = lerjogosalvo(arquivo);
     arquivo.close();
@@ -112,4 +117,5 @@ void TForm1::Abrir1Click() {
     item->loadPicture(mapa->itemmapa.imagem);
     desenhar();
     iniciamusica();
+    lembrar(abrir, *escolhido);
 }

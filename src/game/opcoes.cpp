@@ -27,7 +27,7 @@ void TForm1::criarmenuopcoes() {
                           &TForm1::Maisvolume1Click);
     Menosvolume1 = comando(menu, "Menosvolume1", "M&enos volume",
                            QKeySequence(Qt::CTRL | Qt::Key_Down), &TForm1::Menosvolume1Click);
-    Semsom1 = comando(menu, "Semsom1", "Se&m som", QKeySequence(Qt::CTRL | Qt::Key_M),
+    Semsom1 = comando(menu, "Semsom1", "&Sem som", QKeySequence(Qt::CTRL | Qt::Key_M),
                       &TForm1::Semsom1Click);
     Semsom1->setCheckable(true);
     menu->addSeparator();

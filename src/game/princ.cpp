@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/qttext.h"
 #include "platform/wrapping.h"
+#include "platform/zoom.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -128,7 +129,6 @@ TForm1::TForm1(Servicos servicosdajanela)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(platform::toQString(platform::applicationTitle));
     setFont(fontedajanela());
-    move(119, 166);
     criarcontroles();
     criarmenu();
     criartimers();
@@ -137,6 +137,15 @@ TForm1::TForm1(Servicos servicosdajanela)
     Semsom1->setChecked(opcoes.muted);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
+}
+
+// Centred once its size is final, which the menu bar settles only as the window is first shown.
+void TForm1::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (!mostrada) {
+        mostrada = true;
+        platform::centreOnScreen(*this);
+    }
 }
 
 TForm1::~TForm1() = default;
@@ -250,7 +259,7 @@ void TForm1::criarmenu() {
                           QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Salvarcomo1Click);
     arquivo->addSeparator()->setObjectName(QStringLiteral("N1"));
     Sair1 =
-        comando(arquivo, "Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);
+        comando(arquivo, "Sair1", "Sa&ir", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);
 
     auto* mover = menudabarra("&Mover");
     Baixo1 = comando(mover, "Baixo1", "&Baixo", Qt::Key_Down, &TForm1::Baixo1Click);
@@ -269,11 +278,14 @@ void TForm1::criarmenu() {
     Esquerda2 = comando(moverpouco, "Esquerda2", "&Esquerda",
                         QKeySequence(Qt::SHIFT | Qt::Key_Left), &TForm1::Esquerda2Click);
 
+    criarmenuescolher();
+
     auto* troca = menudabarra("trOcA dE pErsOnAgEns!!!");
     AbRiR2 = comando(troca, "AbRiR2", "AbRiR", {}, &TForm1::AbRiR2Click);
     SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, &TForm1::SaLvAr1Click);
 
     criarmenuopcoes();
+    criarmenuajuda();
 }
 
 void TForm1::FormCreate() {

@@ -69,6 +69,12 @@ public:
     void AbRiR2Click();
     void SaLvAr1Click();
     void itensClick();
+    void Proximoitem1Click();
+    void Itemanterior1Click();
+    void Proximaarma1Click();
+    void Armaanterior1Click();
+    void Teclas1Click();
+    void Sobre1Click();
     // A button of the gamepad, while no box or dialog is open.
     void botaodocontrole(platform::GamepadButton botao);
 
@@ -158,6 +164,12 @@ public:
     QAction* Esquerda2;
     QAction* AbRiR2;
     QAction* SaLvAr1;
+    QAction* Proximoitem1;
+    QAction* Itemanterior1;
+    QAction* Proximaarma1;
+    QAction* Armaanterior1;
+    QAction* Teclas1;
+    QAction* Sobre1;
     QAction* Maiszoom1;
     QAction* Menoszoom1;
     QAction* Zoomnormal1;
@@ -181,15 +193,24 @@ public:
     // The player's choices for his desktop, as they stand in the settings file.
     platform::UserSettings opcoes;
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     struct comandodeandar;
+
+    // Whether the window has been shown once, and placed.
+    bool mostrada = false;
 
     void criarcontroles();
     void apertarusar();
     void criarmenu();
     void criarmenuopcoes();
+    void criarmenuescolher();
+    void criarmenuajuda();
     void primeiropasso();
     void esvaziaritens();
+    void lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo);
     QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
                      const QKeySequence& atalho, void (TForm1::*handler)());
     QMenu* menudabarra(std::string_view texto);
@@ -211,6 +232,8 @@ private:
     void mostrarprecisaosecreta(const std::string& nome);
     void mostrarforca();
     void usarchave(int k, const std::string& nome);
+    void escolheritem(int passo);
+    void escolherarma(int passo);
 };
 
 // Every new game starts on the tutorial map with bare hands.
@@ -220,8 +243,8 @@ inline constexpr std::string_view semarma = "Murro e chute";
 // The player of a new game, as start-up and restart make him.
 std::unique_ptr<tpersonagem> jogadorinicial();
 
-// The name chosen in a save dialog, with the extension (".vlm", ".per") added only when the whole
-// path, folders and all, holds no dot.
+// The name chosen in a save dialog, with the extension (".vlm", ".per") added only when the file's
+// own name holds no dot; the dots of its folders do not count.
 std::filesystem::path comextensao(const std::filesystem::path& escolhido,
                                   std::string_view extensao);
 
@@ -246,6 +269,11 @@ bool pertode(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb)
 // ends of the integers. A control that far off the scene is out of sight either way.
 inline constexpr std::int32_t alcancedatela = 1 << 20;
 int cantonatela(std::int32_t centro, int tamanho);
+
+// A key as the key box and the README name it, in Portuguese: "Ctrl+Page Down", "Seta acima".
+std::string nomedatecla(const QKeySequence& tecla);
+// Every key of the game and how a weapon is armed, as "Ajuda > Teclas" shows them.
+std::string textodasteclas();
 
 // Label texts are game text too.
 std::string caption(const QLabel* label);

@@ -53,11 +53,11 @@ void TForm1::AbRiR2Click() {
     if (!escolhido) {
         return;
     }
-    abrirp.fileName = *escolhido;
     // A copy, not a default player: a facing letter the file does not know keeps his own facing.
     tpersonagem lido = *jogador;
     lido.ler(platform::HostPath{*escolhido});
     *jogador = std::move(lido);
+    lembrar(abrirp, *escolhido);
 
     jog1->resize(jogador->largura / 6, jogador->altura / 6);
     setCaption(vida, platform::intToStr(jogador->forca));
@@ -86,6 +86,7 @@ void TForm1::SaLvAr1Click() {
     if (!escolhido) {
         return;
     }
-    salvarp.fileName = comextensao(*escolhido, ".per");
-    jogador->gravar(platform::HostPath{salvarp.fileName});
+    const auto arquivo = comextensao(*escolhido, ".per");
+    jogador->gravar(platform::HostPath{arquivo});
+    lembrar(salvarp, arquivo);
 }

@@ -2,9 +2,14 @@
 
 #include "platform/qttext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 
 namespace platform {
@@ -26,7 +31,54 @@ QString qtFilter(const std::string& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
+// The file model writes sizes and dates in the machine's own language; the dialogs speak the
+// game's, so they are written again the way the application's language writes them.
+class LocalisedFileList final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const auto source = mapToSource(index);
+        switch (index.column()) {
+        case sizeColumn:
+            return files->isDir(source) ? QIdentityProxyModel::data(index, role)
+                                        : QLocale().formattedDataSize(files->size(source));
+        case dateColumn:
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+
+private:
+    static constexpr int sizeColumn = 1;
+    static constexpr int dateColumn = 3;
+};
+
 } // namespace
+
+QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
+    if (info.isDir()) {
+        return QFileIconProvider::icon(Folder);
+    }
+    return QIcon::fromTheme(typeByName(info).iconName(), QFileIconProvider::icon(File));
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo& info) const {
+    if (info.isDir()) {
+        return QCoreApplication::translate("QAbstractFileIconProvider", "Folder");
+    }
+    const auto mimeType = typeByName(info);
+    return mimeType.comment().isEmpty() ? mimeType.name() : mimeType.comment();
+}
+
+QMimeType NameOnlyIconProvider::typeByName(const QFileInfo& info) {
+    return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+}
 
 std::filesystem::path userDataFolder() {
     const auto folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -47,6 +99,9 @@ std::filesystem::path hostPathFromQString(const QString& path) {
 std::optional<std::filesystem::path> QtFileDialogs::execute(const FileDialog& dialog) {
     QFileDialog box(owner_, toQString(dialog.title), QString(), qtFilter(dialog.filter));
     box.setOption(QFileDialog::DontUseNativeDialog);
+    NameOnlyIconProvider icons;
+    box.setIconProvider(&icons);
+    box.setProxyModel(new LocalisedFileList(&box));
     if (dialog.kind == FileDialog::Kind::save) {
         box.setAcceptMode(QFileDialog::AcceptSave);
         box.setFileMode(QFileDialog::AnyFile);
@@ -66,9 +121,7 @@ std::optional<std::filesystem::path> QtFileDialogs::execute(const FileDialog& di
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    auto chosen = hostPathFromQString(box.selectedFiles().constFirst());
-    lastFolder_ = chosen.parent_path();
-    return chosen;
+    return hostPathFromQString(box.selectedFiles().constFirst());
 }
 
 } // namespace platform

@@ -2,7 +2,7 @@
 # Starts the real game in a real window under Xvfb, walks one step, photographs the window and
 # closes it, expecting a clean exit. Exits 77 (skipped) where Xvfb or xdotool is missing.
 #   real_window.sh PROGRAM GRABBER SCREENSHOT.png [sair|closebutton]
-# It closes the window through "&Sair" (Alt+F4), or with closebutton as a window manager's close
+# It closes the window through "Sair" (Alt+F4), or with closebutton as a window manager's close
 # button does, by asking the window to close itself.
 set -u
 program=$1

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real game under Xvfb, sends it a termination signal and expects it to end as "&Sair"
+# Starts the real game under Xvfb, sends it a termination signal and expects it to end as "Sair"
 # does, with exit code 0. Exits 77 (skipped) where Xvfb or xdotool is missing.
 #   signal_exit.sh PROGRAM TERM|INT
 set -u

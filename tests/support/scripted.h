@@ -47,10 +47,13 @@ private:
 class ScriptedFileDialogs final : public platform::FileDialogs {
 public:
     std::optional<std::filesystem::path> execute(const platform::FileDialog& dialog) override;
+    void used(const std::filesystem::path& file) override { usados.push_back(file); }
 
     // Host paths the player picks, in order; nothing is a cancel, and so is an empty script.
     std::deque<std::optional<std::filesystem::path>> answers;
     std::vector<platform::FileDialog> shown;
+    // The files the game reported as saved or opened, in order.
+    std::vector<std::filesystem::path> usados;
 };
 
 // A music device that plays nothing and writes down every call, e.g. "open c:\x.wav", "play".
