@@ -2,6 +2,7 @@
 #include "support/janela.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,6 +73,56 @@ TEST_F(Controle, EachDirectionWalksOneStepAsItsArrowKeyDoes) {
         EXPECT_EQ(pelocontrole, onde()) << direcao.nome;
         EXPECT_EQ(pelocontrole.x, direcao.x) << direcao.nome;
         EXPECT_EQ(pelocontrole.y, direcao.y) << direcao.nome;
+    }
+}
+
+TEST_F(Controle, TheShouldersAndStartRunTheirCommandsAsTheirKeysDo) {
+    struct Caso {
+        const char* nome;
+        GamepadButton botao;
+        QAction* TForm1::*comando;
+        QKeyCombination tecla;
+    };
+    const Caso casos[] = {
+        {"left shoulder", GamepadButton::nextItem, &TForm1::Proximoitem1, Qt::Key_PageDown},
+        {"right shoulder", GamepadButton::nextWeapon, &TForm1::Proximaarma1,
+         Qt::CTRL | Qt::Key_PageDown},
+        {"start", GamepadButton::help, &TForm1::Teclas1, Qt::Key_F1},
+    };
+    form->itens->addItems(
+        {QStringLiteral("Cantil"), QStringLiteral("Faca"), QStringLiteral("Mapa")});
+    form->arma->addItems({QStringLiteral("Faca"), QStringLiteral("Pistola")});
+    // What a press chose and showed.
+    struct Escolha {
+        int item;
+        int arma;
+        std::vector<std::string> caixas;
+        bool operator==(const Escolha&) const = default;
+    };
+    const auto escolha = [this] {
+        return Escolha{form->itens->currentRow(), form->arma->currentIndex(), caixas.texts()};
+    };
+    const auto recomecar = [this] {
+        form->itens->setCurrentRow(0);
+        form->arma->setCurrentIndex(0);
+        caixas.clear();
+    };
+    for (const auto& caso : casos) {
+        QSignalSpy acionado(form.get()->*caso.comando, &QAction::triggered);
+        recomecar();
+        const auto antes = escolha();
+        form->botaodocontrole(caso.botao);
+        const auto pelocontrole = escolha();
+        EXPECT_EQ(acionado.count(), 1) << caso.nome;
+        EXPECT_FALSE(pelocontrole == antes) << caso.nome << " changed nothing";
+        recomecar();
+        QTest::keyClick(form->itens, caso.tecla.key(), caso.tecla.keyboardModifiers());
+        EXPECT_TRUE(pelocontrole == escolha()) << caso.nome;
+
+        (form.get()->*caso.comando)->setEnabled(false);
+        form->botaodocontrole(caso.botao);
+        EXPECT_EQ(acionado.count(), 2) << caso.nome << ": the key and the pad, not the pad again";
+        (form.get()->*caso.comando)->setEnabled(true);
     }
 }
 

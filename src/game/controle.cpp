@@ -33,11 +33,17 @@ void TForm1::botaodocontrole(platform::GamepadButton botao) {
     case accept:
         apertarusar();
         break;
+    case nextItem:
+        acionar(Proximoitem1);
+        break;
+    case nextWeapon:
+        acionar(Proximaarma1);
+        break;
+    case help:
+        acionar(Teclas1);
+        break;
     // "Não" answers boxes; the window itself asks nothing.
     case decline:
-    case nextItem:
-    case nextWeapon:
-    case help:
         break;
     }
 }
