@@ -307,30 +307,37 @@ void TForm1::FormPaint(QPainter& canvas) {
     }
 }
 
+const std::string* figuradapessoa(const tpessoa& pessoa) {
+    const auto& desenho = pessoa.desenhos[pessoa.quadro];
+    switch (pessoa.direcao) {
+    case 0:
+    case 1:
+        return &desenho.tras;
+    case 2:
+        return &desenho.dir;
+    case 3:
+        return &desenho.frente;
+    case 4:
+        return &desenho.esq;
+    default:
+        return nullptr;
+    }
+}
+
+void lerfigurasdomapa(const tmapa& mapa) {
+    platform::loadPicture(mapa.imgfundo);
+    platform::loadTransparentPicture(mapa.itemmapa.imagem);
+    for (const auto& pessoa : mapa.pessoas) {
+        if (const auto* figura = figuradapessoa(pessoa)) {
+            platform::loadTransparentPicture(*figura);
+        }
+    }
+}
+
 void TForm1::desenhar() {
     for (int k = 1; k <= 5; ++k) {
-        const auto& pessoa = mapa->pessoas[k];
-        const auto& desenho = pessoa.desenhos[pessoa.quadro];
-        const std::string* figuradapessoa = nullptr;
-        switch (pessoa.direcao) {
-        case 0:
-        case 1:
-            figuradapessoa = &desenho.tras;
-            break;
-        case 2:
-            figuradapessoa = &desenho.dir;
-            break;
-        case 3:
-            figuradapessoa = &desenho.frente;
-            break;
-        case 4:
-            figuradapessoa = &desenho.esq;
-            break;
-        default:
-            break;
-        }
-        if (figuradapessoa != nullptr) {
-            pessoasnacena[static_cast<std::size_t>(k)]->loadPicture(*figuradapessoa);
+        if (const auto* figura = figuradapessoa(mapa->pessoas[k])) {
+            pessoasnacena[static_cast<std::size_t>(k)]->loadPicture(*figura);
         }
     }
     const auto centrar = [](QWidget* controle, std::int32_t x, std::int32_t y) {

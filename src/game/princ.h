@@ -24,6 +24,7 @@ class QLabel;
 class QMenu;
 class QListWidget;
 class QPushButton;
+struct tjogosalvo;
 
 // The battle window, which lives in its own unit and works on this window's state.
 class Luta {
@@ -207,6 +208,15 @@ private:
     void mostrarprecisaosecreta(const std::string& nome);
     void mostrarforca();
     void usarchave(int k, const std::string& nome);
+
+    // A game from a file, in two steps: everything that can fail is read first (the map, refilled
+    // from its file in a copy of the running one, and the pictures its scene will show), and only
+    // then does what was read replace the running game. Putting it in place fails at nothing;
+    // showing it reads the same pictures again, which only a file removed meanwhile could fail.
+    tmapa lermapa(const std::string& arquivo) const;
+    void porjogo(const tjogosalvo& jogo, tmapa novo);
+    void mostrarmapa();
+    tjogosalvo jogoatual() const;
 };
 
 // Every new game starts on the tutorial map with bare hands.
@@ -233,6 +243,12 @@ const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao);
 bool saidaaberta(const tmapa& mapa, std::uint8_t direcao, std::int32_t x, std::int32_t y);
 // Whether (x, y) stands on a portal cell of a map whose portal leads somewhere.
 bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y);
+
+// The picture a person of the scene shows for its facing and frame; none for a facing it cannot
+// have.
+const std::string* figuradapessoa(const tpessoa& pessoa);
+// Reads every picture the scene shows of a map: the background, the item and each person's.
+void lerfigurasdomapa(const tmapa& mapa);
 
 // Whether two points are close enough to meet: less than 30 pixels apart on both axes.
 bool pertode(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb);
