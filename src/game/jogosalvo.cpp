@@ -111,7 +111,8 @@ void TForm1::mostrarmapa() {
 
 // Everything that can fail is read first: the file, its numbers, its map and the pictures of the
 // map's scene. Only a saved game that reads in good order replaces the running one, and then all
-// of it. The player's picture on screen changes at his next step.
+// of it. The player's picture on screen changes at his next step. Opening a game enters its map,
+// which keeps a checkpoint like any other entry.
 void TForm1::Abrir1Click() {
     const auto escolhido = servicos.dialogos.execute(abrir);
     if (!escolhido) {
@@ -127,4 +128,5 @@ void TForm1::Abrir1Click() {
 
     porjogo(jogo, std::move(novo));
     mostrarmapa();
+    gravarpontodecontrole();
 }
