@@ -242,6 +242,80 @@ def make_saved_games():
 
 
 # ---------------------------------------------------------------------------------------------
+# Checkpoint: its signature and version, the saved game's numbers and texts, the four lists each
+# after a line with its name and length, the rest of the player, the weapons and the one chosen,
+# the pictures a story put aside, the five persons, the item and "fim". Control characters and
+# "%" in texts are written as "%" and two hexadecimal digits.
+
+def escaped(value):
+    return "".join(f"%{ord(c):02X}" if ord(c) < 32 or c == "%" else c for c in value)
+
+
+def checkpoint(x="160", y="10", experiencia="101", itens=("Mapa velho",), ondeir=("NENHUM",),
+               ondeusar=("c:\\velmora\\longe.rpg",), coletados=("Mapa velho", "Faca"),
+               nome="Heitor Vaz", direcao="3", quadro="2", guarda="V", armas=("Murro e chute", "Faca"),
+               escolhida="1", pessoa_direcao="0", pessoa_quadro="1", fala="Olá, recruta!"):
+    labels = ["101", "0,1", "0", "2", "5", "12,6"]
+    lines = ["Velmora ponto de controle 1", "jogo", x, y, experiencia] + \
+        [escaped(v) for v in labels + pictures("c:\\velmora\\gráficos\\")] + \
+        ["c:\\velmora\\tut2.rpg"]
+    for name, entries in (("itens", itens), ("itensondeir", ondeir), ("itensondeusar", ondeusar),
+                          ("itenscoletados", coletados)):
+        lines += [f"{name} {len(entries)}"] + [escaped(e) for e in entries]
+    lines += ["jogador", "96", "97", escaped(nome), "0", "2", "3", "1", "180", "180", direcao,
+              quadro, guarda, "F", f"armas {len(armas)}"] + [escaped(a) for a in armas] + \
+        [escolhida] + [""] * 8
+    for k in range(1, 6):
+        lines += [f"pessoa {k}", "-1" if k == 2 else "0", pessoa_direcao, str(20 + 40 * k), "220",
+                  escaped(fala), f"Pessoa {k}"] + pictures(f"c:\\velmora\\p{k}_") + \
+            [pessoa_quadro, "F", "V" if k <= 2 else "F"]
+    return lines + ["item", "Cantil", "5", "NENHUM", "c:\\velmora\\cantil.bmp", "40", "40", "F",
+                    "fim"]
+
+
+def make_checkpoints():
+    t = "pontodecontrole"
+    write(t, "vazio.txt", b"")
+    write(t, "completo_crlf.txt", text(checkpoint()))
+    write(t, "completo_so_cr.txt", text(checkpoint(), b"\r"))
+    # A bare LF belongs to the line: the whole file is one long first line.
+    write(t, "completo_so_lf.txt", text(checkpoint(), b"\n"))
+    write(t, "sem_fim_de_linha_no_fim.txt", text(checkpoint())[:-2])
+    write(t, "jogo_novo_listas_vazias.txt",
+          text(checkpoint(itens=(), ondeir=(), ondeusar=(), coletados=(), armas=("Murro e chute",),
+                          escolhida="0")))
+    write(t, "nenhuma_arma_escolhida.txt", text(checkpoint(escolhida="-1")))
+    write(t, "nenhuma_arma.txt", text(checkpoint(armas=(), escolhida="-1")))
+    write(t, "textos_com_escapes_e_acentos.txt",
+          text(checkpoint(nome="\nJo\rão\t100%", fala="Você já viu o calabouço? 50% de chance",
+                          itens=("Poção", "-", ""), ondeir=("", "", ""), ondeusar=("25", "", ""),
+                          armas=("Murro e chute", "Revólver", "€ œ"))))
+    write(t, "numeros_hexa_sinal_e_limites.txt",
+          text(checkpoint(x="$7FFFFFFF", y="-2147483648", experiencia="  0x10")))
+    write(t, "direcoes_e_quadros_de_todo_tipo.txt",
+          text(checkpoint(direcao="0", quadro="1", guarda="F", pessoa_direcao="4",
+                          pessoa_quadro="2")))
+    whole = checkpoint()
+    write(t, "termina_numa_pessoa.txt", text(whole[:whole.index("pessoa 3") + 6]))
+    write(t, "marca_de_fim_26_no_item.txt",
+          text(whole[:whole.index("item")]) + b"\x1a" + text(whole[whole.index("item"):]))
+    write(t, "outra_versao.txt", text(["Velmora ponto de controle 2"] + whole[1:]))
+    write(t, "um_jogo_salvo.txt", text(saved_game()))
+    write(t, "lista_que_promete_mais.txt",
+          text(["itens 5" if line == "itens 1" else line for line in whole]))
+    write(t, "arma_escolhida_fora_da_lista.txt", text(checkpoint(escolhida="2")))
+    write(t, "quadro_tres.txt", text(checkpoint(quadro="3")))
+    write(t, "direcao_cinco.txt", text(checkpoint(pessoa_direcao="5")))
+    write(t, "marca_que_nao_e_v_nem_f.txt", text(checkpoint(guarda="S")))
+    write(t, "escape_sem_algarismos.txt",
+          text(["Heitor%G" if line == "Heitor Vaz" else line for line in whole]))
+    write(t, "pessoa_fora_do_lugar.txt",
+          text(["pessoa 6" if line == "pessoa 2" else line for line in whole]))
+    write(t, "linhas_depois_do_fim.txt", text(whole + ["mais"]))
+    write(t, "numero_invalido.txt", text(checkpoint(x="cento e sessenta")))
+
+
+# ---------------------------------------------------------------------------------------------
 # Pictures: BMP in every depth and compression the game's pictures could use, and one file of
 # each other format the image library reads.
 
@@ -525,5 +599,6 @@ if __name__ == "__main__":
     make_maps()
     make_characters()
     make_saved_games()
+    make_checkpoints()
     make_pictures()
     make_tunes()

@@ -1,11 +1,12 @@
 // Plays the shipped world through the real windows with a long seeded stream of random commands
-// (walking, items, weapons, battles, timers, restarts, saved games and characters, damaged files
-// among them) and checks after every command that the game is still whole.
+// (walking, items, weapons, battles, timers, restarts, saved games, checkpoints and characters,
+// damaged files among them) and checks after every command that the game is still whole.
 //
 // VELMORA_SEMENTE picks the stream and VELMORA_COMANDOS its length; a failure prints the one line
 // that replays it.
 #include "battle/luta.h"
 #include "game/arquivojogo.h"
+#include "game/pontodecontrole.h"
 #include "game/princ.h"
 #include "platform/conversions.h"
 #include "platform/cp1252.h"
@@ -281,6 +282,7 @@ private:
     void abrirjogo();
     void salvarpersonagem();
     void abrirpersonagem();
+    void continuar();
     void salvar(QAction* TForm1::*acao, std::string descricao, const char* prefixo,
                 const char* extensao);
     void acionarcomdialogo(QAction* TForm1::*acao,
@@ -299,6 +301,7 @@ private:
     std::filesystem::path danificar(const std::filesystem::path& original, std::string& descricao);
     void lembrarfeito(const std::filesystem::path& arquivo);
     void lembrarjogoaberto(const std::filesystem::path& arquivo);
+    void lembrardoarquivo(const tjogosalvo& jogo);
 
     std::uint64_t semente_;
     std::uint64_t total_;
@@ -341,6 +344,7 @@ private:
         std::uint64_t caixasdeerro = 0;
         std::uint64_t jogosabertos = 0;
         std::uint64_t personagensabertos = 0;
+        std::uint64_t continuados = 0;
         std::uint64_t comandospoupados = 0;
     } contagem_;
     std::set<std::string> mapasvisitados_;
@@ -357,7 +361,8 @@ std::optional<std::string> JogadorAleatorio::jogar() {
                        {4, &JogadorAleatorio::salvarjogo},
                        {4, &JogadorAleatorio::abrirjogo},
                        {2, &JogadorAleatorio::salvarpersonagem},
-                       {2, &JogadorAleatorio::abrirpersonagem}});
+                       {2, &JogadorAleatorio::abrirpersonagem},
+                       {3, &JogadorAleatorio::continuar}});
     }
     programa_.reset();
     return falha_;
@@ -467,7 +472,8 @@ std::string JogadorAleatorio::resumo() const {
           << contagem_.parados << " restarts of a player who could walk no way, "
           << contagem_.caixasdeerro << " error boxes, " << contagem_.jogosabertos
           << " saved games that read whole and " << contagem_.personagensabertos
-          << " character files offered, " << contagem_.comandospoupados
+          << " character files offered, " << contagem_.continuados << " returns to a checkpoint, "
+          << contagem_.comandospoupados
           << " checks spared for texts a file or a victory's counter-blow left, maps visited:";
     for (const auto& mapa : mapasvisitados_) {
         texto << ' ' << mapa;
@@ -895,32 +901,59 @@ void JogadorAleatorio::lembrarjogoaberto(const std::filesystem::path& arquivo) {
         return;
     }
     ++contagem_.jogosabertos;
+    lembrardoarquivo(*jogo);
+}
+
+// A game read from a file keeps its labels and its lists as they were written, numbers or not.
+void JogadorAleatorio::lembrardoarquivo(const tjogosalvo& jogo) {
     const std::array<std::pair<const char*, const std::string*>, 6> rotulos = {{
-        {"exp", &jogo->exp},
-        {"nivel", &jogo->nivel},
-        {"hora", &jogo->hora},
-        {"minuto", &jogo->minuto},
-        {"segundo", &jogo->segundo},
-        {"distancia", &jogo->distancia},
+        {"exp", &jogo.exp},
+        {"nivel", &jogo.nivel},
+        {"hora", &jogo.hora},
+        {"minuto", &jogo.minuto},
+        {"segundo", &jogo.segundo},
+        {"distancia", &jogo.distancia},
     }};
     for (const auto& [nome, texto] : rotulos) {
         const auto& rotulo = *std::find_if(rotulosnumericos.begin(), rotulosnumericos.end(),
                                            [&](const Rotulo& r) { return nome == r.nome; });
-        const bool semnumero =
-            !numero(rotulo, *texto) ||
-            (rotulo.controle == &TForm1::exp && *texto != numerotexto(jogo->experiencia));
+        const bool semnumero = !numero(rotulo, *texto) || (rotulo.controle == &TForm1::exp &&
+                                                           *texto != numerotexto(jogo.experiencia));
         if (semnumero && caption(form().*rotulo.controle) == *texto) {
             rotulosdoarquivo_[nome] = *texto;
         }
     }
-    const std::array<int, 3> dolivro = {static_cast<int>(jogo->itens.size()),
-                                        static_cast<int>(jogo->itensondeusar.size()),
-                                        static_cast<int>(jogo->itensondeir.size())};
+    const std::array<int, 3> dolivro = {static_cast<int>(jogo.itens.size()),
+                                        static_cast<int>(jogo.itensondeusar.size()),
+                                        static_cast<int>(jogo.itensondeir.size())};
     const std::array<int, 3> najanela = {form().itens->count(), form().itensondeusar->count(),
                                          form().itensondeir->count()};
     if (najanela == dolivro) {
         listasdoarquivo_ = true;
     }
+}
+
+// "Continuar de onde parei" (F9): the last map entry comes back whole, with what a file had put
+// into its labels and lists then, and the life label as a victory's counter-blow had left it.
+void JogadorAleatorio::continuar() {
+    comando("Continuar1 (F9)", [this] {
+        std::optional<tpontodecontrole> ponto;
+        try {
+            platform::TextReader leitor(platform::HostPath{arquivodoponto()});
+            ponto = lerpontodecontrole(leitor);
+        } catch (const platform::GameError&) {
+        }
+        form().Continuar1->trigger();
+        if (!ponto || form().mapa->arquivo != ponto->jogo.mapa) {
+            return;
+        }
+        ++contagem_.continuados;
+        lembrardoarquivo(ponto->jogo);
+        if (caption(form().vida) == ponto->vida && form().jogador->forca == ponto->forca &&
+            ponto->vida != numerotexto(ponto->forca)) {
+            vidadavitoria_ = {ponto->vida, ponto->forca};
+        }
+    });
 }
 
 void JogadorAleatorio::abrirpersonagem() {

@@ -24,6 +24,10 @@ protected:
     void SetUp() override { platform::setDriveFolder(VELMORA_DRIVE_DIR); }
 };
 
+// After the defeat box, the way back.
+const std::string comof9 =
+    "Da próxima vez que abrir o jogo, aperte F9 para continuar da entrada deste mapa."_cp1252;
+
 const std::string tut1 = "c:\\velmora\\tut1.rpg";
 const std::string tut2 = "c:\\velmora\\tut2.rpg";
 const std::string tut5 = "c:\\velmora\\tut5.rpg";
@@ -102,7 +106,8 @@ TEST_F(Historia, ARecruitWhoRushesAtTheRobotBareHandedLoses) {
     heitor.irpara(tut2);
     heitor.falarcom("Robô de treino"_cp1252);
     EXPECT_EQ(heitor.lutas, 1);
-    EXPECT_EQ(heitor.caixas.texts().back(), "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
+    EXPECT_EQ(heitor.caixas.texts().back(), comof9);
+    EXPECT_EQ(heitor.caixas.texts().rbegin()[1], "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
     EXPECT_FALSE(heitor.form->isVisible()) << "the game ended";
 }
 
@@ -295,6 +300,7 @@ TEST_F(Historia, ASoldierWhoRushesBareHandedAtTheFirstLegionarioLoses) {
     voarate(heitor);
     heitor.irpara("C:\\VELMORA\\FASE2.RPG");
     heitor.falarcom("Legionário Brás"_cp1252);
-    EXPECT_EQ(heitor.caixas.texts().back(), "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
+    EXPECT_EQ(heitor.caixas.texts().back(), comof9);
+    EXPECT_EQ(heitor.caixas.texts().rbegin()[1], "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
     EXPECT_FALSE(heitor.form->isVisible());
 }

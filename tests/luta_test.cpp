@@ -11,10 +11,15 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 using namespace platform::literals;
 
 namespace {
+
+const std::string comof9 =
+    "Da próxima vez que abrir o jogo, aperte F9 para continuar da entrada deste mapa."_cp1252;
 
 class Batalha : public Janela {
 protected:
@@ -383,7 +388,7 @@ TEST_F(Batalha, NeitherEscapeNorClosingTheWindowLeavesTheBattle) {
     EXPECT_TRUE(caixas.errors().empty());
 }
 
-TEST_F(Batalha, ADefeatIsTheLastBoxAndEndsTheProgram) {
+TEST_F(Batalha, ADefeatShowsItsBoxAndTheWayBackWithF9AndEndsTheProgram) {
     form->jogador->forca = 5;
     inimigo(200);
     form->mapa->itemmapa.x = form->jogador->x;
@@ -398,10 +403,38 @@ TEST_F(Batalha, ADefeatIsTheLastBoxAndEndsTheProgram) {
                                   "Pessoa 1: Em guarda!",
                                   "Você retirou 1 da força do inimigo"_cp1252,
                                   "JOGO ACABADO: VOCÊ PERDEU"_cp1252,
+                                  comof9,
                               }));
     EXPECT_FALSE(form->isVisible()) << "the main window closed";
     EXPECT_FALSE(luta->isVisible());
     EXPECT_TRUE(caixas.errors().empty());
+}
+
+// The program returns what its event loop returns; a defeat ends that loop as the menu's "Sair"
+// does, with code 0, once the last box has been read.
+TEST_F(Batalha, ADefeatEndsTheEventLoopWithCodeZero) {
+    form->jogador->forca = 5;
+    inimigo(200);
+    janelas.whileOpen = [&](QDialog&) {
+        while (luta->isVisible() && form->isVisible()) {
+            atacar();
+        }
+    };
+    form->show();
+    std::optional<bool> janelaaberta;
+    caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown& caixa) {
+        if (caixa.text == comof9) {
+            janelaaberta = form->isVisible();
+        }
+    };
+    QTimer::singleShot(0, form.get(), [&] { form->guardado([&] { form->conversa(); }); });
+    QTimer seguranca;
+    seguranca.setSingleShot(true);
+    QObject::connect(&seguranca, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    seguranca.start(30000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(janelaaberta, std::optional<bool>(true)) << "the window waits for the last box";
+    EXPECT_EQ(caixas.texts().back(), comof9);
 }
 
 TEST_F(Batalha, AFighterWhosePictureCannotBeReadLeavesTheMainWindowAsItWas) {

@@ -263,6 +263,9 @@ TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
     MapaDeTeste semitem;
     semitem.itemimagem = "c:\\velmora\\nenhum.bmp";
     mundo.mapa("c:\\velmora\\semitem.rpg", semitem);
+    MapaDeTeste sempessoa;
+    sempessoa.pessoas[2].figuras[0] = "c:\\velmora\\nenhum.bmp";
+    mundo.mapa("c:\\velmora\\sempessoa.rpg", sempessoa);
     std::filesystem::create_directories(pasta / "pasta.vlm");
     // Things with a file's name that are no file the game could read: none may hold the window.
     ASSERT_EQ(::mkfifo((pasta / "fila.vlm").c_str(), 0600), 0);
@@ -302,6 +305,7 @@ TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
         {"mapaunc.vlm", naquelemapa("\\\\servidor\\velmora\\tut1.rpg"), "File not found."},
         {"semfundo.vlm", naquelemapa("c:\\velmora\\semfundo.rpg"), semimagem},
         {"semitem.vlm", naquelemapa("c:\\velmora\\semitem.rpg"), semimagem},
+        {"sempessoa.vlm", naquelemapa("c:\\velmora\\sempessoa.rpg"), semimagem},
     };
     jogar();
     const auto antes = fotografar(*form);

@@ -176,6 +176,9 @@ void TForm2::AtacarClick() {
     }
     if (jogador.forca <= 0) {
         caixas.ok("JOGO ACABADO: VOCÊ PERDEU"_cp1252);
+        // The checkpoint of this map's entry outlives the program.
+        caixas.ok("Da próxima vez que abrir o jogo, aperte F9 para continuar da entrada deste "
+                  "mapa."_cp1252);
         derrota = true;
         done(QDialog::Rejected);
         Form1.close();

@@ -94,13 +94,20 @@ struct TForm1::comandodeandar {
 };
 
 void TForm1::Baixo1Click() {
+    passograndeabaixo(false);
+}
+
+// Every game begins with this step too: then it is the step that enters the first map, and keeps
+// its checkpoint when asked to.
+void TForm1::passograndeabaixo(bool guardarponto) {
     andarcom({.itemdomenu = &TForm1::Baixo1,
               .direcao = baixo,
               .passogrande = true,
               .figura = &desenho1::frente,
               .distanciavezespasso = true,
               .redesenhaaotrocar = false,
-              .avisadragao = false});
+              .avisadragao = false},
+             guardarponto);
 }
 
 void TForm1::Cima1Click() {
@@ -173,7 +180,7 @@ void TForm1::Esquerda2Click() {
               .avisadragao = false});
 }
 
-void TForm1::andarcom(const comandodeandar& comando) {
+void TForm1::andarcom(const comandodeandar& comando, bool guardarponto) {
     QAction* itemdomenu = this->*comando.itemdomenu;
     itemdomenu->setEnabled(false);
     contardistancia(comando.distanciavezespasso);
@@ -185,6 +192,7 @@ void TForm1::andarcom(const comandodeandar& comando) {
     }
     jog1->loadPicture(jogador->desenhos[jogador->quadro].*comando.figura);
 
+    bool entrou = guardarponto;
     if (saidaaberta(*mapa, comando.direcao, jogador->x, jogador->y) ||
         noportal(*mapa, jogador->x, jogador->y)) {
         trocarmapa(comando.direcao);
@@ -195,6 +203,11 @@ void TForm1::andarcom(const comandodeandar& comando) {
             avisodragao();
         }
         eventosdomapa();
+        entrou = true;
+    }
+    // The map as he finds it on coming in, before anyone there has met him.
+    if (entrou) {
+        gravarpontodecontrole();
     }
     conversa();
     if (!comando.redesenhaaotrocar) {

@@ -23,45 +23,33 @@ bool lersecao(platform::TextReader& arquivo, std::vector<std::string>& lista) {
 } // namespace
 
 std::vector<std::string> linhasdojogo(const tjogosalvo& jogo) {
-    std::vector<std::string> linhas = {platform::intToStr(jogo.x),
-                                       platform::intToStr(jogo.y),
-                                       platform::intToStr(jogo.experiencia),
-                                       jogo.exp,
-                                       jogo.nivel,
-                                       jogo.hora,
-                                       jogo.minuto,
-                                       jogo.segundo,
-                                       jogo.distancia};
-    for (const auto& desenho : jogo.desenhos) {
-        linhas.insert(linhas.end(), {desenho.tras, desenho.dir, desenho.esq, desenho.frente});
+    std::vector<std::string> linhas;
+    for (const auto* numero : numerosdojogo(jogo)) {
+        linhas.push_back(platform::intToStr(*numero));
     }
-    linhas.push_back(jogo.mapa);
-    acrescentar(linhas, jogo.itens);
-    linhas.emplace_back(fimdasecao);
-    acrescentar(linhas, jogo.itensondeir);
-    linhas.emplace_back(fimdasecao);
-    acrescentar(linhas, jogo.itensondeusar);
-    linhas.emplace_back(fimdasecao);
-    acrescentar(linhas, jogo.itenscoletados);
+    for (const auto* texto : textosdojogo(jogo)) {
+        linhas.push_back(*texto);
+    }
+    const auto listas = listasdojogo(jogo);
+    for (std::size_t i = 0; i < listas.size(); ++i) {
+        acrescentar(linhas, *listas[i]);
+        if (i + 1 < listas.size()) {
+            linhas.emplace_back(fimdasecao);
+        }
+    }
     return linhas;
 }
 
 tjogosalvo lerjogosalvo(platform::TextReader& arquivo) {
     tjogosalvo jogo;
-    jogo.x = platform::strToInt(arquivo.readLine());
-    jogo.y = platform::strToInt(arquivo.readLine());
-    jogo.experiencia = platform::strToInt(arquivo.readLine());
-    for (auto* rotulo :
-         {&jogo.exp, &jogo.nivel, &jogo.hora, &jogo.minuto, &jogo.segundo, &jogo.distancia}) {
-        *rotulo = arquivo.readLine();
+    for (auto* numero : numerosdojogo(jogo)) {
+        *numero = platform::strToInt(arquivo.readLine());
     }
-    for (auto& desenho : jogo.desenhos) {
-        for (auto* figura : {&desenho.tras, &desenho.dir, &desenho.esq, &desenho.frente}) {
-            *figura = arquivo.readLine();
-        }
+    for (auto* texto : textosdojogo(jogo)) {
+        *texto = arquivo.readLine();
     }
-    jogo.mapa = arquivo.readLine();
-    for (auto* lista : {&jogo.itens, &jogo.itensondeir, &jogo.itensondeusar}) {
+    const auto listas = listasdojogo(jogo);
+    for (auto* lista : {listas[0], listas[1], listas[2]}) {
         if (!lersecao(arquivo, *lista)) {
             return jogo;
         }
@@ -69,7 +57,7 @@ tjogosalvo lerjogosalvo(platform::TextReader& arquivo) {
     // Read once even at the end of the file: a game saved with no collected item comes back with
     // one empty entry, as it always has.
     do {
-        jogo.itenscoletados.push_back(arquivo.readLine());
+        listas[3]->push_back(arquivo.readLine());
     } while (!arquivo.eof());
     return jogo;
 }

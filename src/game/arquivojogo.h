@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "world/indexedarray.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,26 @@ struct tjogosalvo {
 
 // A section of carried items ends with this line; the collected items run to the end of the file.
 inline constexpr std::string_view fimdasecao = "-";
+
+// The fields of a game in the order its file keeps them, for whatever writes or reads them one by
+// one: the three numbers; the texts (the six labels, the eight pictures up, right, left, down of
+// each frame, the map); the four lists (carried items, the maps they lead to, their places of
+// use, collected items). Of a const game, the pointers are const.
+template <typename Jogo> auto numerosdojogo(Jogo& jogo) {
+    return std::array{&jogo.x, &jogo.y, &jogo.experiencia};
+}
+
+template <typename Jogo> auto textosdojogo(Jogo& jogo) {
+    auto& d1 = jogo.desenhos[1];
+    auto& d2 = jogo.desenhos[2];
+    return std::array{&jogo.exp,       &jogo.nivel, &jogo.hora, &jogo.minuto, &jogo.segundo,
+                      &jogo.distancia, &d1.tras,    &d1.dir,    &d1.esq,      &d1.frente,
+                      &d2.tras,        &d2.dir,     &d2.esq,    &d2.frente,   &jogo.mapa};
+}
+
+template <typename Jogo> auto listasdojogo(Jogo& jogo) {
+    return std::array{&jogo.itens, &jogo.itensondeir, &jogo.itensondeusar, &jogo.itenscoletados};
+}
 
 // The lines of the file, in order: x, y, experience, the six labels, the eight pictures (up, right,
 // left, down of each frame), the map, then the carried items, the maps they lead to and their

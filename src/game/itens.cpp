@@ -176,7 +176,7 @@ void TForm1::itensClick() {
 
 // A key opens the way on its own map. The used key leaves the three lists together before the
 // next map is read, so that a map or picture that cannot be read leaves them aligned and the game
-// where it was.
+// where it was. The map it opens is entered like any other, and keeps a checkpoint.
 void TForm1::usarchave(int k, const std::string& nome) {
     const auto ondeir = linha(*itensondeir, k);
     servicos.caixas.ok("Você usou o "_cp1252 + nome);
@@ -192,6 +192,7 @@ void TForm1::usarchave(int k, const std::string& nome) {
     item->loadPicture(mapa->itemmapa.imagem);
     trocamusica();
     desenhar();
+    gravarpontodecontrole();
 }
 
 // Choosing without the mouse: the arrows walk, so the lists take keys of their own.

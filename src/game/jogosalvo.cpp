@@ -36,13 +36,7 @@ std::filesystem::path comextensao(const std::filesystem::path& escolhido,
     return completo;
 }
 
-void TForm1::Salvarcomo1Click() {
-    const auto escolhido = servicos.dialogos.execute(salvar);
-    if (!escolhido) {
-        return;
-    }
-    const auto arquivodojogo = comextensao(*escolhido, ".vlm");
-
+tjogosalvo TForm1::jogoatual() const {
     tjogosalvo jogo;
     jogo.x = jogador->x;
     jogo.y = jogador->y;
@@ -59,10 +53,19 @@ void TForm1::Salvarcomo1Click() {
     jogo.itensondeir = entradas(*itensondeir);
     jogo.itensondeusar = entradas(*itensondeusar);
     jogo.itenscoletados = entradas(*itenscoletados);
+    return jogo;
+}
+
+void TForm1::Salvarcomo1Click() {
+    const auto escolhido = servicos.dialogos.execute(salvar);
+    if (!escolhido) {
+        return;
+    }
+    const auto arquivodojogo = comextensao(*escolhido, ".vlm");
 
     // The new file takes the old one's place only once it is whole.
     platform::TextWriter arquivo(platform::HostPath{arquivodojogo});
-    for (const auto& linha : linhasdojogo(jogo)) {
+    for (const auto& linha : linhasdojogo(jogoatual())) {
         arquivo.writeLine(linha);
     }
     arquivo.close();
@@ -75,24 +78,15 @@ void TForm1::lembrar(platform::FileDialog& dialogo, const std::filesystem::path&
     servicos.dialogos.used(arquivo);
 }
 
-// Everything that can fail is read first: the file, its numbers, its map and the map's pictures.
-// Only a saved game that reads in good order replaces the running one, and then all of it, with
-// the lists emptied first. The player's picture on screen changes at his next step.
-void TForm1::Abrir1Click() {
-    const auto escolhido = servicos.dialogos.execute(abrir);
-    if (!escolhido) {
-        return;
-    }
-    platform::TextReader arquivo(platform::HostPath{*escolhido});
-    const auto jogo = lerjogosalvo(arquivo);
-    arquivo.close();
-    // A copy refilled from the file, so that the map ends up exactly as a refill in place leaves
-    // it.
-    tmapa mapanovo = *mapa;
-    mapanovo.carregar(jogo.mapa);
-    platform::loadPicture(mapanovo.imgfundo);
-    platform::loadTransparentPicture(mapanovo.itemmapa.imagem);
+// A copy refilled from the file, so that the map ends up exactly as a refill in place leaves it.
+tmapa TForm1::lermapa(const std::string& arquivo) const {
+    tmapa novo = *mapa;
+    novo.carregar(arquivo);
+    return novo;
+}
 
+// The lists are emptied first. The player's picture on screen is left as it is.
+void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
     itens->clear();
     itensondeir->clear();
     itensondeusar->clear();
@@ -107,15 +101,38 @@ void TForm1::Abrir1Click() {
     setCaption(segundo, jogo.segundo);
     setCaption(distancia, jogo.distancia);
     jogador->desenhos = jogo.desenhos;
-    *mapa = std::move(mapanovo);
+    *mapa = std::move(novo);
     preencher(*itens, jogo.itens);
     preencher(*itensondeir, jogo.itensondeir);
     preencher(*itensondeusar, jogo.itensondeusar);
     preencher(*itenscoletados, jogo.itenscoletados);
+}
 
+// The scene of the map now in place, and its music from the beginning.
+void TForm1::mostrarmapa() {
     fundo->loadPicture(mapa->imgfundo);
     item->loadPicture(mapa->itemmapa.imagem);
     desenhar();
     iniciamusica();
+}
+
+// Everything that can fail is read first: the file, its numbers, its map and the pictures of the
+// map's scene. Only a saved game that reads in good order replaces the running one, and then all
+// of it. The player's picture on screen changes at his next step. Opening a game enters its map,
+// which keeps a checkpoint like any other entry.
+void TForm1::Abrir1Click() {
+    const auto escolhido = servicos.dialogos.execute(abrir);
+    if (!escolhido) {
+        return;
+    }
+    platform::TextReader arquivo(platform::HostPath{*escolhido});
+    const auto jogo = lerjogosalvo(arquivo);
+    arquivo.close();
+    auto novo = lermapa(jogo.mapa);
+    lerfigurasdomapa(novo);
+
+    porjogo(jogo, std::move(novo));
+    mostrarmapa();
     lembrar(abrir, *escolhido);
+    gravarpontodecontrole();
 }

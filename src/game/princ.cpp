@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
+#include <system_error>
 
 using namespace platform::literals;
 
@@ -255,6 +256,8 @@ void TForm1::criarmenu() {
         comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, &TForm1::Recomear1Click);
     Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A),
                      &TForm1::Abrir1Click);
+    Continuar1 = comando(arquivo, "Continuar1", "&Continuar de onde parei", Qt::Key_F9,
+                         &TForm1::Continuar1Click);
     Salvarcomo1 = comando(arquivo, "Salvarcomo1", "&Salvar como...",
                           QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Salvarcomo1Click);
     arquivo->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -295,12 +298,17 @@ void TForm1::FormCreate() {
     mapa = std::make_unique<tmapa>(primeiromapa);
     jogador = jogadorinicial();
     jog1->resize(jogador->largura / 6, jogador->altura / 6);
-    primeiropasso();
+    // A new run of the program keeps the checkpoint of the last one, so that F9 takes the player
+    // back to where he stopped, after a defeat or a program that was killed. This run's own
+    // checkpoints begin with the next map he enters; the very first run keeps one from the start.
+    std::error_code semerro;
+    const auto arquivo = arquivodoponto();
+    primeiropasso(arquivo.empty() || !std::filesystem::exists(arquivo, semerro));
 }
 
 // The first step of a game on its first map, then its scene and its music from the beginning.
-void TForm1::primeiropasso() {
-    Baixo1Click();
+void TForm1::primeiropasso(bool guardarponto) {
+    passograndeabaixo(guardarponto);
     fundo->loadPicture(mapa->imgfundo);
     item->loadPicture(mapa->itemmapa.imagem);
     iniciamusica();
@@ -321,30 +329,51 @@ void TForm1::FormPaint(QPainter& canvas) {
     }
 }
 
+const std::string* figuradapessoa(const tpessoa& pessoa) {
+    const auto& desenho = pessoa.desenhos[pessoa.quadro];
+    switch (pessoa.direcao) {
+    case 0:
+    case 1:
+        return &desenho.tras;
+    case 2:
+        return &desenho.dir;
+    case 3:
+        return &desenho.frente;
+    case 4:
+        return &desenho.esq;
+    default:
+        return nullptr;
+    }
+}
+
+const std::string& figuradojogador(const tpersonagem& jogador) {
+    const auto& desenho = jogador.desenhos[jogador.quadro];
+    switch (jogador.direcao) {
+    case 2:
+        return desenho.dir;
+    case 3:
+        return desenho.frente;
+    case 4:
+        return desenho.esq;
+    default:
+        return desenho.tras;
+    }
+}
+
+void lerfigurasdomapa(const tmapa& mapa) {
+    platform::loadPicture(mapa.imgfundo);
+    platform::loadTransparentPicture(mapa.itemmapa.imagem);
+    for (const auto& pessoa : mapa.pessoas) {
+        if (const auto* figura = figuradapessoa(pessoa)) {
+            platform::loadTransparentPicture(*figura);
+        }
+    }
+}
+
 void TForm1::desenhar() {
     for (int k = 1; k <= 5; ++k) {
-        const auto& pessoa = mapa->pessoas[k];
-        const auto& desenho = pessoa.desenhos[pessoa.quadro];
-        const std::string* figuradapessoa = nullptr;
-        switch (pessoa.direcao) {
-        case 0:
-        case 1:
-            figuradapessoa = &desenho.tras;
-            break;
-        case 2:
-            figuradapessoa = &desenho.dir;
-            break;
-        case 3:
-            figuradapessoa = &desenho.frente;
-            break;
-        case 4:
-            figuradapessoa = &desenho.esq;
-            break;
-        default:
-            break;
-        }
-        if (figuradapessoa != nullptr) {
-            pessoasnacena[static_cast<std::size_t>(k)]->loadPicture(*figuradapessoa);
+        if (const auto* figura = figuradapessoa(mapa->pessoas[k])) {
+            pessoasnacena[static_cast<std::size_t>(k)]->loadPicture(*figura);
         }
     }
     const auto centrar = [](QWidget* controle, std::int32_t x, std::int32_t y) {

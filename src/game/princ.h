@@ -25,6 +25,8 @@ class QLabel;
 class QMenu;
 class QListWidget;
 class QPushButton;
+struct tjogosalvo;
+struct tpontodecontrole;
 
 // The battle window, which lives in its own unit and works on this window's state.
 class Luta {
@@ -65,6 +67,7 @@ public:
     void Sair1Click();
     void Salvarcomo1Click();
     void Abrir1Click();
+    void Continuar1Click();
     void Recomear1Click();
     void AbRiR2Click();
     void SaLvAr1Click();
@@ -152,6 +155,7 @@ public:
 
     QAction* Recomear1;
     QAction* Abrir1;
+    QAction* Continuar1;
     QAction* Salvarcomo1;
     QAction* Sair1;
     QAction* Baixo1;
@@ -208,7 +212,8 @@ private:
     void criarmenuopcoes();
     void criarmenuescolher();
     void criarmenuajuda();
-    void primeiropasso();
+    void primeiropasso(bool guardarponto);
+    void passograndeabaixo(bool guardarponto);
     void esvaziaritens();
     void lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo);
     QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
@@ -217,7 +222,7 @@ private:
     void mudarzoom(int zoom);
     void mudarvolume(int volume);
     void criartimers();
-    void andarcom(const comandodeandar& comando);
+    void andarcom(const comandodeandar& comando, bool guardarponto = false);
     void pequenopasso();
     void contardistancia(bool multiplicarpelopasso);
     void trocarmapa(std::uint8_t direcao);
@@ -234,6 +239,21 @@ private:
     void usarchave(int k, const std::string& nome);
     void escolheritem(int passo);
     void escolherarma(int passo);
+
+    // A game from a file, in two steps: everything that can fail is read first (the map, refilled
+    // from its file in a copy of the running one, and the pictures its scene will show), and only
+    // then does what was read replace the running game. Putting it in place fails at nothing;
+    // showing it reads the same pictures again, which only a file removed meanwhile could fail.
+    tmapa lermapa(const std::string& arquivo) const;
+    void porjogo(const tjogosalvo& jogo, tmapa novo);
+    void mostrarmapa();
+    tjogosalvo jogoatual() const;
+
+    // The checkpoint of every map entry, written after the map's story and before its encounters.
+    tpontodecontrole pontoatual() const;
+    void gravarpontodecontrole();
+    // Whether the player has been told this session that his progress could not be kept.
+    bool pontonaoguardado = false;
 };
 
 // Every new game starts on the tutorial map with bare hands.
@@ -260,6 +280,17 @@ const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao);
 bool saidaaberta(const tmapa& mapa, std::uint8_t direcao, std::int32_t x, std::int32_t y);
 // Whether (x, y) stands on a portal cell of a map whose portal leads somewhere.
 bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y);
+
+// The picture a person of the scene shows for its facing and frame; none for a facing it cannot
+// have.
+const std::string* figuradapessoa(const tpessoa& pessoa);
+// The player's picture for his facing and frame; facing 0 shows his back, as a person's does.
+const std::string& figuradojogador(const tpersonagem& jogador);
+// Reads every picture the scene shows of a map: the background, the item and each person's.
+void lerfigurasdomapa(const tmapa& mapa);
+
+// The checkpoint's file in the player's data folder; empty where the host has no such folder.
+std::filesystem::path arquivodoponto();
 
 // Whether two points are close enough to meet: less than 30 pixels apart on both axes.
 bool pertode(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb);

@@ -43,7 +43,7 @@ void TForm1::Recomear1Click() {
     setCaption(vida, "100");
     setCaption(distancia, "0");
     esvaziaritens();
-    primeiropasso();
+    primeiropasso(true);
 }
 
 // The character is read whole before it is taken over: a file that fails part way leaves the
@@ -71,7 +71,7 @@ void TForm1::AbRiR2Click() {
     setCaption(distancia, "0");
     esvaziaritens();
     // His first step starts where the file put him, with the file's step size.
-    primeiropasso();
+    primeiropasso(true);
 }
 
 void TForm1::esvaziaritens() {
