@@ -2,25 +2,13 @@
 // must never crash, hang or touch memory it does not own. A game read whole is written again and
 // must read back the same.
 #include "game/arquivojogo.h"
+#include "linhas.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-namespace {
-
-std::string comolinhas(const std::vector<std::string>& linhas) {
-    std::string bytes;
-    for (const auto& linha : linhas) {
-        bytes += linha;
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto arquivo =

@@ -15,10 +15,7 @@ namespace {
 class Controle : public Janela {
 protected:
     void SetUp() override {
-        comecar();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_NO_FATAL_FAILURE(comecaremfoco());
         form->itens->setFocus();
         form->jogador->passo = 2;
         preparar();

@@ -12,10 +12,7 @@ namespace {
 class Teclas : public Janela {
 protected:
     void SetUp() override {
-        comecar();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_NO_FATAL_FAILURE(comecaremfoco());
         colocar(160, 120);
         form->desenhar();
     }

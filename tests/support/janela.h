@@ -5,6 +5,7 @@
 #include "support/programa.h"
 
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // The main window on a small test world, with scripted boxes and dialogs and a recording music
@@ -19,6 +20,14 @@ protected:
         form->Timermusica->setEnabled(false);
         form->timervida->setEnabled(false);
         form->FormCreate();
+    }
+
+    // The start-up, then the window shown and active, so that its keys reach it as a player's do.
+    void comecaremfoco() {
+        comecar();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     void colocar(std::int32_t x, std::int32_t y) {
