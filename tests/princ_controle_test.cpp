@@ -161,3 +161,23 @@ TEST_F(Controle, BHasNothingToSayNoInTheMainWindow) {
     EXPECT_EQ(cliques.count(), 0);
     EXPECT_TRUE(caixas.shown.empty());
 }
+
+// A pad serves the whole desktop: while the player is in another program, its presses are not
+// the game's.
+TEST_F(Controle, PressesWhileAnotherProgramIsInFrontAreIgnored) {
+    QWidget outra;
+    outra.show();
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    ASSERT_FALSE(form->isActiveWindow());
+    QSignalSpy cliques(form->Usar, &QPushButton::clicked);
+    const auto antes = onde();
+    for (const auto& direcao : direcoes) {
+        form->botaodocontrole(direcao.botao);
+    }
+    form->botaodocontrole(GamepadButton::accept);
+    form->botaodocontrole(GamepadButton::help);
+    EXPECT_EQ(onde(), antes);
+    EXPECT_EQ(cliques.count(), 0);
+    EXPECT_TRUE(caixas.shown.empty());
+}

@@ -16,6 +16,11 @@ void acionar(QAction* comando) {
 } // namespace
 
 void TForm1::botaodocontrole(platform::GamepadButton botao) {
+    // A pad serves the whole desktop: while the player is in another program, its presses are
+    // not the game's.
+    if (!isActiveWindow()) {
+        return;
+    }
     using enum platform::GamepadButton;
     switch (botao) {
     case up:
