@@ -314,6 +314,19 @@ TEST_F(DadosDoJogo, TheMountainRoadLeadsUpToTheDragonAndTheCorridorDownToTheCell
     EXPECT_EQ(tmapa("C:\\VELMORA\\FASE11.RPG").saidaesquerda, "C:\\VELMORA\\FASE12.RPG");
 }
 
+// The game knows an item by its name alone: a second item of a name already collected is never
+// given, however the person who holds it talks about it.
+TEST_F(DadosDoJogo, NoTwoMapsHoldItemsOfOneName) {
+    std::map<std::string, std::string> ondeesta;
+    for (const auto& caminho : mapas()) {
+        const tmapa mapa(caminho);
+        const auto [outro, primeiro] = ondeesta.emplace(mapa.itemmapa.nome, caminho);
+        EXPECT_TRUE(primeiro) << mapa.itemmapa.nome << " is on " << outro->second << " and on "
+                              << caminho;
+    }
+    EXPECT_GE(ondeesta.size(), 20u) << "every map was read";
+}
+
 // Every weapon the battle knows lies somewhere in the world, along with the special mango (a
 // strength item, so taking it from the ground or using it gives the accuracy) and a key that
 // works on a map of the world.

@@ -168,11 +168,10 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {
     heitor.irate(230, 100);
     heitor.irpara("C:\\VELMORA\\FASE4.RPG");
 
-    // The Legion's camp: the deserter's revolver, the sentry in the narrows.
+    // The Legion's camp: the deserter's kit, the sentry in the narrows.
     heitor.irate(50, 160);
-    ASSERT_TRUE(heitor.carrega("Revólver"_cp1252));
-    heitor.usar("Revólver"_cp1252);
-    heitor.escolherarma("Faca");
+    ASSERT_TRUE(heitor.carrega("Kit do desertor"));
+    heitor.usar("Kit do desertor");
     heitor.irpara("C:\\VELMORA\\FASE5.RPG");
 
     // The depot and the hermit's cave: the bazooka stays in the pack.
@@ -187,12 +186,14 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {
     heitor.usar("Metralhadora leve");
     heitor.irpara("C:\\VELMORA\\FASE6.RPG");
 
-    // The bridge: the sergeant's card, fought with the revolver, which wears out.
+    // The bridge: the sergeant's card, fought with the light machine gun, which wears out and
+    // leaves the weapon box blank.
     heitor.irate(60, 160);
-    heitor.escolherarma("Revólver"_cp1252);
+    heitor.escolherarma("Metralhadora leve");
     heitor.irate(150, 50);
     ASSERT_TRUE(heitor.carrega("Cartão de acesso"_cp1252));
-    EXPECT_EQ(form.arma->findText(platform::toQString("Revólver"_cp1252)), -1);
+    EXPECT_EQ(form.arma->findText(QStringLiteral("Metralhadora leve")), -1);
+    EXPECT_EQ(form.arma->currentIndex(), -1);
     heitor.escolherarma("Faca");
     heitor.irpara("C:\\VELMORA\\FASE7.RPG");
 
@@ -204,8 +205,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {
     heitor.irate(60, 140);
     heitor.irpara("C:\\VELMORA\\FASE8.RPG");
 
-    // The courtyard, with the light machine gun against the corporal at the keep.
-    heitor.escolherarma("Metralhadora leve");
+    // The courtyard, with the knife against the corporal at the keep.
     heitor.irate(50, 40);
     heitor.pegaritem();
     heitor.usar("Kit médico da Legião"_cp1252);

@@ -298,6 +298,7 @@ BuildSummary buildDrive(const BuildOptions& options) {
     checkStoryArrivals(data.maps);
     checkStoryPicturesSavedOnce(data.maps);
     checkKeysCanBeCarried(data.maps);
+    checkItemNamesUnique(data.maps);
     checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();
     return {static_cast<int>(data.maps.size()), static_cast<int>(data.characters.size()),

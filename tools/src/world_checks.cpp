@@ -1,5 +1,7 @@
 #include "world_checks.h"
 
+#include "platform/cp1252.h"
+
 #include <algorithm>
 #include <queue>
 #include <vector>
@@ -402,6 +404,19 @@ void checkKeysCanBeCarried(const std::map<std::string, MapSource>& maps) {
             throw SourceError(map.fileName, key.usedOn.line,
                               "the key works only on " + key.usedOn.target +
                                   ", which cannot be reached from " + name + " where it is found");
+        }
+    }
+}
+
+void checkItemNamesUnique(const std::map<std::string, MapSource>& maps) {
+    std::map<std::string, std::string> holders; // the map holding each item, by its name
+    for (const auto& [name, map] : maps) {
+        const auto [held, first] = holders.emplace(map.item.name, name);
+        if (!first) {
+            throw SourceError(map.fileName, map.item.line,
+                              "the item " + platform::cp1252ToUtf8(map.item.name) +
+                                  " has the name of the item of " + held->second +
+                                  "; the game would take it for that one and never give it");
         }
     }
 }

@@ -62,6 +62,10 @@ void checkStoryPicturesSavedOnce(const std::map<std::string, MapSource>& maps);
 // reachable from there.
 void checkKeysCanBeCarried(const std::map<std::string, MapSource>& maps);
 
+// The game knows an item by its name alone: once one is collected, any other of the same name is
+// taken for it and never handed over, so no two maps may hold items of one name.
+void checkItemNamesUnique(const std::map<std::string, MapSource>& maps);
+
 // The game starts on firstMap; a map that no exit, portal or key leads to is never seen.
 void checkEveryMapReachable(const std::map<std::string, MapSource>& maps,
                             const std::string& firstMap);

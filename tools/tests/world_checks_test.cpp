@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -152,6 +154,65 @@ TEST(WorldChecks_Reachable, MapNothingLeadsTo_IsRefused) {
     EXPECT_EQ(reachError(maps),
               "tut7.txt:1: map tut7 cannot be reached from tut1 through exits, portals or keys");
 }
+
+std::string itemNameError(const std::map<std::string, MapSource>& maps) {
+    try {
+        checkItemNamesUnique(maps);
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+// A canteen of that name, kept five lines long like the fixture's.
+std::string canteen(const std::string& name) {
+    return "item " + name + "\npicture cantil\nat 200 150\nheals 5\nend\n";
+}
+
+struct ItemNamesCase {
+    const char* sentence;
+    std::array<const char*, 3> names; // the items of tut1, tut2 and tut6
+    const char* error;
+};
+
+class WorldChecks_ItemNames : public ::testing::TestWithParam<ItemNamesCase> {};
+
+TEST_P(WorldChecks_ItemNames, EveryItemOfTheWorldHasItsOwnName) {
+    std::map<std::string, MapSource> maps;
+    const std::array<const char*, 3> mapNames = {"tut1", "tut2", "tut6"};
+    for (std::size_t i = 0; i < mapNames.size(); ++i) {
+        const std::string name = mapNames[i];
+        maps[name] = parseMapSource(mapText(walledLayout(), "", canteen(GetParam().names[i])),
+                                    name + ".txt", name);
+    }
+    EXPECT_EQ(itemNameError(maps), GetParam().error);
+}
+
+// The game compares names letter for letter, capitals included.
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, WorldChecks_ItemNames,
+    ::testing::Values(
+        ItemNamesCase{"three names", {"Cantil", "Racao", "Atadura"}, "accepted"},
+        ItemNamesCase{"a name that only begins like another",
+                      {"Cantil", "Racao", "Cantil da Iara"},
+                      "accepted"},
+        ItemNamesCase{
+            "a name written with other capitals", {"Cantil", "cantil", "Racao"}, "accepted"},
+        ItemNamesCase{"the same ration on the field and in the hut",
+                      {"Cantil", "Ração", "Ração"},
+                      "tut6.txt:38: the item Ração has the name of the item of tut2; the game "
+                      "would take it for that one and never give it"},
+        ItemNamesCase{"the same canteen on the first and the last map",
+                      {"Cantil", "Racao", "Cantil"},
+                      "tut6.txt:38: the item Cantil has the name of the item of tut1; the game "
+                      "would take it for that one and never give it"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string(info.param.sentence)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
 
 // A catalogue offering plain green tiles with the given names and the fixture's other names.
 Catalogue catalogueWithTiles(const std::vector<std::string>& tileNames) {
