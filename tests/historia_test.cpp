@@ -76,7 +76,12 @@ TEST_F(Historia, TheTrainingCampTeachesTalkingItemsAndFighting) {
     EXPECT_EQ(ouvido[9], "Soldado Tonho: E pense na guerra que pode haver!!!");
     EXPECT_EQ(ouvido[10], "Você recebeu de Soldado Tonho um Faca!"_cp1252);
 
+    // As his last line says: the knife waits among the items, and Usar puts it with the weapons.
+    EXPECT_EQ(ouvido[8], fala(marca::R4));
+    EXPECT_NE(heitor.form->itens->findItems(QStringLiteral("Faca"), Qt::MatchExactly).size(), 0);
+    EXPECT_EQ(heitor.form->arma->findText(QStringLiteral("Faca")), -1);
     heitor.usar("Faca");
+    EXPECT_NE(heitor.form->arma->findText(QStringLiteral("Faca")), -1);
     heitor.escolherarma("Faca");
     EXPECT_TRUE(heitor.ouviu("Você armou o Faca"_cp1252));
 

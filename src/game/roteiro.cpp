@@ -49,7 +49,9 @@ constexpr std::array linhas = std::to_array<std::pair<marca, std::string_view>>(
     {marca::R3,
      "Soldado Tonho: Anda tudo muito estranho... Vá treinar com o robô. Tome, leve esta "
      "faca."},
-    {marca::R4, "Soldado Tonho: E não se esqueça de escolher a faca na lista de armas!"},
+    // The knife lands among the items; only Usar puts it in the weapon list.
+    {marca::R4, "Soldado Tonho: A faca vai para a sua lista de itens: selecione, aperte Usar e "
+                "depois escolha a faca na lista de armas!"},
 
     // The briefing: the lieutenant and the soldiers.
     {marca::C1, "Tenente Marta: Soldados, tenho notícias importantes para vocês."},
