@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -106,14 +107,23 @@ TEST_F(Historia, TheTrainingCampTeachesTalkingItemsAndFighting) {
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
 }
 
-TEST_F(Historia, ARecruitWhoRushesAtTheRobotBareHandedLoses) {
+// Before he has met Tonho, the robot is his first fight: bare hands barely scratch it, but the
+// game goes on.
+TEST_F(Historia, ARecruitWhoRushesAtTheRobotBareHandedWinsSlowlyAndHurt) {
     JogadorDeTeste heitor;
     heitor.irpara(tut2);
+    heitor.ouvido();
     heitor.falarcom("Robô de treino"_cp1252);
     EXPECT_EQ(heitor.lutas, 1);
-    EXPECT_EQ(heitor.caixas.texts().back(), comof9);
-    EXPECT_EQ(heitor.caixas.texts().rbegin()[1], "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
-    EXPECT_FALSE(heitor.form->isVisible()) << "the game ended";
+    const auto ouvido = heitor.ouvido();
+    EXPECT_FALSE(contem(ouvido, "JOGO ACABADO"));
+    EXPECT_EQ(std::count(ouvido.begin(), ouvido.end(), "Você retirou 1 da força do inimigo"_cp1252),
+              20)
+        << "one point a blow";
+    EXPECT_FALSE(heitor.form->mapa->pessoas[2].ativo) << "the robot is beaten";
+    EXPECT_TRUE(heitor.form->isVisible()) << "the game goes on";
+    EXPECT_LT(heitor.form->jogador->forca, 80) << "hurt more than with the knife";
+    EXPECT_GT(heitor.form->jogador->forca, 50);
 }
 
 TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {

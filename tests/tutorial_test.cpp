@@ -68,19 +68,20 @@ TEST_F(Tutorial, EveryMapHasItsOwnMusic) {
 }
 
 // The robot of the training field stands behind the sandbags at (250, 160); a step down from
-// (250, 140) meets it and nobody else.
+// (250, 140) meets it and nobody else. It is the first fight of a recruit who has not met Tonho
+// yet, so bare hands beat it too, one point a blow.
 struct LutaComORobo {
     const char* arma; // empty: bare hands
-    bool vence;
+    int golpes;       // the player's blows until it falls
 };
 
 class RoboDeTreino : public Tutorial, public ::testing::WithParamInterface<LutaComORobo> {};
 
-TEST_P(RoboDeTreino, WithTheKnifeTheRecruitWinsAndBareHandedHeLoses) {
+TEST_P(RoboDeTreino, TheRecruitWinsWithTheKnifeQuicklyAndBareHandedSlowly) {
     platform::RandomSeedGuard sorteio(0);
     viajarpara("c:\\velmora\\tut2.rpg");
     ASSERT_EQ(form->mapa->pessoas[2].nome, "Robô de treino"_cp1252);
-    EXPECT_EQ(form->mapa->pessoas[2].forca, 45);
+    EXPECT_EQ(form->mapa->pessoas[2].forca, 20);
     if (*GetParam().arma != '\0') {
         form->arma->addItem(platform::toQString(GetParam().arma));
         form->arma->setCurrentIndex(form->arma->count() - 1);
@@ -92,16 +93,19 @@ TEST_P(RoboDeTreino, WithTheKnifeTheRecruitWinsAndBareHandedHeLoses) {
     lutarcom(&TForm1::Baixo2Click);
 
     EXPECT_EQ(janelas.shownCount, 1);
-    EXPECT_EQ(form->mapa->pessoas[2].ativo, !GetParam().vence);
+    EXPECT_FALSE(form->mapa->pessoas[2].ativo);
     const auto textos = caixas.texts();
-    EXPECT_EQ(std::find(textos.begin(), textos.end(), "JOGO ACABADO: VOCÊ PERDEU"_cp1252) !=
-                  textos.end(),
-              !GetParam().vence);
-    EXPECT_EQ(form->isVisible(), GetParam().vence);
+    EXPECT_EQ(std::find(textos.begin(), textos.end(), "JOGO ACABADO: VOCÊ PERDEU"_cp1252),
+              textos.end());
+    EXPECT_EQ(
+        std::count_if(textos.begin(), textos.end(),
+                      [](const std::string& t) { return t.starts_with("Você retirou "_cp1252); }),
+        GetParam().golpes);
+    EXPECT_TRUE(form->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Armas, RoboDeTreino,
-                         ::testing::Values(LutaComORobo{"Faca", true}, LutaComORobo{"", false}),
+                         ::testing::Values(LutaComORobo{"Faca", 2}, LutaComORobo{"", 20}),
                          [](const auto& caso) {
                              return std::string(*caso.param.arma ? caso.param.arma : "MaosNuas");
                          });
