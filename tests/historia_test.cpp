@@ -126,6 +126,19 @@ TEST_F(Historia, ARecruitWhoRushesAtTheRobotBareHandedWinsSlowlyAndHurt) {
     EXPECT_GT(heitor.form->jogador->forca, 50);
 }
 
+// The sergeant tells the newcomer where to go; he stands beside the road south, so a hurried
+// recruit is not held up by his line at every step.
+TEST_F(Historia, TheSergeantBesideTheWaySendsTheRecruitToTheLieutenantInTheSouth) {
+    JogadorDeTeste heitor;
+    heitor.contornapessoas = false;
+    heitor.irpara("c:\\velmora\\comando.rpg");
+    EXPECT_FALSE(contem(heitor.ouvido(), "Sargento Bruno: ")) << "the shortest way passes him by";
+    heitor.irpara(tut1);
+    heitor.falarcom("Sargento Bruno");
+    EXPECT_TRUE(contem(heitor.ouvido(),
+                       "apresente-se à Tenente Marta no posto de comando, ao sul."_cp1252));
+}
+
 TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {
     platform::RandomSeedGuard sorteio(0);
     JogadorDeTeste heitor;
