@@ -139,6 +139,17 @@ TEST_F(Historia, TheSergeantBesideTheWaySendsTheRecruitToTheLieutenantInTheSouth
                        "apresente-se à Tenente Marta no posto de comando, ao sul."_cp1252));
 }
 
+// The training field is a detour nobody forces, so at the command post a soldier asks after the
+// knife before the mission begins.
+TEST_F(Historia, AtTheCommandPostASoldierAsksWhetherTonhoGaveHimTheKnife) {
+    JogadorDeTeste heitor;
+    heitor.irpara("c:\\velmora\\comando.rpg");
+    heitor.ouvido();
+    heitor.falarcom("Soldado Caio");
+    EXPECT_TRUE(contem(heitor.ouvido(), "a faca, você pegou com o Tonho"_cp1252));
+    EXPECT_EQ(heitor.lutas, 0);
+}
+
 TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {
     platform::RandomSeedGuard sorteio(0);
     JogadorDeTeste heitor;
