@@ -85,7 +85,6 @@ struct TForm1::comandodeandar {
     QAction* TForm1::*itemdomenu;
     std::uint8_t direcao;
     bool passogrande;
-    std::string desenho1::*figura;
     // Only the down big step counts its distance times the step size.
     bool distanciavezespasso;
     // The up and left big steps redraw right after changing the map and not at the end.
@@ -103,7 +102,6 @@ void TForm1::passograndeabaixo(bool guardarponto) {
     andarcom({.itemdomenu = &TForm1::Baixo1,
               .direcao = baixo,
               .passogrande = true,
-              .figura = &desenho1::frente,
               .distanciavezespasso = true,
               .redesenhaaotrocar = false,
               .avisadragao = false},
@@ -114,7 +112,6 @@ void TForm1::Cima1Click() {
     andarcom({.itemdomenu = &TForm1::Cima1,
               .direcao = cima,
               .passogrande = true,
-              .figura = &desenho1::tras,
               .distanciavezespasso = false,
               .redesenhaaotrocar = true,
               .avisadragao = true});
@@ -124,7 +121,6 @@ void TForm1::Direita1Click() {
     andarcom({.itemdomenu = &TForm1::Direita1,
               .direcao = direita,
               .passogrande = true,
-              .figura = &desenho1::dir,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,
               .avisadragao = false});
@@ -134,7 +130,6 @@ void TForm1::Esquerda1Click() {
     andarcom({.itemdomenu = &TForm1::Esquerda1,
               .direcao = esquerda,
               .passogrande = true,
-              .figura = &desenho1::esq,
               .distanciavezespasso = false,
               .redesenhaaotrocar = true,
               .avisadragao = false});
@@ -144,7 +139,6 @@ void TForm1::Baixo2Click() {
     andarcom({.itemdomenu = &TForm1::Baixo2,
               .direcao = baixo,
               .passogrande = false,
-              .figura = &desenho1::frente,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,
               .avisadragao = false});
@@ -154,7 +148,6 @@ void TForm1::Cima2Click() {
     andarcom({.itemdomenu = &TForm1::Cima2,
               .direcao = cima,
               .passogrande = false,
-              .figura = &desenho1::tras,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,
               .avisadragao = false});
@@ -164,7 +157,6 @@ void TForm1::Direita2Click() {
     andarcom({.itemdomenu = &TForm1::Direita2,
               .direcao = direita,
               .passogrande = false,
-              .figura = &desenho1::dir,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,
               .avisadragao = false});
@@ -174,7 +166,6 @@ void TForm1::Esquerda2Click() {
     andarcom({.itemdomenu = &TForm1::Esquerda2,
               .direcao = esquerda,
               .passogrande = false,
-              .figura = &desenho1::esq,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,
               .avisadragao = false});
@@ -190,7 +181,7 @@ void TForm1::andarcom(const comandodeandar& comando, bool guardarponto) {
     } else {
         pequenopasso();
     }
-    jog1->loadPicture(jogador->desenhos[jogador->quadro].*comando.figura);
+    jog1->loadPicture(figuradojogador(*jogador));
 
     bool entrou = guardarponto;
     if (saidaaberta(*mapa, comando.direcao, jogador->x, jogador->y) ||

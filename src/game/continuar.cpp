@@ -46,6 +46,12 @@ std::filesystem::path arquivodoponto() {
     return pasta.empty() ? pasta : pasta / nomedoponto;
 }
 
+bool hapontodecontrole() {
+    const auto arquivo = arquivodoponto();
+    std::error_code semerro;
+    return !arquivo.empty() && std::filesystem::exists(arquivo, semerro);
+}
+
 tpontodecontrole TForm1::pontoatual() const {
     tpontodecontrole ponto;
     ponto.jogo = jogoatual();
@@ -102,14 +108,12 @@ void TForm1::gravarpontodecontrole() {
 // scene will show are read first, and the checkpoint is put in place only when all of it read.
 // A missing or damaged checkpoint leaves the game exactly as it was.
 void TForm1::Continuar1Click() {
-    const auto arquivo = arquivodoponto();
-    std::error_code semerro;
-    if (arquivo.empty() || !std::filesystem::exists(arquivo, semerro)) {
+    if (!hapontodecontrole()) {
         servicos.caixas.ok("Ainda não há um ponto de onde continuar: o jogo guarda um a cada "
                            "mapa em que você entra."_cp1252);
         return;
     }
-    platform::TextReader leitor(platform::HostPath{arquivo});
+    platform::TextReader leitor(platform::HostPath{arquivodoponto()});
     const auto ponto = lerpontodecontrole(leitor);
     leitor.close();
     auto novo = lermapa(ponto.jogo.mapa);

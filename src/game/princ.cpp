@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
-#include <system_error>
 
 using namespace platform::literals;
 
@@ -301,9 +300,7 @@ void TForm1::FormCreate() {
     // A new run of the program keeps the checkpoint of the last one, so that F9 takes the player
     // back to where he stopped, after a defeat or a program that was killed. This run's own
     // checkpoints begin with the next map he enters; the very first run keeps one from the start.
-    std::error_code semerro;
-    const auto arquivo = arquivodoponto();
-    primeiropasso(arquivo.empty() || !std::filesystem::exists(arquivo, semerro));
+    primeiropasso(!hapontodecontrole());
 }
 
 // The first step of a game on its first map, then its scene and its music from the beginning.
@@ -329,9 +326,13 @@ void TForm1::FormPaint(QPainter& canvas) {
     }
 }
 
-const std::string* figuradapessoa(const tpessoa& pessoa) {
-    const auto& desenho = pessoa.desenhos[pessoa.quadro];
-    switch (pessoa.direcao) {
+namespace {
+
+// The picture for a facing among a frame's four, whichever order the record keeps them in; none
+// for a facing nobody can have.
+template <typename Desenho>
+const std::string* figuradafrente(const Desenho& desenho, std::uint8_t direcao) {
+    switch (direcao) {
     case 0:
     case 1:
         return &desenho.tras;
@@ -346,18 +347,16 @@ const std::string* figuradapessoa(const tpessoa& pessoa) {
     }
 }
 
+} // namespace
+
+const std::string* figuradapessoa(const tpessoa& pessoa) {
+    return figuradafrente(pessoa.desenhos[pessoa.quadro], pessoa.direcao);
+}
+
 const std::string& figuradojogador(const tpersonagem& jogador) {
     const auto& desenho = jogador.desenhos[jogador.quadro];
-    switch (jogador.direcao) {
-    case 2:
-        return desenho.dir;
-    case 3:
-        return desenho.frente;
-    case 4:
-        return desenho.esq;
-    default:
-        return desenho.tras;
-    }
+    const auto* figura = figuradafrente(desenho, jogador.direcao);
+    return figura != nullptr ? *figura : desenho.tras;
 }
 
 void lerfigurasdomapa(const tmapa& mapa) {

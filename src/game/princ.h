@@ -291,6 +291,8 @@ void lerfigurasdomapa(const tmapa& mapa);
 
 // The checkpoint's file in the player's data folder; empty where the host has no such folder.
 std::filesystem::path arquivodoponto();
+// Whether a checkpoint waits there to be continued from.
+bool hapontodecontrole();
 
 // Whether two points are close enough to meet: less than 30 pixels apart on both axes.
 bool pertode(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb);
