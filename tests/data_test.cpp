@@ -67,7 +67,7 @@ constexpr Chegada chegadas[] = {
 
 // Passages the story takes only once, so the map behind has no way back: the take-off, the storm
 // behind the helicopter, the landing after the flight, the fall through the false floor, the
-// jailer's club, the crawlway out of the cell and the flight home.
+// jailer's stair, the crawlway out of the cell and the flight home.
 struct Passagem {
     std::string_view de;
     std::string_view para;
@@ -80,7 +80,7 @@ constexpr Passagem semvolta[] = {
     {"c:\\velmora\\FASE9.rpg", "C:\\VELMORA\\FASE10.RPG"},
     {"c:\\velmora\\FASE10.rpg", "C:\\VELMORA\\FASE11.RPG"},
     {"c:\\velmora\\FASE11.rpg", "C:\\VELMORA\\FASE12.RPG"},
-    {"c:\\velmora\\laboratorio.rpg", "c:\\velmora\\tut1.rpg"},
+    {"c:\\velmora\\laboratorio.rpg", "c:\\velmora\\fim.rpg"},
 };
 
 class DadosDoJogo : public ::testing::Test {
@@ -312,6 +312,36 @@ TEST_F(DadosDoJogo, TheMountainRoadLeadsUpToTheDragonAndTheCorridorDownToTheCell
     EXPECT_EQ(tmapa("C:\\VELMORA\\FASE9.RPG").saidacima, "C:\\VELMORA\\FASE10.RPG");
     EXPECT_EQ(tmapa("C:\\VELMORA\\FASE10.RPG").saidacima, "C:\\VELMORA\\FASE11.RPG");
     EXPECT_EQ(tmapa("C:\\VELMORA\\FASE11.RPG").saidaesquerda, "C:\\VELMORA\\FASE12.RPG");
+}
+
+// The flight home sets the player down in the ending yard, which only the laboratory's roof leads
+// to and which leads nowhere: the story is over there, and the lieutenant says so.
+TEST_F(DadosDoJogo, TheStoryEndsInAYardReachedOneWayFromTheLaboratoryAndLeadingNowhere) {
+    const std::string fim = "c:\\velmora\\fim.rpg";
+    const tmapa patio(fim);
+    for (const auto* saida : {&patio.saidacima, &patio.saidadireita, &patio.saidaesquerda,
+                              &patio.saidabaixo, &patio.portal}) {
+        EXPECT_EQ(*saida, nenhum);
+    }
+    std::vector<std::string> chegamali;
+    for (const auto& caminho : mapas()) {
+        const tmapa mapa(caminho);
+        for (const auto& [saida, borda] :
+             {std::pair{&mapa.saidacima, "top"}, std::pair{&mapa.saidadireita, "right"},
+              std::pair{&mapa.saidaesquerda, "left"}, std::pair{&mapa.saidabaixo, "bottom"}}) {
+            if (platform::equalsIgnoringCase(*saida, fim)) {
+                chegamali.push_back(chave(caminho));
+                EXPECT_TRUE(saidassemvolta().contains({chave(caminho), borda})) << caminho;
+            }
+        }
+        EXPECT_FALSE(platform::equalsIgnoringCase(mapa.portal, fim)) << caminho;
+    }
+    EXPECT_EQ(chegamali, std::vector<std::string>{"c:\\velmora\\laboratorio.rpg"});
+    const bool ultimapalavra =
+        std::any_of(patio.pessoas.begin(), patio.pessoas.end(), [](const tpessoa& p) {
+            return p.ativo && p.nome == "Tenente Marta" && p.fala.ends_with("FIM");
+        });
+    EXPECT_TRUE(ultimapalavra);
 }
 
 // The game knows an item by its name alone: a second item of a name already collected is never

@@ -32,6 +32,11 @@ const std::string comof9 =
 const std::string tut1 = "c:\\velmora\\tut1.rpg";
 const std::string tut2 = "c:\\velmora\\tut2.rpg";
 const std::string tut5 = "c:\\velmora\\tut5.rpg";
+const std::string fim = "c:\\velmora\\fim.rpg";
+const std::string falafinal =
+    "Tenente Marta: Bem-vindo de volta, soldado! O general está salvo, a Legião Cinzenta caiu e "
+    "nenhum clone vai sair daqueles tanques. O quartel inteiro se orgulha de você. Missão "
+    "cumprida! FIM"_cp1252;
 
 bool contem(const std::vector<std::string>& textos, const std::string& parte) {
     return std::any_of(textos.begin(), textos.end(),
@@ -58,6 +63,21 @@ void voarate(JogadorDeTeste& heitor) {
     heitor.irpara("C:\\VELMORA\\MAPA2.RPG");
     heitor.irpara("C:\\VELMORA\\MAPA3.RPG");
     heitor.irpara("C:\\VELMORA\\FASE1.RPG");
+}
+
+// The longest run of boxes that said one and the same thing, and that thing.
+std::pair<std::size_t, std::string> maisvezesseguidas(const std::vector<std::string>& textos) {
+    std::pair<std::size_t, std::string> recorde{0, {}};
+    for (auto inicio = textos.begin(); inicio != textos.end();) {
+        const auto seguinte =
+            std::find_if(inicio, textos.end(), [&](const std::string& t) { return t != *inicio; });
+        const auto vezes = static_cast<std::size_t>(seguinte - inicio);
+        if (vezes > recorde.first) {
+            recorde = {vezes, *inicio};
+        }
+        inicio = seguinte;
+    }
+    return recorde;
 }
 
 } // namespace
@@ -150,7 +170,7 @@ TEST_F(Historia, AtTheCommandPostASoldierAsksWhetherTonhoGaveHimTheKnife) {
     EXPECT_EQ(heitor.lutas, 0);
 }
 
-TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {
+TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     platform::RandomSeedGuard sorteio(0);
     JogadorDeTeste heitor;
     const auto frente = heitor.form->jogador->desenhos[1].frente;
@@ -195,7 +215,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {
     heitor.irpara("C:\\VELMORA\\FASE2.RPG");
 
     // The road into the mountains, and the dragon's pass, entered with the Up arrow.
-    heitor.irate(120, 170);
+    heitor.falarcom("Seu Bento");
     heitor.pegaritem();
     heitor.escolherarma("Faca");
     heitor.falarcom("Legionário Brás"_cp1252);
@@ -291,17 +311,24 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheFlightHome) {
     heitor.irate(150, 140);
     EXPECT_FALSE(form.mapa->pessoas[1].ativo) << "the commander is beaten";
     heitor.ouvido();
-    heitor.falarcom("General Otávio Brandão"_cp1252);
-    EXPECT_TRUE(contem(heitor.ouvido(), "General Otávio Brandão: "_cp1252));
-    heitor.irpara(tut1);
+    heitor.irpara(fim);
+    EXPECT_TRUE(contem(heitor.ouvido(), "General Otávio Brandão: Soldado! Graças a Deus!"_cp1252))
+        << "he is held beside the only way to the roof, so nobody flies home without him";
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(form.jogador->x, 280) << "home along the yard's road";
+    EXPECT_EQ(form.jogador->x, 280) << "set down on the yard's road";
+
+    // Home: the yard where the lieutenant has the last word.
+    heitor.falarcom("Tenente Marta");
+    EXPECT_TRUE(heitor.ouviu(falafinal));
     EXPECT_GT(form.jogador->forca, 100);
     EXPECT_GE(heitor.lutas, 9);
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
+    const auto [vezes, repetida] = maisvezesseguidas(heitor.caixas.texts());
+    EXPECT_LE(vezes, 2u) << "shown " << vezes << " times in a row: " << repetida;
     std::cout << "steps " << heitor.passosdados << ", boxes " << heitor.caixas.shown.size()
               << ", battles " << heitor.lutas << ", strength " << form.jogador->forca
-              << ", experience " << form.jogador->experiencia << '\n';
+              << ", experience " << form.jogador->experiencia << ", most in a row " << vezes << ": "
+              << repetida << '\n';
 
     // Saved, started again, and opened: the game is where it was.
     const QTemporaryDir pasta;

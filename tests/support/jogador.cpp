@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <queue>
@@ -71,13 +72,20 @@ JogadorDeTeste::caminhoevitando(const Chegou& chegou, const std::string& mapa,
         return todos;
     }();
     const auto& atual = *form->mapa;
-    const auto encontraalguem = [&](std::int32_t x, std::int32_t y) {
+    using Lugar = std::pair<std::int32_t, std::int32_t>;
+    const auto distancia = [](Lugar lugar, const tpessoa& p) {
+        return std::max(std::abs(lugar.first - p.x), std::abs(lugar.second - p.y));
+    };
+    // A step near someone meets him, unless it moves straight away from the one just met.
+    const auto encontraalguem = [&](Lugar de, Lugar para) {
         return evitar &&
                std::any_of(atual.pessoas.begin(), atual.pessoas.end(), [&](const tpessoa& p) {
-                   return p.ativo && pertode(x, y, p.x, p.y) && !(procurado && procurado(p.x, p.y));
+                   const bool seafasta = pertode(de.first, de.second, p.x, p.y) &&
+                                         distancia(para, p) > distancia(de, p);
+                   return p.ativo && pertode(para.first, para.second, p.x, p.y) && !seafasta &&
+                          !(procurado && procurado(p.x, p.y));
                });
     };
-    using Lugar = std::pair<std::int32_t, std::int32_t>;
     std::map<Lugar, std::pair<Lugar, const Passo*>> deonde;
     std::queue<Lugar> fila;
     const Lugar inicio{form->jogador->x, form->jogador->y};
@@ -105,7 +113,7 @@ JogadorDeTeste::caminhoevitando(const Chegou& chegou, const std::string& mapa,
             if (chegou && chegou(x, y)) {
                 return refazer(lugar, &passo);
             }
-            if (encontraalguem(x, y)) {
+            if (encontraalguem(lugar, {x, y})) {
                 continue;
             }
             deonde[{x, y}] = {lugar, &passo};

@@ -44,7 +44,7 @@ private:
     // The shortest walk on the current map to a place that chegou accepts, or to a step that
     // enters the map named mapa; nothing when there is none.
     // Nobody else is met on the way, unless there is no way round him: a guard in the only gap
-    // of a wall is meant to be met.
+    // of a wall is meant to be met. The one just met is left by stepping straight away from him.
     std::optional<std::vector<const Passo*>> caminho(const Chegou& chegou, const std::string& mapa,
                                                      const Chegou& procurado) const;
     std::optional<std::vector<const Passo*>> caminhoevitando(const Chegou& chegou,

@@ -299,6 +299,8 @@ BuildSummary buildDrive(const BuildOptions& options) {
     checkStoryPicturesSavedOnce(data.maps);
     checkKeysCanBeCarried(data.maps);
     checkItemNamesUnique(data.maps);
+    checkSpeakersBesideTheWay(data.maps);
+    checkEnding(data.maps);
     checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();
     return {static_cast<int>(data.maps.size()), static_cast<int>(data.characters.size()),

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <queue>
 #include <vector>
 
@@ -347,7 +348,329 @@ void checkStoryArrival(const MapSource& map, const StoryArrival& arrival,
     }
 }
 
+// A person's line shows at every step the player takes within 30 px of him, and an item is
+// picked up there: cells less than three away, counted along either axis.
+constexpr int kReachCells = 3;
+// How often one line may show in a row on a way through the map: once on stepping up, once
+// more on turning away.
+constexpr int kMostHeardInARow = 2;
+
+// Within 30 px of (x, y), where a person is heard and an item picked up.
+bool inReach(int x, int y, Cell cell) {
+    return std::abs(cell.column - x / kCellSize) < kReachCells &&
+           std::abs(cell.row - y / kCellSize) < kReachCells;
+}
+
+bool hears(const Person& person, Cell cell) {
+    return inReach(person.x, person.y, cell);
+}
+
+// The cells within 30 px of (x, y) that the player can stand on.
+std::vector<Cell> reachOf(const Walkable& walkable, int x, int y) {
+    std::vector<Cell> cells;
+    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
+        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
+            if (walkable.canStand({column, row}) && inReach(x, y, {column, row})) {
+                cells.push_back({column, row});
+            }
+        }
+    }
+    return cells;
+}
+
+// Where the player stands on `to` after leaving `from` through `edge`.
+std::vector<Cell> landingCells(const MapSource& from, Edge edge, const MapSource& to) {
+    std::vector<Cell> cells;
+    for (Cell cell : crossingCells(from, edge, &to)) {
+        switch (edge) {
+        case Edge::Top:
+            cell.row = kLastWalkRow;
+            break;
+        case Edge::Bottom:
+            cell.row = kFirstWalkRow;
+            break;
+        case Edge::Right:
+            cell.column = kFirstWalkColumn;
+            break;
+        case Edge::Left:
+            cell.column = kLastWalkColumn;
+            break;
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The places a walk through a map starts from or ends at: the cells of its ways in and out, and
+// where the story puts the player down.
+struct Passage {
+    std::vector<Cell> cells;
+    bool canStart = true;
+    std::string description;
+    // A way in or out, rather than an item or a person to go up to.
+    bool isWay = true;
+};
+
+std::vector<Passage> passagesOf(const MapSource& map,
+                                const std::map<std::string, MapSource>& maps) {
+    std::vector<Passage> passages;
+    const Walkable walkable(map);
+    for (const Gate& gate : gatesOf(map, maps)) {
+        Passage passage{{}, true, gate.description};
+        for (const Cell cell : gate.cells) {
+            if (!gate.isPortal) {
+                passage.cells.push_back(cell);
+                continue;
+            }
+            for (const Cell beside : neighbours(cell)) {
+                if (walkable.canStand(beside)) {
+                    passage.cells.push_back(beside);
+                }
+            }
+        }
+        passages.push_back(std::move(passage));
+    }
+    for (const Edge edge : kEdges) {
+        const Reference& exit = exitAt(map, edge);
+        if (exit.oneWay) {
+            const auto leaving =
+                std::find_if(passages.begin(), passages.end(), [&](const Passage& p) {
+                    return p.description ==
+                           "exit " + std::string(edgeName(edge)) + " to " + exit.target;
+                });
+            leaving->canStart = false; // nobody comes back in that way
+        }
+    }
+    for (const StoryArrival& arrival : kStoryArrivals) {
+        if (arrival.map == map.name) {
+            passages.push_back({{{arrival.x / kCellSize, arrival.y / kCellSize}},
+                                true,
+                                "where the story puts the player"});
+        }
+    }
+    for (const auto& [name, neighbour] : maps) {
+        for (const Edge edge : kEdges) {
+            const Reference& exit = exitAt(neighbour, edge);
+            if (exit.oneWay && exit.target == map.name) {
+                passages.push_back(
+                    {landingCells(neighbour, edge, map), true, "the way in from " + name});
+            }
+        }
+    }
+    if (!map.item.given) {
+        passages.push_back({reachOf(walkable, map.item.x, map.item.y), true, "the item", false});
+    }
+    for (const Person& person : map.persons) {
+        if (person.strength != 0 || person.speech.starts_with("FALAESPECIAL")) {
+            passages.push_back({reachOf(walkable, person.x, person.y), true,
+                                platform::cp1252ToUtf8(person.name), false});
+        }
+    }
+    return passages;
+}
+
+// Steps from the nearest of `cells` to every cell, on foot; -1 where the player cannot go.
+std::vector<int> stepsFrom(const MapSource& map, const std::vector<Cell>& cells) {
+    const Walkable walkable(map);
+    std::vector<int> steps(static_cast<std::size_t>(kLayoutColumns * kLayoutRows), -1);
+    const auto at = [&](Cell cell) -> int& {
+        return steps[static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column)];
+    };
+    std::queue<Cell> pending;
+    for (const Cell cell : cells) {
+        if (at(cell) < 0) {
+            at(cell) = 0;
+            pending.push(cell);
+        }
+    }
+    while (!pending.empty()) {
+        const Cell cell = pending.front();
+        pending.pop();
+        for (const Cell next : neighbours(cell)) {
+            if (walkable.canStand(next) && at(next) < 0) {
+                at(next) = at(cell) + 1;
+                pending.push(next);
+            }
+        }
+    }
+    return steps;
+}
+
+// Whether one of the shortest walks from `from` to `to` hears `person` no more than twice in a
+// row.
+bool quietShortestWalkExists(const MapSource& map, const Passage& from, const Passage& to,
+                             const Person& person) {
+    const std::vector<int> fromStart = stepsFrom(map, from.cells);
+    const std::vector<int> toEnd = stepsFrom(map, to.cells);
+    const auto index = [](Cell cell) {
+        return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
+    };
+    int length = -1;
+    for (const Cell cell : to.cells) {
+        const int steps = fromStart[index(cell)];
+        if (steps >= 0 && (length < 0 || steps < length)) {
+            length = steps;
+        }
+    }
+    if (length < 0) {
+        return true; // no walk at all: the connection checks speak of that
+    }
+    // Cells on some shortest walk, nearest the start first.
+    std::vector<Cell> onTheWay;
+    for (int row = 0; row < kLayoutRows; ++row) {
+        for (int column = 0; column < kLayoutColumns; ++column) {
+            const std::size_t i = index({column, row});
+            if (fromStart[i] >= 0 && toEnd[i] >= 0 && fromStart[i] + toEnd[i] == length) {
+                onTheWay.push_back({column, row});
+            }
+        }
+    }
+    std::stable_sort(onTheWay.begin(), onTheWay.end(),
+                     [&](Cell a, Cell b) { return fromStart[index(a)] < fromStart[index(b)]; });
+    // For each cell, the runs some shortest walk can arrive there with: bit k for k lines in a
+    // row, up to two.
+    std::vector<unsigned> quietRuns(fromStart.size(), 0);
+    for (const Cell cell : onTheWay) {
+        const std::size_t here = index(cell);
+        unsigned before = fromStart[here] == 0 ? 1U : 0U;
+        for (const Cell previous : neighbours(cell)) {
+            const std::size_t p = index(previous);
+            if (fromStart[p] == fromStart[here] - 1 && toEnd[p] == toEnd[here] + 1) {
+                before |= quietRuns[p];
+            }
+        }
+        const bool heard = hears(person, cell);
+        quietRuns[here] = heard ? (before << 1U) & 0b110U : (before != 0 ? 1U : 0U);
+    }
+    return std::any_of(to.cells.begin(), to.cells.end(), [&](Cell cell) {
+        return fromStart[index(cell)] == length && quietRuns[index(cell)] != 0;
+    });
+}
+
+// The walks a player takes along a road: straight on, turning at most once.
+std::array<std::vector<Cell>, 2> straightWalks(Cell from, Cell to) {
+    std::array<std::vector<Cell>, 2> walks;
+    for (const bool acrossFirst : {true, false}) {
+        std::vector<Cell>& walk = walks[acrossFirst ? 0 : 1];
+        Cell cell = from;
+        walk.push_back(cell);
+        const auto go = [&](int Cell::*axis, int target) {
+            while (cell.*axis != target) {
+                cell.*axis += target > cell.*axis ? 1 : -1;
+                walk.push_back(cell);
+            }
+        };
+        if (acrossFirst) {
+            go(&Cell::column, to.column);
+            go(&Cell::row, to.row);
+        } else {
+            go(&Cell::row, to.row);
+            go(&Cell::column, to.column);
+        }
+    }
+    return walks;
+}
+
+// Whether a walk along a road between the two ways, straight or turning once, hears `person`
+// more than twice in a row.
+bool heardAlongARoad(const MapSource& map, const Passage& from, const Passage& to,
+                     const Person& person) {
+    const Walkable walkable(map);
+    for (const Cell start : from.cells) {
+        for (const Cell end : to.cells) {
+            for (const std::vector<Cell>& walk : straightWalks(start, end)) {
+                if (!std::all_of(walk.begin(), walk.end(),
+                                 [&](Cell cell) { return walkable.canStand(cell); })) {
+                    continue;
+                }
+                int inARow = 0;
+                for (const Cell cell : walk) {
+                    inARow = hears(person, cell) ? inARow + 1 : 0;
+                    if (inARow > kMostHeardInARow) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void checkSpeakerBesideTheWay(const MapSource& map, const Person& person,
+                              const std::vector<Passage>& passages) {
+    for (const Passage& from : passages) {
+        for (const Passage& to : passages) {
+            if (&from == &to || !from.canStart) {
+                continue;
+            }
+            const bool onTheWay =
+                !quietShortestWalkExists(map, from, to, person) ||
+                (from.isWay && to.isWay && heardAlongARoad(map, from, to, person));
+            if (!onTheWay) {
+                continue;
+            }
+            throw SourceError(map.fileName, person.line,
+                              platform::cp1252ToUtf8(person.name) + " stands on the way from " +
+                                  from.description + " to " + to.description +
+                                  ": walking there hears his line more than twice in a row; "
+                                  "place him beside the way");
+        }
+    }
+}
+
 } // namespace
+
+void checkSpeakersBesideTheWay(const std::map<std::string, MapSource>& maps) {
+    for (const auto& [name, map] : maps) {
+        const std::vector<Passage> passages = passagesOf(map, maps);
+        for (const Person& person : map.persons) {
+            // A fighter is met once and then lies beaten; a wanderer stands nowhere for long.
+            if ((person.strength == 0 || person.strength == -1) && !person.wanders) {
+                checkSpeakerBesideTheWay(map, person, passages);
+            }
+        }
+    }
+}
+
+void checkEnding(const std::map<std::string, MapSource>& maps) {
+    const std::string endingName(kEndingMap);
+    const auto ending = maps.find(endingName);
+    if (ending == maps.end()) {
+        throw SourceError("mapas/" + endingName + ".txt", 1,
+                          "the story has no ending: there is no map " + endingName);
+    }
+    for (const Edge edge : kEdges) {
+        const Reference& exit = exitAt(ending->second, edge);
+        if (!exit.target.empty()) {
+            throw SourceError(ending->second.fileName, exit.line,
+                              "the story ends on " + endingName + ", but its exit " +
+                                  std::string(edgeName(edge)) + " leads on to " + exit.target);
+        }
+    }
+    if (!ending->second.portal.target.empty()) {
+        throw SourceError(ending->second.fileName, ending->second.portal.line,
+                          "the story ends on " + endingName + ", but its portal leads on to " +
+                              ending->second.portal.target);
+    }
+    for (const auto& [name, map] : maps) {
+        for (const Edge edge : kEdges) {
+            const Reference& exit = exitAt(map, edge);
+            if (exit.target == endingName && !exit.oneWay) {
+                throw SourceError(map.fileName, exit.line,
+                                  "the exit to the ending " + endingName + " must be one way");
+            }
+        }
+        const bool otherWayIn =
+            map.portal.target == endingName ||
+            (map.item.kind == ItemKind::Key && map.item.opens.target == endingName);
+        if (otherWayIn) {
+            throw SourceError(map.fileName,
+                              map.portal.target == endingName ? map.portal.line
+                                                              : map.item.opens.line,
+                              "only a one-way exit may lead into the ending " + endingName);
+        }
+    }
+}
 
 void checkMapReferences(const MapSource& map, const Catalogue& catalogue) {
     checkTileReferences(map, catalogue.tiles);

@@ -66,6 +66,17 @@ void checkKeysCanBeCarried(const std::map<std::string, MapSource>& maps);
 // taken for it and never handed over, so no two maps may hold items of one name.
 void checkItemNamesUnique(const std::map<std::string, MapSource>& maps);
 
+// A person's line shows at every step near him, so one who only talks (or has handed over his
+// gift) stands beside the way: the shortest walk between two ways in or out of his map must not
+// get longer for hearing him at most twice in a row.
+void checkSpeakersBesideTheWay(const std::map<std::string, MapSource>& maps);
+
+// The story ends on this map, where the flight home sets the player down: it leads nowhere, and
+// only one-way exits lead into it, so he arrives once the mission is over and stays.
+inline constexpr std::string_view kEndingMap = "fim";
+
+void checkEnding(const std::map<std::string, MapSource>& maps);
+
 // The game starts on firstMap; a map that no exit, portal or key leads to is never seen.
 void checkEveryMapReachable(const std::map<std::string, MapSource>& maps,
                             const std::string& firstMap);

@@ -432,5 +432,142 @@ INSTANTIATE_TEST_SUITE_P(
                  "FASE11.txt:1: FASE11 can be walked into again before FASE12 gives the player "
                  "his pictures back; the second time would save its own pictures over his"}));
 
+// Two fields joined by a straight road north-south (columns 15-17). On the first, the sergeant
+// of the fixture stands where `person` puts him, with whatever else it says of him; the second's
+// stands well off the road.
+std::map<std::string, MapSource> roadWith(const std::string& person,
+                                          const std::vector<std::string>& field,
+                                          const std::string& item = fixtures::kCanteen) {
+    const auto placed = [](std::string text, const std::string& at) {
+        const std::string standing = "at 160 80\n";
+        return text.replace(text.find(standing), standing.size(), at);
+    };
+    std::map<std::string, MapSource> maps;
+    maps["tut1"] =
+        parseMapSource(placed(mapText(field, "exit top tut2\nexit bottom tut2\n", item), person),
+                       "tut1.txt", "tut1");
+    maps["tut2"] =
+        parseMapSource(placed(mapText(field, "exit top tut1\nexit bottom tut1\n"), "at 250 80\n"),
+                       "tut2.txt", "tut2");
+    return maps;
+}
+
+std::vector<std::string> roadField() {
+    return withOpenCells(withOpenCells(walledLayout(), 1, 15, 17), 20, 15, 17);
+}
+
+std::string speakerError(const std::map<std::string, MapSource>& maps) {
+    try {
+        checkSpeakersBesideTheWay(maps);
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+struct SpeakerCase {
+    const char* description;
+    std::string person;
+    std::string expected;
+};
+
+class WorldChecks_Speakers : public ::testing::TestWithParam<SpeakerCase> {};
+
+TEST_P(WorldChecks_Speakers, StandBesideTheWaySoTheirLineShowsAtMostTwiceInARow) {
+    EXPECT_EQ(speakerError(roadWith(GetParam().person, roadField())), GetParam().expected)
+        << GetParam().description;
+}
+
+const std::string kOnTheRoad =
+    "tut1.txt:33: Sargento Bruno stands on the way from exit top to tut2 "
+    "to exit bottom to tut2: walking there hears his line more than "
+    "twice in a row; place him beside the way";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_Speakers,
+    ::testing::Values(
+        SpeakerCase{"in the middle of the road", "at 160 80\n", kOnTheRoad},
+        SpeakerCase{"at the road's edge: its near lane hears him all along, though the far one "
+                    "does not",
+                    "at 190 80\n", kOnTheRoad},
+        SpeakerCase{"three cells off the road, out of earshot", "at 200 80\n", "accepted"},
+        SpeakerCase{"a fighter on the road is met once and then beaten", "at 160 80\nstrength 30\n",
+                    "accepted"},
+        SpeakerCase{"one who gives and then fights likewise", "at 160 80\nstrength -31\n",
+                    "accepted"},
+        SpeakerCase{"one who has given his gift talks on", "at 160 80\nstrength -1\n", kOnTheRoad},
+        SpeakerCase{"a wanderer does not stay on the road", "at 160 80\nwanders yes\n",
+                    "accepted"}));
+
+// The canteen lies in a pocket whose only way in, a gap at its north-west corner, passes right
+// by a speaker: every walk to it hears him on the last steps.
+TEST(WorldChecks_Speakers, OneStandingByTheOnlyWayToTheItemIsRefused) {
+    std::vector<std::string> field = roadField();
+    for (int column = 3; column <= 11; ++column) {
+        field[15][static_cast<std::size_t>(column)] = 'T';
+    }
+    for (int row = 16; row <= 19; ++row) {
+        field[static_cast<std::size_t>(row)][11] = 'T';
+    }
+    const std::string canteenInThePocket = "item Cantil\npicture cantil\nat 60 180\nheals 5\nend\n";
+    EXPECT_EQ(speakerError(roadWith("at 20 130\n", field, canteenInThePocket)),
+              "tut1.txt:33: Sargento Bruno stands on the way from exit top to tut2 to the item: "
+              "walking there hears his line more than twice in a row; place him beside the way");
+    EXPECT_EQ(speakerError(roadWith("at 20 100\n", field, canteenInThePocket)), "accepted")
+        << "three cells further north, only the corner of the way hears him";
+}
+
+std::string endingError(const std::map<std::string, std::string>& statementsByMap) {
+    std::map<std::string, MapSource> maps;
+    for (const auto& [name, statements] : statementsByMap) {
+        std::vector<std::string> layout = withOpenCells(walledLayout(), 11, 1, 1);
+        if (statements.starts_with("portal")) {
+            layout[5][5] = 'D';
+        }
+        maps[name] = parseMapSource(mapText(layout, statements), name + ".txt", name);
+    }
+    try {
+        checkEnding(maps);
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+struct EndingCase {
+    const char* description;
+    std::map<std::string, std::string> statementsByMap;
+    std::string expected;
+};
+
+class WorldChecks_Ending : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(WorldChecks_Ending, IsReachedOneWayAndLeadsNowhere) {
+    EXPECT_EQ(endingError(GetParam().statementsByMap), GetParam().expected)
+        << GetParam().description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_Ending,
+    ::testing::Values(
+        EndingCase{"the flight home, one way into a yard without exits",
+                   {{"laboratorio", "exit left fim oneway\n"}, {"fim", ""}},
+                   "accepted"},
+        EndingCase{"no ending at all",
+                   {{"laboratorio", ""}},
+                   "mapas/fim.txt:1: the story has no ending: there is no map fim"},
+        EndingCase{"an ending the player can walk out of",
+                   {{"laboratorio", "exit left fim oneway\n"}, {"fim", "exit top tut1\n"}},
+                   "fim.txt:43: the story ends on fim, but its exit top leads on to tut1"},
+        EndingCase{"an ending with a door",
+                   {{"fim", "portal tut4\n"}},
+                   "fim.txt:43: the story ends on fim, but its portal leads on to tut4"},
+        EndingCase{"a way into the ending and back",
+                   {{"laboratorio", "exit left fim\n"}, {"fim", ""}},
+                   "laboratorio.txt:43: the exit to the ending fim must be one way"},
+        EndingCase{"a door into the ending",
+                   {{"tut1", "portal fim\n"}, {"fim", ""}},
+                   "tut1.txt:43: only a one-way exit may lead into the ending fim"}));
+
 } // namespace
 } // namespace velmora::datatool
