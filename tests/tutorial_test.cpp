@@ -124,8 +124,9 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
                   "Tenente Marta: Soldados, tenho notícias importantes para vocês."_cp1252);
     ASSERT_NE(inicio, textos.end()) << "the road passes the lieutenant";
     ASSERT_GE(textos.end() - inicio, 16);
-    EXPECT_EQ(*(inicio + 14),
-              "Tenente Marta: Tenho os meus motivos. Peguem o helicóptero e vão!"_cp1252);
+    EXPECT_EQ(
+        *(inicio + 14),
+        "Tenente Marta: Tenho os meus motivos. Você, recruta: pegue o helicóptero e vá!"_cp1252);
     EXPECT_EQ(*(inicio + 15), "Tenente Marta: Vamos logo!!!");
     EXPECT_EQ(janelas.shownCount, 0) << "nobody on the way fights";
 
