@@ -386,3 +386,42 @@ TEST_F(DadosDoJogo, TheWorldHoldsEveryWeaponTheMangoAndAKey) {
     EXPECT_NO_THROW(tmapa{chave->second.ondeusar});
     EXPECT_NO_THROW(tmapa{chave->second.ondeir});
 }
+
+// What a person says an item heals is what it heals: a line that tells "N pontos de vida" speaks
+// of its map's item, or of every strength item of the world when it says "cada item".
+TEST_F(DadosDoJogo, WhatAPersonSaysAnItemHealsIsWhatItHeals) {
+    const std::string pontos = " pontos de vida";
+    std::map<std::string, std::string> curas; // every strength item's life points, by name
+    struct Dito {
+        std::string onde;
+        std::string fala;
+        std::string cura; // the life points of the map's own item
+    };
+    std::vector<Dito> ditos;
+    for (const auto& caminho : mapas()) {
+        const tmapa mapa(caminho);
+        const auto& item = mapa.itemmapa;
+        if (item.ondeusar != "0" && item.ondeir == nenhum) {
+            curas[item.nome] = item.ondeusar;
+        }
+        for (const auto& pessoa : mapa.pessoas) {
+            if (pessoa.fala.find(pontos) != std::string::npos) {
+                ditos.push_back({caminho + ", " + pessoa.nome, pessoa.fala, item.ondeusar});
+            }
+        }
+    }
+    ASSERT_FALSE(ditos.empty()) << "the mess hall's soldier tells it";
+    for (const auto& dito : ditos) {
+        SCOPED_TRACE(dito.onde);
+        const auto fim = dito.fala.find(pontos);
+        const auto inicio = dito.fala.rfind(' ', fim - 1) + 1;
+        const auto dita = dito.fala.substr(inicio, fim - inicio);
+        if (dito.fala.find("cada item") == std::string::npos) {
+            EXPECT_EQ(dita, dito.cura);
+            continue;
+        }
+        for (const auto& [nome, cura] : curas) {
+            EXPECT_EQ(dita, cura) << nome;
+        }
+    }
+}

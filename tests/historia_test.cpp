@@ -239,7 +239,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     heitor.pegaritem();
     ASSERT_TRUE(heitor.carrega("Bazuca Secreta"));
     heitor.irpara("C:\\VELMORA\\FASE5.RPG");
-    heitor.usar("Ração de combate"_cp1252);
+    heitor.usar("Lanche de combate");
     heitor.irate(240, 150);
     heitor.pegaritem();
     heitor.usar("Metralhadora leve");

@@ -442,9 +442,10 @@ TEST_F(Batalha, AFighterWhosePictureCannotBeReadLeavesTheMainWindowAsItWas) {
     form->mapa->pessoas[1].desenhos[1].frente = "c:\\velmora\\sumiu.bmp";
     auto& p = inimigo(10);
     form->guardado([&] { form->Baixo2Click(); });
-    EXPECT_EQ(caixas.errors(),
-              std::vector<std::string>{
-                  "Cannot open picture \"c:\\velmora\\sumiu.bmp\": File not found."});
+    EXPECT_EQ(
+        caixas.errors(),
+        std::vector<std::string>{
+            "Não foi possível abrir a imagem \"c:\\velmora\\sumiu.bmp\": File not found."_cp1252});
     EXPECT_EQ(janelas.shownCount, 0);
     EXPECT_FALSE(luta->isVisible());
     EXPECT_TRUE(p.ativo);

@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/hostfile.h"
 #include "support/tempdrive.h"
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+using namespace platform::literals;
 
 namespace {
 
@@ -45,8 +47,8 @@ TEST(HostFile, WhatIsNoGameFileIsRefusedAtOnce) {
     std::filesystem::create_symlink(fifo, linkToFifo);
     const auto huge = drive.root() / "enorme.vlm";
     makeFileOfSize(huge, platform::largestGameFile + 1);
-    const std::string notAFile = "File access denied: not an ordinary file";
-    const std::string tooLarge = "File access denied: larger than any game file";
+    const std::string notAFile = "File access denied: não é um arquivo comum"_cp1252;
+    const std::string tooLarge = "File access denied: maior do que qualquer arquivo do jogo";
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {folder, notAFile},
         {fifo, notAFile},

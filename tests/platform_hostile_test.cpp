@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/pictures.h"
 #include "platform/sdlmusicdevice.h"
@@ -15,6 +16,8 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -77,9 +80,9 @@ std::string pictureError(std::string_view gamePath) {
 // than a picture of the game does, and leaves nothing behind that a later load could pick up.
 TEST(HostilePicture, EachIsRefusedWithItsReason) {
     TempDrive drive;
-    const std::string tooLarge = "the picture is larger than any the game shows";
-    const std::string unreadable = "not a picture this game can read";
-    const std::string cut = "the picture's file is cut short";
+    const std::string tooLarge = "a imagem é maior do que qualquer uma que o jogo mostra"_cp1252;
+    const std::string unreadable = "não é uma imagem que o jogo saiba ler"_cp1252;
+    const std::string cut = "o arquivo da imagem está incompleto"_cp1252;
     struct Case {
         const char* name;
         std::string bytes;
@@ -105,7 +108,8 @@ TEST(HostilePicture, EachIsRefusedWithItsReason) {
     for (const auto& c : cases) {
         drive.write(c.name, c.bytes);
         const auto gamePath = std::string("c:\\") + c.name;
-        const auto expected = "Cannot open picture \"" + gamePath + "\": " + c.reason;
+        const auto expected =
+            "Não foi possível abrir a imagem \""_cp1252 + gamePath + "\": " + c.reason;
         EXPECT_EQ(pictureError(gamePath), expected) << c.name;
         EXPECT_EQ(pictureError(gamePath), expected) << c.name << ", asked again";
     }
@@ -152,12 +156,15 @@ TEST(HostileFile, APictureOrATuneThatIsNoFileIsRefusedAtOnce) {
         }
         return std::string("no error");
     };
-    const std::string notAFile = "File access denied: not an ordinary file";
-    EXPECT_EQ(pictureError("c:\\fila.bmp"), "Cannot open picture \"c:\\fila.bmp\": " + notAFile);
-    EXPECT_EQ(pictureError("c:\\pasta.bmp"), "Cannot open picture \"c:\\pasta.bmp\": " + notAFile);
-    EXPECT_EQ(tuneError("c:\\fila.wav"), "Cannot open music \"c:\\fila.wav\": " + notAFile);
-    EXPECT_EQ(
-        tuneError("c:\\enorme.wav"),
-        "Cannot open music \"c:\\enorme.wav\": File access denied: larger than any game file");
+    const std::string notAFile = "File access denied: não é um arquivo comum"_cp1252;
+    EXPECT_EQ(pictureError("c:\\fila.bmp"),
+              "Não foi possível abrir a imagem \"c:\\fila.bmp\": "_cp1252 + notAFile);
+    EXPECT_EQ(pictureError("c:\\pasta.bmp"),
+              "Não foi possível abrir a imagem \"c:\\pasta.bmp\": "_cp1252 + notAFile);
+    EXPECT_EQ(tuneError("c:\\fila.wav"),
+              "Não foi possível abrir a música \"c:\\fila.wav\": "_cp1252 + notAFile);
+    EXPECT_EQ(tuneError("c:\\enorme.wav"),
+              "Não foi possível abrir a música \"c:\\enorme.wav\": "_cp1252 +
+                  "File access denied: maior do que qualquer arquivo do jogo");
     EXPECT_FALSE(som.isOpen());
 }

@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "support/tempdrive.h"
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using platform::TextReader;
+using namespace platform::literals;
 using namespace std::chrono_literals;
 
 namespace {
@@ -182,7 +184,7 @@ TEST(TextReader, OpeningFailuresCarryTheirMessages) {
     std::filesystem::create_directories(drive.root() / "pasta");
     EXPECT_EQ(errorText([] { TextReader("c:\\nada.rpg"); }), "File not found");
     EXPECT_EQ(errorText([] { TextReader("c:\\pasta"); }),
-              "File access denied: not an ordinary file");
+              "File access denied: não é um arquivo comum"_cp1252);
     EXPECT_EQ(errorText([] { TextReader("e:\\tut1.rpg"); }), "File not found");
 }
 

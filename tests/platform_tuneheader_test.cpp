@@ -1,9 +1,12 @@
+#include "platform/cp1252.h"
 #include "platform/tuneheader.h"
 #include "support/bytes.h"
 #include "support/erros.h"
 
 #include <gtest/gtest.h>
 #include <string>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -34,34 +37,39 @@ TEST(TuneHeader, ChannelCountsTheAudioLibraryCannotHoldAreRefused) {
         {"a mono WAV", wav(20), ""},
         {"a stereo WAV", wav(20, 2), ""},
         {"a WAV of 255 channels, the most the library holds", wav(20, 255), ""},
-        {"a WAV of no channels", wav(20, 0), "the tune's header claims 0 sound channels"},
-        {"a WAV of 256 channels", wav(20, 256), "the tune's header claims 256 sound channels"},
-        {"a WAV of 512 channels", wav(20, 512), "the tune's header claims 512 sound channels"},
+        {"a WAV of no channels", wav(20, 0),
+         "o cabeçalho da música diz ter 0 canais de som"_cp1252},
+        {"a WAV of 256 channels", wav(20, 256),
+         "o cabeçalho da música diz ter 256 canais de som"_cp1252},
+        {"a WAV of 512 channels", wav(20, 512),
+         "o cabeçalho da música diz ter 512 canais de som"_cp1252},
         {"a WAV of 257 channels, which the library would take for one", wav(20, 257),
-         "the tune's header claims 257 sound channels"},
+         "o cabeçalho da música diz ter 257 canais de som"_cp1252},
         {"a WAV of 65535 channels", wav(20, 65535),
-         "the tune's header claims 65535 sound channels"},
+         "o cabeçalho da música diz ter 65535 canais de som"_cp1252},
         {"a second format chunk, which the library reads over the first",
          riffwave(formatowav(1) + formatowav(0) + dados),
-         "the tune's header claims 0 sound channels"},
+         "o cabeçalho da música diz ter 0 canais de som"_cp1252},
         {"a format chunk after an odd chunk, where the library looks for it without padding",
          riffwave("junk" + littleendian(3, 4) + "abc" + formatowav(0) + dados),
-         "the tune's header claims 0 sound channels"},
+         "o cabeçalho da música diz ter 0 canais de som"_cp1252},
         {"a format chunk after a chunk of no length, where the library stops",
          riffwave(formatowav(1) + "junk" + littleendian(0, 4) + formatowav(0) + dados), ""},
         {"a format chunk cut short, which the library refuses by itself",
          riffwave(formatowav(0).substr(0, 14)), ""},
         {"a RIFF that is no WAV", "RIFF" + littleendian(28, 4) + "RMID" + formatowav(0), ""},
         {"a mono AIFF", aiff(1), ""},
-        {"an AIFF of no channels", aiff(0), "the tune's header claims 0 sound channels"},
-        {"an AIFF of 256 channels", aiff(256), "the tune's header claims 256 sound channels"},
+        {"an AIFF of no channels", aiff(0), "o cabeçalho da música diz ter 0 canais de som"_cp1252},
+        {"an AIFF of 256 channels", aiff(256),
+         "o cabeçalho da música diz ter 256 canais de som"_cp1252},
         {"an AIFF's common chunk after an odd chunk and its padding",
-         aiffcom(pedacoaiff("MARK", "abc"), 0), "the tune's header claims 0 sound channels"},
+         aiffcom(pedacoaiff("MARK", "abc"), 0),
+         "o cabeçalho da música diz ter 0 canais de som"_cp1252},
         {"a second common chunk, which the library reads over the first",
          aiffcom(pedacoaiff("COMM", aiff(1).substr(20, 18)), 0),
-         "the tune's header claims 0 sound channels"},
+         "o cabeçalho da música diz ter 0 canais de som"_cp1252},
         {"an AIFF-C of no channels", "FORM" + aiff(0).substr(4, 4) + "AIFC" + aiff(0).substr(12),
-         "the tune's header claims 0 sound channels"},
+         "o cabeçalho da música diz ter 0 canais de som"_cp1252},
         {"an empty file", "", ""},
         {"only the word RIFF", "RIFF", ""},
         {"noise", ruido(256, 5), ""},

@@ -124,8 +124,9 @@ TEST_F(Sdl, AMissingTuneIsNamedAsTheGameNamesItWithItsAccents) {
         som.open("c:\\músicas\\nada.mid"_cp1252);
         FAIL() << "no error";
     } catch (const platform::GameError& erro) {
-        EXPECT_EQ(erro.what(),
-                  "Cannot open music \"c:\\músicas\\nada.mid\": File not found"_cp1252);
+        EXPECT_EQ(
+            erro.what(),
+            "Não foi possível abrir a música \"c:\\músicas\\nada.mid\": File not found"_cp1252);
     }
 }
 
@@ -196,14 +197,18 @@ TEST_F(SilentSdl, HostileTunesAreRefusedOrPlayWhatTheyHold) {
         const auto caminho = std::string("c:\\") + caso.nome;
         const auto aoabrir = erroda([&] { som.open(caminho); });
         if (caso.desfecho == Desfecho::recusadaaoabrir) {
-            EXPECT_TRUE(aoabrir.starts_with("Cannot open music \"" + caminho + "\": ")) << aoabrir;
+            EXPECT_TRUE(
+                aoabrir.starts_with("Não foi possível abrir a música \""_cp1252 + caminho + "\": "))
+                << aoabrir;
             EXPECT_FALSE(som.isOpen());
             continue;
         }
         ASSERT_EQ(aoabrir, "");
         const auto aotocar = erroda([&] { som.play(); });
         if (caso.desfecho == Desfecho::recusadaaotocar) {
-            EXPECT_TRUE(aotocar.starts_with("Cannot play music \"" + caminho + "\": ")) << aotocar;
+            EXPECT_TRUE(
+                aotocar.starts_with("Não foi possível tocar a música \""_cp1252 + caminho + "\": "))
+                << aotocar;
         } else {
             ASSERT_EQ(aotocar, "");
             EXPECT_GE(untilTheEnd(5000), 0) << "never reached its end";

@@ -191,8 +191,8 @@ TEST_F(Historia, LandingBeforeAnyFlightFailsOnTheEmptyPictures) {
     criar(fase1);
     comecarcom(fase1);
     andar(baixo1);
-    EXPECT_EQ(caixas.errors(),
-              std::vector<std::string>{"Cannot open picture \"\": File not found."});
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{
+                                   "Não foi possível abrir a imagem \"\": File not found."_cp1252});
     for (const auto& quadro : form->jogador->desenhos) {
         EXPECT_EQ(quadro, desenho1{});
     }
@@ -205,8 +205,8 @@ TEST_F(Historia, WakingBeforeAnyFaintFailsOnTheEmptyPicturesToo) {
     criar(fase12);
     comecarcom(fase12);
     andar(direita2);
-    EXPECT_EQ(caixas.errors(),
-              std::vector<std::string>{"Cannot open picture \"\": File not found."});
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{
+                                   "Não foi possível abrir a imagem \"\": File not found."_cp1252});
     EXPECT_EQ(form->jog1->size(), QSize(30, 30));
     EXPECT_EQ(form->jogador->x, 100);
 }

@@ -1,4 +1,5 @@
 #include "game/princ.h"
+#include "platform/cp1252.h"
 #include "platform/sdlmusicdevice.h"
 #include "support/bytes.h"
 #include "support/mundo.h"
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -76,8 +79,8 @@ TEST_F(ArquivosHostis, ABackgroundWithAGiantHeaderIsReportedAndTheOldSceneStays)
     const auto cenaantes = form->fundo->picturePath();
     andar(&TForm1::Baixo1Click);
     ASSERT_EQ(caixas.errors().size(), 1u);
-    EXPECT_TRUE(
-        caixas.errors().front().starts_with("Cannot open picture \"c:\\velmora\\gigante.bmp\""))
+    EXPECT_TRUE(caixas.errors().front().starts_with(
+        "Não foi possível abrir a imagem \"c:\\velmora\\gigante.bmp\""_cp1252))
         << caixas.errors().front();
     EXPECT_EQ(form->fundo->picturePath(), cenaantes);
     const auto x = form->jogador->x;
@@ -93,8 +96,8 @@ TEST_F(ArquivosHostis, ANoisyTuneIsReportedOnceAndTheMapStaysSilent) {
     andar(&TForm1::Baixo1Click);
     ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\hostil.rpg");
     ASSERT_EQ(caixas.errors().size(), 1u);
-    EXPECT_TRUE(
-        caixas.errors().front().starts_with("Cannot open music \"c:\\velmora\\ruido.ogg\": "))
+    EXPECT_TRUE(caixas.errors().front().starts_with(
+        "Não foi possível abrir a música \"c:\\velmora\\ruido.ogg\": "_cp1252))
         << caixas.errors().front();
     EXPECT_FALSE(som->isOpen());
     for (int i = 0; i < 50; ++i) {
@@ -120,8 +123,9 @@ TEST_F(ArquivosHostis, PathsInAMapThatLeaveTheDriveNameNothing) {
         {&MapaDeTeste::saidabaixo, "c:\\..\\..\\etc\\passwd", "File not found."},
         {&MapaDeTeste::saidabaixo, "/dev/zero", "File not found."},
         {&MapaDeTeste::imgfundo, "/etc/passwd",
-         "Cannot open picture \"/etc/passwd\": File not found."},
-        {&MapaDeTeste::arqmusica, "/dev/zero", "Cannot open music \"/dev/zero\": File not found."},
+         "Não foi possível abrir a imagem \"/etc/passwd\": File not found."_cp1252},
+        {&MapaDeTeste::arqmusica, "/dev/zero",
+         "Não foi possível abrir a música \"/dev/zero\": File not found."_cp1252},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caminho);

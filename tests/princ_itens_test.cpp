@@ -288,11 +288,12 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
 TEST_F(Itens, AKeyWhoseMapCannotBeReadIsUsedUpAndNothingElseChanges) {
     struct Caso {
         const char* falta;
-        const char* erro;
+        std::string erro;
     };
     const Caso casos[] = {
         {"map", "File not found."},
-        {"background", "Cannot open picture \"c:\\velmora\\sumiu.bmp\": File not found."},
+        {"background",
+         "Não foi possível abrir a imagem \"c:\\velmora\\sumiu.bmp\": File not found."_cp1252},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.falta);
@@ -324,7 +325,8 @@ TEST_F(Itens, ARowMissingFromAHiddenListIsAnErrorNotACrash) {
     carregar("Cantil", "5");
     form->itens->addItem(QStringLiteral("Sem par"));
     usar(1);
-    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"List index out of bounds (1)"});
+    EXPECT_EQ(caixas.errors(),
+              std::vector<std::string>{"Índice de lista fora dos limites (1)"_cp1252});
     EXPECT_EQ(form->itens->count(), 2) << "nothing was used";
     delete form->itens->takeItem(1);
 }

@@ -274,9 +274,9 @@ TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
     std::filesystem::resize_file(pasta / "enorme.vlm", 17 * 1024 * 1024);
     std::filesystem::create_symlink("/dev/zero", mundo.root() / "velmora" / "zero.rpg");
     const std::string semimagem =
-        "Cannot open picture \"c:\\velmora\\nenhum.bmp\": File not found.";
-    const std::string naoearquivo = "File access denied: not an ordinary file.";
-    const std::string grandedemais = "File access denied: larger than any game file.";
+        "Não foi possível abrir a imagem \"c:\\velmora\\nenhum.bmp\": File not found."_cp1252;
+    const std::string naoearquivo = "File access denied: não é um arquivo comum."_cp1252;
+    const std::string grandedemais = "File access denied: maior do que qualquer arquivo do jogo.";
     const auto naquelemapa = [](const std::string& mapa) {
         return crlfLines(mais(cabecalho(mapa), {"-", "-", "-", "X"}));
     };

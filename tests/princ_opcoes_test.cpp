@@ -180,6 +180,19 @@ TEST_F(Opcoes, F12SavesTheWindowAsANumberedPicture) {
     QDir(pasta).removeRecursively();
 }
 
+// A file where the pictures' folder should be: the player reads why nothing was saved.
+TEST_F(Opcoes, F12WhereItsFolderCannotBeMadeSaysSoInPortuguese) {
+    const auto pasta = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+                       QStringLiteral("/Velmora");
+    QDir(pasta).removeRecursively();
+    escrever(pasta, "ocupado");
+    form->guardado([&] { form->Fotografar1Click(); });
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Não foi possível criar a pasta "_cp1252 +
+                                                        platform::fromQString(pasta) + "."});
+    EXPECT_TRUE(QFileInfo(pasta).isFile()) << "the file in the way is left alone";
+    QFile::remove(pasta);
+}
+
 TEST_F(Opcoes, NoOptionTakesAKeyTheGameAlreadyUses) {
     const QList<QKeySequence> dojogo = {
         Qt::Key_Down,

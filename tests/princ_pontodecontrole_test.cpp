@@ -537,7 +537,7 @@ TEST_F(Continuar, ADamagedCheckpointIsRefusedAndChangesNothing) {
     const auto antes = fotografar(*form);
 
     const std::string semfigura =
-        "Cannot open picture \"c:\\velmora\\nenhum.bmp\": File not found.";
+        "Não foi possível abrir a imagem \"c:\\velmora\\nenhum.bmp\": File not found."_cp1252;
     const auto com = [&bom](const std::function<void(tpontodecontrole&)>& mudar) {
         auto ponto = bom;
         mudar(ponto);
@@ -575,7 +575,8 @@ TEST_F(Continuar, ADamagedCheckpointIsRefusedAndChangesNothing) {
         {"the player's picture gone",
          com([](auto& p) { p.jogo.desenhos[p.quadro].frente = "c:\\velmora\\nenhum.bmp"; }),
          semfigura},
-        {"a folder in its place", std::nullopt, "File access denied: not an ordinary file."},
+        {"a folder in its place", std::nullopt,
+         "File access denied: não é um arquivo comum."_cp1252},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dano);

@@ -173,12 +173,12 @@ TEST_F(Recomeco, AFailedCharacterLoadChangesNothing) {
         << crlfLines({embaralhado("Lia"), embaralhado("250"), embaralhado("muita")});
     std::ofstream(pasta / "curto.per", std::ios::binary) << crlfLines({embaralhado("Lia")});
     std::filesystem::create_directories(pasta / "pasta.per");
-    const std::pair<const char*, const char*> casos[] = {
+    const std::pair<const char*, std::string> casos[] = {
         {"nenhum.per", "File not found."},
         {"quebrado.per", "'muita' is not a valid integer value."},
         {"curto.per", "'' is not a valid integer value."},
-        {"pasta.per", "File access denied: not an ordinary file."},
-        {"/dev/zero", "File access denied: not an ordinary file."},
+        {"pasta.per", "File access denied: não é um arquivo comum."_cp1252},
+        {"/dev/zero", "File access denied: não é um arquivo comum."_cp1252},
     };
     jogarmuito();
     const auto antes = fotografar(*form);

@@ -138,9 +138,10 @@ TEST_F(Janela, AMissingPersonPictureStopsDesenharBeforePlacingAnyone) {
     colocar(60, 60);
     const auto antes = form->jog1->pos();
     form->guardado([&] { form->desenhar(); });
-    EXPECT_EQ(caixas.errors(),
-              std::vector<std::string>{
-                  "Cannot open picture \"c:\\velmora\\p4tras1.bmp\": File not found."});
+    EXPECT_EQ(
+        caixas.errors(),
+        std::vector<std::string>{
+            "Não foi possível abrir a imagem \"c:\\velmora\\p4tras1.bmp\": File not found."_cp1252});
     EXPECT_EQ(form->jog1->pos(), antes);
 }
 

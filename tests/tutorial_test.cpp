@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -110,23 +111,29 @@ INSTANTIATE_TEST_SUITE_P(Armas, RoboDeTreino,
                              return std::string(*caso.param.arma ? caso.param.arma : "MaosNuas");
                          });
 
-// From the yard's south gate: the briefing on the way, the helipad, the take-off into the
+// From the yard's south gate: the briefing beside the road, the helipad, the take-off into the
 // helicopter, the flight over sea, coast and mountains, and the landing on foot.
 TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     const std::string frente = form->jogador->desenhos[1].frente;
     heitor.contornapessoas = false;
     viajarpara("c:\\velmora\\comando.rpg");
     caixas.clear();
-    viajarpara("c:\\velmora\\heliporto.rpg");
+    heitor.falarcom("Tenente Marta");
     const auto textos = caixas.texts();
-    const auto inicio =
-        std::find(textos.begin(), textos.end(),
-                  "Tenente Marta: Soldados, tenho notícias importantes para vocês."_cp1252);
-    ASSERT_NE(inicio, textos.end()) << "the road passes the lieutenant";
-    ASSERT_GE(textos.end() - inicio, 16);
-    EXPECT_EQ(*(inicio + 14),
-              "Tenente Marta: Tenho os meus motivos. Peguem o helicóptero e vão!"_cp1252);
-    EXPECT_EQ(*(inicio + 15), "Tenente Marta: Vamos logo!!!");
+    ASSERT_EQ(textos.size(), 16u);
+    EXPECT_EQ(textos.front(),
+              "Tenente Marta: Soldados, tenho notícias importantes para vocês."_cp1252);
+    EXPECT_EQ(
+        textos[14],
+        "Tenente Marta: Tenho os meus motivos. Você, recruta: pegue o helicóptero e vá!"_cp1252);
+    EXPECT_EQ(textos.back(), "Tenente Marta: Vamos logo!!!");
+
+    // She stands beside the road, so the way on leaves her at once instead of hearing her hurry
+    // him at every step.
+    caixas.clear();
+    viajarpara("c:\\velmora\\heliporto.rpg");
+    const auto pressa = caixas.texts();
+    EXPECT_LE(std::count(pressa.begin(), pressa.end(), "Tenente Marta: Vamos logo!!!"), 1);
     EXPECT_EQ(janelas.shownCount, 0) << "nobody on the way fights";
 
     viajarpara("C:\\VELMORA\\MAPA1.RPG");

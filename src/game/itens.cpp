@@ -29,7 +29,8 @@ int linhaselecionada(const QListWidget& lista) {
 std::string linha(const QListWidget& lista, int k) {
     const auto* linhadalista = lista.item(k);
     if (linhadalista == nullptr) {
-        throw platform::GameError("List index out of bounds (" + std::to_string(k) + ")");
+        throw platform::GameError("Índice de lista fora dos limites ("_cp1252 + std::to_string(k) +
+                                  ")");
     }
     return platform::fromQString(linhadalista->text());
 }

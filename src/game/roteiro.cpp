@@ -31,14 +31,12 @@ constexpr std::array linhas = std::to_array<std::pair<marca, std::string_view>>(
     // The training robot: the third soldier, Tonho.
     {marca::B1, "-Fala, Tonho! Como é que você está?"},
     {marca::B2, "Soldado Tonho: Tudo certo por aqui. E você, está bem?"},
-    {marca::B3,
-     "Soldado Tonho: Então use o kit de primeiros socorros do barracão onde você estava. "
-     "Vá até lá, selecione o kit na lista de itens e aperte o botão Usar."},
+    {marca::B3, "Soldado Tonho: Então use o kit de primeiros socorros do barracão aqui do campo. "
+                "Vá até lá, pegue o kit, selecione-o na lista de itens e aperte o botão Usar."},
     {marca::B4, "-Estou bem, sim. Mas me diz uma coisa: por que o exército não dá nada pra gente "
                 "fazer?"},
-    {marca::B5,
-     "Soldado Tonho: Acho que uma guerra está para começar. Melhor treinar enquanto dá. "
-     "Você já testou o robô de treino?"},
+    {marca::B5, "Soldado Tonho: Acho que uma guerra está para começar. Melhor treinar enquanto dá. "
+                "Você já testou o robô de treino?"},
     {marca::B6, "-Não. Por quê?"},
     {marca::B7, "Soldado Tonho: Ué, eu vi você lutando com o robô!"},
     {marca::B8, "Soldado Tonho: Não adianta me enrolar, eu sei que você nunca lutou com ele."},
@@ -46,9 +44,8 @@ constexpr std::array linhas = std::to_array<std::pair<marca, std::string_view>>(
     {marca::R1, "Soldado Tonho: Aquele robô foi feito para a gente treinar os golpes."},
     {marca::R2, "-Não entendo por que você vive esperando uma guerra. O nosso país não gosta de "
                 "guerras."},
-    {marca::R3,
-     "Soldado Tonho: Anda tudo muito estranho... Vá treinar com o robô. Tome, leve esta "
-     "faca."},
+    {marca::R3, "Soldado Tonho: Anda tudo muito estranho... Vá treinar com o robô. Tome, leve esta "
+                "faca."},
     // The knife lands among the items; only Usar puts it in the weapon list.
     {marca::R4, "Soldado Tonho: A faca vai para a sua lista de itens: selecione, aperte Usar e "
                 "depois escolha a faca na lista de armas!"},
@@ -57,7 +54,7 @@ constexpr std::array linhas = std::to_array<std::pair<marca, std::string_view>>(
     {marca::C1, "Tenente Marta: Soldados, tenho notícias importantes para vocês."},
     {marca::C2, "Soldado Tonho: Entramos numa guerra?"},
     {marca::C3, "Tenente Marta: Bem... é isso."},
-    {marca::C4, "-Como assim?"},
+    {marca::C4, "-Hã?"},
     {marca::C5, "Tenente Marta: Soldados de dois países vizinhos formaram um exército conjunto."},
     {marca::C6, "Soldado Beto: E o que isso tem a ver com a gente?"},
     {marca::C7,
@@ -72,8 +69,8 @@ constexpr std::array linhas = std::to_array<std::pair<marca, std::string_view>>(
      "clonar as pessoas mais importantes do mundo e tomar o lugar delas."},
     {marca::C12, "Soldado Tonho: Eles vão dominar o mundo!"},
     {marca::C13, "Tenente Marta: Então precisamos impedi-los."},
-    {marca::C14, "Soldado Beto: E por que logo nós vamos atrás dele?"},
-    {marca::C15, "Tenente Marta: Tenho os meus motivos. Peguem o helicóptero e vão!"},
+    {marca::C14, "Soldado Beto: E por que logo nós temos que ir atrás do general?"},
+    {marca::C15, "Tenente Marta: Tenho os meus motivos. Você, recruta: pegue o helicóptero e vá!"},
 });
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <cstring>
 
 namespace platform {
+
+using namespace literals;
+
 namespace {
 
 std::string messageForCode(int code) {
@@ -54,11 +57,12 @@ IoError::IoError(int code) : GameError(messageForCode(code)), code_(code) {}
 IoError::IoError(int code, std::string message) : GameError(std::move(message)), code_(code) {}
 
 IoError IoError::notAFile() {
-    return IoError(accessDenied, messageForCode(accessDenied) + ": not an ordinary file");
+    return IoError(accessDenied, messageForCode(accessDenied) + ": não é um arquivo comum"_cp1252);
 }
 
 IoError IoError::tooLarge() {
-    return IoError(accessDenied, messageForCode(accessDenied) + ": larger than any game file");
+    return IoError(accessDenied,
+                   messageForCode(accessDenied) + ": maior do que qualquer arquivo do jogo");
 }
 
 IoError IoError::fromErrno(int hostErrno) {

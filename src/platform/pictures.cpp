@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include "platform/byteorder.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
 #include "platform/hostfile.h"
@@ -20,6 +21,9 @@
 #include <sys/stat.h>
 
 namespace platform {
+
+using namespace literals;
+
 namespace {
 
 struct FileStamp {
@@ -51,7 +55,8 @@ HintTiming& currentHintTiming() {
 }
 
 GameError cannotOpen(std::string_view gamePath, const std::string& reason) {
-    return GameError("Cannot open picture \"" + std::string(gamePath) + "\": " + reason);
+    return GameError("Não foi possível abrir a imagem \""_cp1252 + std::string(gamePath) +
+                     "\": " + reason);
 }
 
 QPixmap withTransparentColour(const QImage& image) {
@@ -75,7 +80,9 @@ QPixmap withTransparentColour(const QImage& image) {
 // larger than this was not made for the game, and decoding it could take gigabytes.
 constexpr int largestPictureSide = 2048;
 constexpr int decodingLimitMegabytes = 32;
-constexpr const char* largerThanTheGameShows = "the picture is larger than any the game shows";
+GameError largerThanTheGameShows() {
+    return GameError("a imagem é maior do que qualquer uma que o jogo mostra"_cp1252);
+}
 
 bool withinLargestSide(QSize size) {
     return std::abs(size.width()) <= largestPictureSide &&
@@ -133,10 +140,10 @@ void checkBitmapHeader(const std::string& bytes) {
     }
     if (std::abs(header->width) > largestPictureSide ||
         std::abs(header->height) > largestPictureSide) {
-        throw GameError(largerThanTheGameShows);
+        throw largerThanTheGameShows();
     }
     if (isCut(*header, bytes.size())) {
-        throw GameError("the picture's file is cut short");
+        throw GameError("o arquivo da imagem está incompleto"_cp1252);
     }
 }
 
@@ -149,17 +156,17 @@ QImage decodePicture(const std::filesystem::path& host, const std::string& bytes
     QImageReader reader(&buffer, formatNamedBy(host));
     reader.setAutoDetectImageFormat(false);
     if (!withinLargestSide(reader.size())) {
-        throw GameError(largerThanTheGameShows);
+        throw largerThanTheGameShows();
     }
     if (reader.format() == "bmp") {
         checkBitmapHeader(bytes);
     }
     auto image = reader.read();
     if (image.isNull()) {
-        throw GameError("not a picture this game can read");
+        throw GameError("não é uma imagem que o jogo saiba ler"_cp1252);
     }
     if (!withinLargestSide(image.size())) {
-        throw GameError(largerThanTheGameShows);
+        throw largerThanTheGameShows();
     }
     return image;
 }

@@ -1,5 +1,6 @@
 #include "platform/screenshot.h"
 
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/qttext.h"
 
@@ -10,6 +11,9 @@
 #include <QWidget>
 
 namespace platform {
+
+using namespace literals;
+
 namespace {
 
 constexpr int mostScreenshots = 9999;
@@ -24,7 +28,7 @@ QString screenshotFolder() {
 std::string saveScreenshot(QWidget& window) {
     const auto folder = screenshotFolder();
     if (!QDir().mkpath(folder)) {
-        throw GameError("Cannot create the folder " + fromQString(folder));
+        throw GameError("Não foi possível criar a pasta "_cp1252 + fromQString(folder));
     }
     const auto picture = window.grab();
     for (int number = 1; number <= mostScreenshots; ++number) {
@@ -35,16 +39,17 @@ std::string saveScreenshot(QWidget& window) {
             if (file.exists()) {
                 continue;
             }
-            throw GameError("Cannot write " + fromQString(name) + ": " +
+            throw GameError("Não foi possível gravar "_cp1252 + fromQString(name) + ": " +
                             fromQString(file.errorString()));
         }
         if (!picture.save(&file, "PNG")) {
             file.remove();
-            throw GameError("Cannot write " + fromQString(name));
+            throw GameError("Não foi possível gravar "_cp1252 + fromQString(name));
         }
         return fromQString(name);
     }
-    throw GameError("The folder " + fromQString(folder) + " has no free picture name left");
+    throw GameError("A pasta " + fromQString(folder) +
+                    " não tem mais nenhum nome livre para imagens"_cp1252);
 }
 
 } // namespace platform

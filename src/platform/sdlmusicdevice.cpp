@@ -14,6 +14,9 @@
 #include <limits>
 
 namespace platform {
+
+using namespace literals;
+
 namespace {
 
 constexpr int sampleRate = 22050;
@@ -27,11 +30,11 @@ GameError audioError(const std::string& before = {}) {
 }
 
 std::string cannotOpen(std::string_view gamePath) {
-    return "Cannot open music \"" + std::string(gamePath) + "\": ";
+    return "Não foi possível abrir a música \""_cp1252 + std::string(gamePath) + "\": ";
 }
 
 std::string cannotPlay(std::string_view gamePath) {
-    return "Cannot play music \"" + std::string(gamePath) + "\": ";
+    return "Não foi possível tocar a música \""_cp1252 + std::string(gamePath) + "\": ";
 }
 
 bool openAudio() {
@@ -49,7 +52,7 @@ bool openAudio() {
 void openSilentAudio() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!openAudio()) {
-        throw audioError("Cannot start the audio system: ");
+        throw audioError("Não foi possível ligar o som: "_cp1252);
     }
 }
 
@@ -218,7 +221,7 @@ void SdlMusicDevice::play() {
         return;
     }
     if (music_ == nullptr) {
-        throw GameError("No music is open");
+        throw GameError("Nenhuma música está aberta"_cp1252);
     }
     if (started_ && position() < length()) {
         Mix_ResumeMusic();

@@ -1,6 +1,7 @@
 #include "platform/tuneheader.h"
 
 #include "platform/byteorder.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace platform {
+
+using namespace literals;
+
 namespace {
 
 constexpr std::size_t formHeaderSize = 12; // "RIFF" or "FORM", the length, "WAVE" or "AIFF"
@@ -71,7 +75,8 @@ std::vector<std::size_t> chunksAsTheLibraryWalksThem(std::string_view bytes, con
 
 void checkChannels(std::uint64_t channels) {
     if (channels == 0 || channels > mostChannelsTheLibraryHolds) {
-        throw GameError("the tune's header claims " + std::to_string(channels) + " sound channels");
+        throw GameError("o cabeçalho da música diz ter "_cp1252 + std::to_string(channels) +
+                        " canais de som");
     }
 }
 

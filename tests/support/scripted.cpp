@@ -1,10 +1,13 @@
 #include "support/scripted.h"
 
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 
 #include <QDialog>
 
 #include <stdexcept>
+
+using namespace platform::literals;
 
 void ScriptedMessageBoxes::show(Shown::Kind kind, std::string_view text) {
     shown.push_back({kind, std::string(text)});
@@ -83,7 +86,7 @@ void RecordingMusicDevice::close() {
 
 void RecordingMusicDevice::play() {
     if (!open_) {
-        throw platform::GameError("No music is open");
+        throw platform::GameError("Nenhuma música está aberta"_cp1252);
     }
     if (refusesToPlay.contains(file_)) {
         throw platform::GameError("Cannot start " + file_);
@@ -96,7 +99,7 @@ void RecordingMusicDevice::play() {
 
 void RecordingMusicDevice::stop() {
     if (!open_) {
-        throw platform::GameError("No music is open");
+        throw platform::GameError("Nenhuma música está aberta"_cp1252);
     }
     calls.push_back("stop");
 }
