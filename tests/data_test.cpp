@@ -5,8 +5,13 @@
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
 #include "platform/pictures.h"
+#include "platform/qttext.h"
 #include "platform/sdlmusicdevice.h"
+#include "support/programa.h"
 #include "world/rpgeng.h"
+
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <cstdlib>
@@ -423,5 +428,36 @@ TEST_F(DadosDoJogo, WhatAPersonSaysAnItemHealsIsWhatItHeals) {
         for (const auto& [nome, cura] : curas) {
             EXPECT_EQ(dita, cura) << nome;
         }
+    }
+}
+
+// Two machine guns cut to "Metralhadora..." in the weapon box would read as one: the box must
+// show the whole name of every weapon the player can pick up, and of his bare hands.
+TEST_F(DadosDoJogo, EveryWeaponTheWorldHoldsReadsWholeInTheWeaponBox) {
+    std::vector<std::string> armas{std::string(semarma)};
+    for (const auto& caminho : mapas()) {
+        const tmapa mapa(caminho);
+        if (mapa.itemmapa.ondeusar == "0") {
+            armas.push_back(mapa.itemmapa.nome);
+        }
+    }
+    ASSERT_TRUE(std::any_of(armas.begin(), armas.end(), [](const std::string& nome) {
+        return nome.starts_with("Metralhadora");
+    }));
+    ProgramaDeTeste programa;
+    programa.criarjanelas();
+    const QComboBox& caixa = *programa.form->arma;
+    ASSERT_EQ(caixa.size(), QSize(105, 24));
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(&caixa);
+    opcao.rect = caixa.rect();
+    opcao.frame = true;
+    const QRect campo = caixa.style()->subControlRect(QStyle::CC_ComboBox, &opcao,
+                                                      QStyle::SC_ComboBoxEditField, &caixa);
+    // The box draws the name a pixel in from each side of its field.
+    const int largura = campo.width() - 2;
+    for (const auto& nome : armas) {
+        EXPECT_LE(caixa.fontMetrics().horizontalAdvance(platform::toQString(nome)), largura)
+            << platform::cp1252ToUtf8(nome);
     }
 }

@@ -77,3 +77,43 @@ TEST_F(Janela, TheClocksColonsShowWholeInTheFreeGothic) {
         EXPECT_GE(doispontos->height(), medida.height()) << nome;
     }
 }
+
+namespace {
+
+// Where a caption's text lands: from its top-left corner, as wide as the text, or as tall as its
+// lines where it wraps.
+QRect ondeotextofica(const QLabel& legenda) {
+    const QFontMetrics medida(legenda.font());
+    const int arranjo = legenda.wordWrap() ? Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
+                                           : Qt::AlignLeft | Qt::AlignTop;
+    return medida.boundingRect(QRect(0, 0, legenda.width(), 1000), arranjo, legenda.text())
+        .translated(legenda.pos());
+}
+
+} // namespace
+
+TEST_F(Janela, EveryCaptionReadsWholeAndLightOnTheDarkBackdrop) {
+    comecar();
+    const std::pair<const char*, const QLabel*> legendas[] = {
+        {"Itens:", form->Label1}, {"Todos os itens...", form->Label2},
+        {"Arma:", form->Label3},  {"Experiência em batalha:", form->Label4},
+        {"Vida:", form->Label5},  {"Nível de precisão", form->Label6},
+        {"Tempo:", form->Label7}, {"Distância percorrida:", form->Label11},
+    };
+    const auto controles =
+        form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const auto& [nome, legenda] : legendas) {
+        const QRect texto = ondeotextofica(*legenda);
+        EXPECT_TRUE(legenda->geometry().contains(texto)) << nome << " cuts its own text";
+        for (const QWidget* controle : controles) {
+            // Captions and values paint no background: only another kind of control hides text.
+            if (controle->isHidden() || qobject_cast<const QLabel*>(controle) != nullptr) {
+                continue;
+            }
+            EXPECT_FALSE(controle->geometry().intersects(texto))
+                << nome << " lies under a " << controle->metaObject()->className();
+        }
+        EXPECT_GE(legenda->palette().color(QPalette::WindowText).lightness(), 200)
+            << nome << " is dark on the dark camouflage";
+    }
+}

@@ -11,8 +11,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionComplex>
 #include <algorithm>
 
 using namespace platform::literals;
@@ -82,6 +84,59 @@ QLabel* sinal(QWidget* pai, std::string_view texto, QRect lugar) {
     label->adjustSize();
     label->move(lugar.right() + 1 - label->width(), lugar.top());
     return label;
+}
+
+// "Arma:" has only the gap left of the weapon box; a hair less room between its letters keeps
+// its colon out from under the box.
+QLabel* tituloapertado(QWidget* pai, std::string_view texto, QRect lugar) {
+    auto* label = titulo(pai, texto, lugar);
+    auto fonte = label->font();
+    fonte.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    label->setFont(fonte);
+    label->adjustSize();
+    return label;
+}
+
+// The weapon box is as narrow as the window was drawn, and the machine guns' names are long: its
+// arrow takes only the room it needs and the name gets the rest, so "Metralhadora leve" and
+// "Metralhadora pesada" read whole and apart.
+class Estilodaarma : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl controle, const QStyleOptionComplex* opcao,
+                         SubControl parte, const QWidget* widget) const override {
+        const QRect area = QProxyStyle::subControlRect(controle, opcao, parte, widget);
+        if (controle != CC_ComboBox ||
+            (parte != SC_ComboBoxArrow && parte != SC_ComboBoxEditField)) {
+            return area;
+        }
+        const QRect setapadrao =
+            QProxyStyle::subControlRect(controle, opcao, SC_ComboBoxArrow, widget);
+        const QRect seta(opcao->rect.right() - larguradaseta, setapadrao.top(), larguradaseta,
+                         setapadrao.height());
+        if (parte == SC_ComboBoxArrow) {
+            return seta;
+        }
+        return QRect(QPoint(opcao->rect.left() + margemdonome, area.top()),
+                     QPoint(seta.left() - 1, area.bottom()));
+    }
+
+private:
+    static constexpr int larguradaseta = 13;
+    static constexpr int margemdonome = 2;
+};
+
+// A narrow face, so a weapon's whole name fits the box; Arial Narrow where the machine has it,
+// else its free twin of the same widths.
+QComboBox* caixadearmas(QWidget* pai, QRect lugar) {
+    auto* caixa = new QComboBox(pai);
+    caixa->setGeometry(lugar);
+    auto* estilo = new Estilodaarma;
+    estilo->setParent(caixa);
+    caixa->setStyle(estilo);
+    auto fonte = caixa->font();
+    fonte.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Nimbus Sans Narrow")});
+    caixa->setFont(fonte);
+    return caixa;
 }
 
 platform::PictureBox* figura(QWidget* pai, QRect lugar) {
@@ -158,8 +213,7 @@ void TForm1::criarcontroles() {
     fundo = figura(tela, {0, 0, 320, 240});
     fundo->setStretch(true);
     item = figuratransparente(tela, {136, 152, 32, 32});
-    Label1 = rotulo(tela, "Itens:", {320, 0, 28, 16});
-    Label1->adjustSize();
+    Label1 = titulo(tela, "Itens:", {320, 0, 28, 16});
     in5 = figuratransparente(tela, {128, 144, 32, 32});
     in4 = figuratransparente(tela, {120, 136, 32, 32});
     in3 = figuratransparente(tela, {112, 128, 32, 32});
@@ -173,7 +227,7 @@ void TForm1::criarcontroles() {
     Label2 = titulo(tela, "Todos os itens já coletados no jogo:"_cp1252, {472, 112, 137, 33});
     Label2->setWordWrap(true);
     Label2->setGeometry(472, 112, 137, 33);
-    Label3 = titulo(tela, "Arma:", {472, 216, 31, 15});
+    Label3 = tituloapertado(tela, "Arma:", {472, 216, 31, 15});
     Label4 = titulo(tela, "Experiência em batalha:"_cp1252, {0, 248, 130, 15});
     exp = valor(tela, "100", {136, 248, 105, 17});
     Label5 = titulo(tela, "Vida:", {456, 248, 28, 15});
@@ -206,8 +260,7 @@ void TForm1::criarcontroles() {
     Usar->setDefault(true);
     connect(Usar, &QPushButton::clicked, this, [this] { guardado([this] { itensClick(); }); });
     itenscoletados = lista(tela, {464, 152, 145, 57});
-    arma = new QComboBox(tela);
-    arma->setGeometry(504, 216, 105, 24);
+    arma = caixadearmas(tela, {504, 216, 105, 24});
     arma->addItem(platform::toQString(semarma));
 
     setTabOrder(itens, Usar);

@@ -16,9 +16,17 @@ std::optional<Rgb> parseHexColour(std::string_view hex) {
                static_cast<std::uint8_t>(value)};
 }
 
+// Every picture of a sheet is painted with the sheet's palette as it stands at the end, so a
+// later block that changed a colour would silently repaint the pictures drawn above it.
 void parsePalette(SourceReader& reader, const SourceLine& opener, Palette& palette) {
     for (const SourceLine& line : reader.readBlock(opener, BlockStyle::Statements)) {
-        parsePaletteEntry(reader, line, palette);
+        Palette entry;
+        parsePaletteEntry(reader, line, entry);
+        const auto& [symbol, colour] = *entry.begin();
+        if (!palette.emplace(symbol, colour).second) {
+            reader.fail(line.number, std::string("palette character '") + symbol +
+                                         "' already has a colour; palettes only add colours");
+        }
     }
 }
 

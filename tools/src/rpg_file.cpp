@@ -38,10 +38,22 @@ void writeGrid(RpgWriter& writer, const MapSource& map) {
     }
 }
 
-void writePictures(RpgWriter& writer, const std::string& sprite) {
-    for (const std::string_view pose : kPersonPictureOrder) {
+void writePictures(RpgWriter& writer, const std::string& sprite,
+                   const std::array<std::string_view, 8>& order) {
+    for (const std::string_view pose : order) {
         writer.line(gamePath(sprite + "_" + std::string(pose) + ".bmp"));
     }
+}
+
+// A person starts facing up, the first slot, and turns only as he wanders; one who stands still
+// would greet the player with the back of his head, so his up is his front.
+std::array<std::string_view, 8> picturesOf(const Person& person) {
+    std::array<std::string_view, 8> order = kPersonPictureOrder;
+    if (!person.wanders) {
+        order[0] = "frente";
+        order[4] = "frente2";
+    }
+    return order;
 }
 
 void writePerson(RpgWriter& writer, const Person& person) {
@@ -49,7 +61,7 @@ void writePerson(RpgWriter& writer, const Person& person) {
     writer.number(person.x);
     writer.number(person.y);
     writer.line(person.speech);
-    writePictures(writer, person.sprite);
+    writePictures(writer, person.sprite, picturesOf(person));
     writer.flag(person.wanders);
     writer.flag(true);
     writer.line(person.name);
@@ -61,7 +73,7 @@ void writeEmptyPersonSlot(RpgWriter& writer, const std::string& borrowedSprite) 
     writer.number(0);
     writer.number(0);
     writer.line("");
-    writePictures(writer, borrowedSprite);
+    writePictures(writer, borrowedSprite, kPersonPictureOrder);
     writer.flag(false);
     writer.flag(false);
     writer.line("");

@@ -93,6 +93,57 @@ void checkTileReferences(const MapSource& map, const Sheet& tiles) {
     }
 }
 
+// A large tile with see-through pixels is a figure standing on the ground: a tree, a tent, a boat.
+// Like every large tile it repeats across the map, and a cell shows the part its column and row
+// pick, so a figure shows whole only where every cell of one repeat is given to it.
+bool isFigure(const PixelArt& tile, const Palette& palette) {
+    const bool large = tile.width > kCellSize || tile.height > kCellSize;
+    return large && std::any_of(tile.cells.begin(), tile.cells.end(),
+                                [&](char pixel) { return palette.at(pixel) == kKeyColour; });
+}
+
+bool hasLayer(const LegendEntry& entry, const TileVariants& layer) {
+    return std::find(entry.layers.begin(), entry.layers.end(), layer) != entry.layers.end();
+}
+
+void checkFigureWhole(const MapSource& map, const LegendEntry& entry, const TileVariants& layer,
+                      const PixelArt& tile, Cell cell) {
+    const int across = tile.width / kCellSize;
+    const int down = tile.height / kCellSize;
+    const Cell corner{cell.column - cell.column % across, cell.row - cell.row % down};
+    for (int row = corner.row; row < corner.row + down; ++row) {
+        for (int column = corner.column; column < corner.column + across; ++column) {
+            const char symbol =
+                map.layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            if (!hasLayer(map.legend.at(symbol), layer)) {
+                throw SourceError(map.fileName, entry.line,
+                                  "tile \"" + layer.front() + "\" is cut at column " +
+                                      std::to_string(cell.column) + ", row " +
+                                      std::to_string(cell.row) + ": it shows whole only on " +
+                                      std::to_string(across) + "x" + std::to_string(down) +
+                                      " cells from column " + std::to_string(corner.column) +
+                                      ", row " + std::to_string(corner.row));
+            }
+        }
+    }
+}
+
+void checkFiguresWhole(const MapSource& map, const Sheet& tiles) {
+    for (int row = 0; row < kLayoutRows; ++row) {
+        for (int column = 0; column < kLayoutColumns; ++column) {
+            const char symbol =
+                map.layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const LegendEntry& entry = map.legend.at(symbol);
+            for (const TileVariants& layer : entry.layers) {
+                const PixelArt& tile = tiles.pictures.at(layer.front());
+                if (isFigure(tile, tiles.palette)) {
+                    checkFigureWhole(map, entry, layer, tile, {column, row});
+                }
+            }
+        }
+    }
+}
+
 void requireKnown(const MapSource& map, const std::set<std::string>& known, const std::string& name,
                   const std::string& what, int line) {
     if (!known.contains(name)) {
@@ -674,6 +725,7 @@ void checkEnding(const std::map<std::string, MapSource>& maps) {
 
 void checkMapReferences(const MapSource& map, const Catalogue& catalogue) {
     checkTileReferences(map, catalogue.tiles);
+    checkFiguresWhole(map, catalogue.tiles);
     for (const Person& person : map.persons) {
         requireKnown(map, catalogue.personSprites, person.sprite, "person sprite", person.line);
     }

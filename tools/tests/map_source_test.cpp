@@ -110,7 +110,6 @@ TEST(MapSource_Persons, ActivePersonThenEmptySlotsBorrowingItsPictures) {
     EXPECT_EQ(bruno[1], "160");
     EXPECT_EQ(bruno[2], "80");
     EXPECT_EQ(bruno[3], "Bem-vindo!");
-    EXPECT_EQ(bruno[4], "c:\\velmora\\bruno_tras.bmp");
     EXPECT_EQ(bruno[7], "c:\\velmora\\bruno_frente.bmp");
     EXPECT_EQ(bruno[11], "c:\\velmora\\bruno_frente2.bmp");
     EXPECT_EQ(bruno[12], "F");
@@ -135,6 +134,41 @@ TEST(MapSource_Persons, ActivePersonThenEmptySlotsBorrowingItsPictures) {
                                                ""};
     EXPECT_EQ(lastSlot, expected);
 }
+
+struct StandingCase {
+    const char* description;
+    std::string wanders;
+    std::vector<std::string> poses; // the eight picture slots, in the game's order
+};
+
+class MapSource_PersonPictures : public ::testing::TestWithParam<StandingCase> {};
+
+TEST_P(MapSource_PersonPictures, OneWhoStandsStillFacesThePlayerWhereTheGameDrawsHisBack) {
+    const std::string person =
+        "person Cabo Lia\nsprite lia\nat 60 60\nsays Oi!\n" + GetParam().wanders + "end\n";
+    const std::vector<std::string> lines = rpgLines(rpgFor(mapText(layoutWith({}), person)));
+
+    ASSERT_EQ(lines.size(), 113u);
+    ASSERT_EQ(lines[46 + 14], "Cabo Lia");
+    std::vector<std::string> expected;
+    for (const std::string& pose : GetParam().poses) {
+        expected.push_back("c:\\velmora\\lia_" + pose + ".bmp");
+    }
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 46 + 4, lines.begin() + 46 + 12), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapSource_PersonPictures,
+    ::testing::Values(
+        StandingCase{"standing by default",
+                     "",
+                     {"frente", "dir", "esq", "frente", "frente2", "dir2", "esq2", "frente2"}},
+        StandingCase{"told not to wander",
+                     "wanders no\n",
+                     {"frente", "dir", "esq", "frente", "frente2", "dir2", "esq2", "frente2"}},
+        StandingCase{"a wanderer turns, so he keeps his back",
+                     "wanders yes\n",
+                     {"tras", "dir", "esq", "frente", "tras2", "dir2", "esq2", "frente2"}}));
 
 TEST(MapSource_Item, HealingItemBlockCloses113Lines) {
     const std::vector<std::string> lines = rpgLines(rpgFor(mapText(layoutWith({}))));

@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "arte.txt:5: block \"picture a 1x1\" has no closing \"end\""},
         MalformedSheet{"magenta used as a colour", "palette\nm ff00ff\nend\n",
                        "arte.txt:2: ff00ff is the see-through key colour; write \"key\" instead"},
+        MalformedSheet{"a later palette recolouring a character the pictures above use",
+                       kPalette + "picture a 1x1\ng\nend\npalette\nh 3f6b2a\ng 4c7d32\nend\n",
+                       "arte.txt:10: palette character 'g' already has a colour; palettes only "
+                       "add colours"},
+        MalformedSheet{"a character twice in one palette", "palette\ng 5a8f3c\ng 5a8f3c\nend\n",
+                       "arte.txt:3: palette character 'g' already has a colour; palettes only "
+                       "add colours"},
         MalformedSheet{"bad colour", "palette\ng 5a8f3\nend\n",
                        "arte.txt:2: \"5a8f3\" is not a colour like 5a8f3c"},
         MalformedSheet{"mirror of a missing picture", kPalette + "picture b = mirror a\n",

@@ -11,6 +11,8 @@
 namespace velmora::datatool {
 namespace {
 
+using fixtures::CellEdit;
+using fixtures::layoutWith;
 using fixtures::mapText;
 using fixtures::walledLayout;
 
@@ -271,6 +273,62 @@ TEST(WorldChecks_References, ExitToAMapThatIsNotBuilt_IsRefused) {
     EXPECT_EQ(referenceError(map, catalogueWithTiles({"grama", "arvore", "porta"})),
               "tut1.txt:43: unknown map \"tut9\"");
 }
+
+// A sheet whose tree is a 20x20 figure on see-through ground and whose door is a solid 10x20
+// stretch of wall, with the fixture's other names.
+Catalogue catalogueWithLargeTiles() {
+    std::string sheet = "palette\n. key\ng 5a8f3c\nend\npicture grama 10x10\n";
+    for (int row = 0; row < 10; ++row) {
+        sheet += "gggggggggg\n";
+    }
+    sheet += "end\npicture arvore 20x20\n";
+    for (int row = 0; row < 20; ++row) {
+        sheet += row == 0 ? "...................." : "gggggggggggggggggggg";
+        sheet += "\n";
+    }
+    sheet += "end\npicture porta 10x20\n";
+    for (int row = 0; row < 20; ++row) {
+        sheet += "gggggggggg\n";
+    }
+    sheet += "end\n";
+    Catalogue catalogue = catalogueWithTiles({});
+    catalogue.tiles = parseSheet(sheet, "tiles.txt");
+    catalogue.maps = {"tut1", "tut4"};
+    return catalogue;
+}
+
+struct FigureCase {
+    const char* sentence;
+    std::vector<CellEdit> cells;
+    std::string expected;
+};
+
+class WorldChecks_Figures : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(WorldChecks_Figures, ALargeFigureShowsWholeOnlyWhereItsCellsStartOnItsRepeat) {
+    const MapSource map =
+        parseMapSource(mapText(layoutWith(GetParam().cells), "portal tut4\n"), "tut1.txt", "tut1");
+
+    EXPECT_EQ(referenceError(map, catalogueWithLargeTiles()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_Figures,
+    ::testing::Values(
+        FigureCase{"a tree on two by two cells from an even column and row",
+                   {{4, 2, 'T'}, {5, 2, 'T'}, {4, 3, 'T'}, {5, 3, 'T'}, {9, 9, 'D'}},
+                   "accepted"},
+        FigureCase{"a tree from an odd column shows its halves swapped",
+                   {{5, 2, 'T'}, {6, 2, 'T'}, {5, 3, 'T'}, {6, 3, 'T'}, {9, 9, 'D'}},
+                   "tut1.txt:4: tile \"arvore\" is cut at column 5, row 2: it shows whole only "
+                   "on 2x2 cells from column 4, row 2"},
+        FigureCase{"a tree on one row shows its crown without its trunk",
+                   {{4, 2, 'T'}, {5, 2, 'T'}, {9, 9, 'D'}},
+                   "tut1.txt:4: tile \"arvore\" is cut at column 4, row 2: it shows whole only "
+                   "on 2x2 cells from column 4, row 2"},
+        FigureCase{"a stretch of wall has no outline to cut, so one cell of it will do",
+                   {{9, 9, 'D'}},
+                   "accepted"}));
 
 std::string carryError(const std::map<std::string, MapSource>& maps) {
     try {
