@@ -57,7 +57,7 @@ std::vector<Linhadeajuda> linhasdeajuda() {
         {{K(Qt::Key_Up), K(Qt::Key_Down), K(Qt::Key_Left), K(Qt::Key_Right)}, "andar um passo"},
         {{K(Qt::SHIFT | Qt::Key_Up), K(Qt::SHIFT | Qt::Key_Down), K(Qt::SHIFT | Qt::Key_Left),
           K(Qt::SHIFT | Qt::Key_Right)},
-         "andar um passo curto"},
+         "andar um passo sem mexer as pernas"},
         {{K(Qt::Key_Return)}, "usar o item selecionado em \"Itens\"; na batalha, atacar"},
         {{K(Qt::Key_PageDown), K(Qt::Key_PageUp)}, "próximo item, item anterior"_cp1252},
         {{K(Qt::CTRL | Qt::Key_PageDown), K(Qt::CTRL | Qt::Key_PageUp)},
@@ -124,8 +124,9 @@ void TForm1::Teclas1Click() {
 
 void TForm1::Sobre1Click() {
     servicos.caixas.ok("Velmora, versão "_cp1252 + VELMORA_VERSION +
-                       "\n\nUma pequena aventura com batalhas: o recruta Heitor Vaz num campo de "
-                       "treinamento do exército.\n\nLicença MIT: pode ser usado, copiado, "
+                       "\n\nUma pequena aventura com batalhas: o recruta Heitor Vaz treina no "
+                       "quartel e parte de helicóptero para resgatar um general da Legião "
+                       "Cinzenta.\n\nLicença MIT: pode ser usado, copiado, "
                        "modificado e distribuído livremente, sem garantia alguma; veja o arquivo "
                        "LICENSE."_cp1252);
 }
