@@ -22,6 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 # SCREEN is width x height x depth, 1024x768x24 unless given.
+# shellcheck disable=SC2120 # most callers take the default screen
 start_xvfb() {
     local screen=${1:-1024x768x24}
     local display_file="$work/display"

@@ -208,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Cantil", "Racao", "Cantil"},
                       "tut6.txt:38: the item Cantil has the name of the item of tut1; the game "
                       "would take it for that one and never give it"}),
-    [](const auto& info) {
+    [](const auto& caseInfo) {
         std::string name;
-        for (const char c : std::string(info.param.sentence)) {
+        for (const char c : std::string(caseInfo.param.sentence)) {
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         }
         return name;

@@ -1,0 +1,49 @@
+# The model units know nothing of the window system, the audio device or the operating system:
+# they include the standard library, each other and the part of the platform built for them
+# (the `platform` library), and nothing else. Run with -DSOURCE_DIR=<repository>.
+cmake_minimum_required(VERSION 3.25)
+
+set(model_folders src/text src/world src/character)
+# The headers of the `platform` library, which is what the model units link.
+set(allowed_platform_headers
+    conversions.h cp1252.h errors.h gamepath.h hostfile.h hostpath.h random.h textfile.h
+    wrapping.h)
+# Qt, SDL, POSIX and the standard library's own ways to the file system.
+set(forbidden_system_header
+    "^(Q|SDL|unistd\\.h|sys/|fcntl\\.h|dirent\\.h|pthread\\.h|dlfcn\\.h|poll\\.h|signal\\.h|termios\\.h|filesystem$|fstream$)")
+
+set(files_read 0)
+set(violations "")
+foreach(folder IN LISTS model_folders)
+    file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(source IN LISTS sources)
+        math(EXPR files_read "${files_read} + 1")
+        file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "<([^>]+)>")
+                if(CMAKE_MATCH_1 MATCHES "${forbidden_system_header}")
+                    list(APPEND violations "${shown}: ${line}")
+                endif()
+            elseif(line MATCHES "\"([^\"]+)\"")
+                set(header "${CMAKE_MATCH_1}")
+                if(header MATCHES "^platform/(.+)$")
+                    if(NOT CMAKE_MATCH_1 IN_LIST allowed_platform_headers)
+                        list(APPEND violations "${shown}: ${line} (not part of the platform library)")
+                    endif()
+                elseif(NOT header MATCHES "^(text|world|character)/")
+                    list(APPEND violations "${shown}: ${line} (outside the model units)")
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(files_read EQUAL 0)
+    message(FATAL_ERROR "no source of the model units found under ${SOURCE_DIR}")
+endif()
+if(violations)
+    list(JOIN violations "\n  " shown)
+    message(FATAL_ERROR "The model units include what only the platform layer may:\n  ${shown}")
+endif()
+message(STATUS "${files_read} sources of the model units include only what they may")
