@@ -15,15 +15,15 @@ void TForm1::registrarluta(Luta& janela) {
 
 // The big steps and the game clock stop; the short steps, the life clock and the music go on.
 void TForm1::congelarandar() {
-    for (auto* comandodeandar : {Cima1, Baixo1, Direita1, Esquerda1}) {
-        comandodeandar->setEnabled(false);
+    for (auto* comando : {Cima1, Baixo1, Direita1, Esquerda1}) {
+        comando->setEnabled(false);
     }
     timerjogo->setEnabled(false);
 }
 
 void TForm1::descongelarandar() {
-    for (auto* comandodeandar : {Cima1, Baixo1, Direita1, Esquerda1}) {
-        comandodeandar->setEnabled(true);
+    for (auto* comando : {Cima1, Baixo1, Direita1, Esquerda1}) {
+        comando->setEnabled(true);
     }
     timerjogo->setEnabled(true);
 }
