@@ -31,7 +31,6 @@ int main(int argc, char* argv[]) {
     dialogos.setOwner(&Form1);
     TForm2 Form2(Form1, janelas);
     Form2.hide();
-    Form1.luta = &Form2;
 
     // The game cannot run without its first map and its player: when the start-up fails, the
     // player reads why and the program ends.

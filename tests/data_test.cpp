@@ -57,19 +57,6 @@ std::set<std::pair<std::string, std::string>> saidassemvolta() {
     return saidas;
 }
 
-// Where the story's events put the player when he walks into their maps.
-struct Chegada {
-    const char* mapa;
-    std::int32_t x;
-    std::int32_t y;
-};
-constexpr Chegada chegadas[] = {
-    {"C:\\VELMORA\\MAPA1.RPG", 70, 10},
-    {"C:\\VELMORA\\FASE1.RPG", 160, 120},
-    {"C:\\VELMORA\\FASE11.RPG", 160, 120},
-    {"C:\\VELMORA\\FASE12.RPG", 100, 100},
-};
-
 // Passages the story takes only once, so the map behind has no way back: the take-off, the storm
 // behind the helicopter, the landing after the flight, the fall through the false floor, the
 // jailer's stair, the crawlway out of the cell and the flight home.
@@ -253,7 +240,7 @@ TEST_F(DadosDoJogo, NobodyNothingAndNoArrivalStandsOnABlockedCellOrOutsideTheSce
         }
         EXPECT_TRUE(livre(mapa, mapa.itemmapa.x, mapa.itemmapa.y)) << mapa.itemmapa.nome;
     }
-    for (const auto& chegada : chegadas) {
+    for (const auto& chegada : chegadasdahistoria) {
         EXPECT_TRUE(livre(tmapa(chegada.mapa), chegada.x, chegada.y)) << chegada.mapa;
     }
 }
@@ -275,7 +262,7 @@ TEST_F(DadosDoJogo, EveryPassageWithoutWayBackIsAnExitOfItsMap) {
 // The story's events put the player at a fixed spot of these maps: he must stand on open
 // ground there, and nobody may start a fight the moment he arrives.
 TEST_F(DadosDoJogo, TheStoryEventsPutThePlayerOnFreeGroundAwayFromFights) {
-    for (const auto& chegada : chegadas) {
+    for (const auto& chegada : chegadasdahistoria) {
         SCOPED_TRACE(chegada.mapa);
         const tmapa mapa(chegada.mapa);
         const char celula = mapa.grade(chegada.x / 10, chegada.y / 10);

@@ -97,18 +97,18 @@ TEST_F(Opcoes, AMissingOrDamagedSettingsFileGivesTheDefaults) {
 
 TEST_F(Opcoes, ZoomChangesAreRememberedForTheNextStart) {
     struct Passo {
-        void (TForm1::*comando)();
+        void (topcoes::*comando)();
         int zoom;
     };
     const Passo passos[] = {
-        {&TForm1::Maiszoom1Click, 2},  {&TForm1::Maiszoom1Click, 3},
-        {&TForm1::Maiszoom1Click, 4},  {&TForm1::Maiszoom1Click, 4},
-        {&TForm1::Menoszoom1Click, 3}, {&TForm1::Zoomnormal1Click, 1},
-        {&TForm1::Menoszoom1Click, 1},
+        {&topcoes::Maiszoom1Click, 2},  {&topcoes::Maiszoom1Click, 3},
+        {&topcoes::Maiszoom1Click, 4},  {&topcoes::Maiszoom1Click, 4},
+        {&topcoes::Menoszoom1Click, 3}, {&topcoes::Zoomnormal1Click, 1},
+        {&topcoes::Menoszoom1Click, 1},
     };
     for (const auto& passo : passos) {
         caixas.clear();
-        (form.get()->*passo.comando)();
+        (form->opcoes.get()->*passo.comando)();
         EXPECT_EQ(platform::loadUserSettings().zoom, passo.zoom);
         EXPECT_EQ(caixas.texts(),
                   std::vector<std::string>{"A janela terá o tamanho "_cp1252 +
@@ -120,32 +120,32 @@ TEST_F(Opcoes, ZoomChangesAreRememberedForTheNextStart) {
 TEST_F(Opcoes, VolumeMovesInTenthsAndMuteKeepsTheTunePlaying) {
     EXPECT_EQ(som.volume, 100) << "the default, applied when the window is made";
     struct Passo {
-        void (TForm1::*comando)();
+        void (topcoes::*comando)();
         int volume; // heard
         int guardado;
         bool mudo;
     };
     const Passo passos[] = {
-        {&TForm1::Maisvolume1Click, 100, 100, false}, {&TForm1::Menosvolume1Click, 90, 90, false},
-        {&TForm1::Menosvolume1Click, 80, 80, false},  {&TForm1::Semsom1Click, 0, 80, true},
-        {&TForm1::Menosvolume1Click, 0, 70, true},    {&TForm1::Semsom1Click, 70, 70, false},
+        {&topcoes::Maisvolume1Click, 100, 100, false}, {&topcoes::Menosvolume1Click, 90, 90, false},
+        {&topcoes::Menosvolume1Click, 80, 80, false},  {&topcoes::Semsom1Click, 0, 80, true},
+        {&topcoes::Menosvolume1Click, 0, 70, true},    {&topcoes::Semsom1Click, 70, 70, false},
     };
     for (const auto& passo : passos) {
-        (form.get()->*passo.comando)();
+        (form->opcoes.get()->*passo.comando)();
         EXPECT_EQ(som.volume, passo.volume);
         const auto guardadas = platform::loadUserSettings();
         EXPECT_EQ(guardadas.volume, passo.guardado);
         EXPECT_EQ(guardadas.muted, passo.mudo);
-        EXPECT_EQ(form->Semsom1->isChecked(), passo.mudo);
+        EXPECT_EQ(form->opcoes->Semsom1->isChecked(), passo.mudo);
     }
     for (int i = 0; i < 12; ++i) {
-        form->Menosvolume1Click();
+        form->opcoes->Menosvolume1Click();
     }
     EXPECT_EQ(som.volume, 0);
     EXPECT_EQ(platform::loadUserSettings().volume, 0);
 
     som.calls.clear();
-    form->Semsom1Click();
+    form->opcoes->Semsom1Click();
     som.playToTheEnd();
     form->TimermusicaTimer();
     EXPECT_EQ(som.calls, std::vector<std::string>{"play"}) << "a silent tune still loops";
@@ -158,15 +158,15 @@ TEST_F(Opcoes, TheRememberedVolumeIsAppliedAtTheStart) {
     platform::saveUserSettings({.zoom = 1, .volume = 30, .muted = true});
     comecar();
     EXPECT_EQ(som.volume, 0);
-    EXPECT_TRUE(form->Semsom1->isChecked());
+    EXPECT_TRUE(form->opcoes->Semsom1->isChecked());
 }
 
 TEST_F(Opcoes, F12SavesTheWindowAsANumberedPicture) {
     const auto pasta = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
                        QStringLiteral("/Velmora");
     QDir(pasta).removeRecursively();
-    form->Fotografar1Click();
-    form->Fotografar1Click();
+    form->opcoes->Fotografar1Click();
+    form->opcoes->Fotografar1Click();
     const auto primeira = pasta + QStringLiteral("/velmora-0001.png");
     const auto segunda = pasta + QStringLiteral("/velmora-0002.png");
     EXPECT_EQ(caixas.texts(),
@@ -176,7 +176,7 @@ TEST_F(Opcoes, F12SavesTheWindowAsANumberedPicture) {
     const QImage imagem(primeira);
     ASSERT_FALSE(imagem.isNull());
     EXPECT_EQ(imagem.size(), form->grab().toImage().size());
-    EXPECT_EQ(form->Fotografar1->shortcut(), QKeySequence(Qt::Key_F12));
+    EXPECT_EQ(form->opcoes->Fotografar1->shortcut(), QKeySequence(Qt::Key_F12));
     QDir(pasta).removeRecursively();
 }
 
@@ -186,7 +186,7 @@ TEST_F(Opcoes, F12WhereItsFolderCannotBeMadeSaysSoInPortuguese) {
                        QStringLiteral("/Velmora");
     QDir(pasta).removeRecursively();
     escrever(pasta, "ocupado");
-    form->guardado([&] { form->Fotografar1Click(); });
+    form->guardado([&] { form->opcoes->Fotografar1Click(); });
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Não foi possível criar a pasta "_cp1252 +
                                                         platform::fromQString(pasta) + "."});
     EXPECT_TRUE(QFileInfo(pasta).isFile()) << "the file in the way is left alone";
@@ -212,8 +212,10 @@ TEST_F(Opcoes, NoOptionTakesAKeyTheGameAlreadyUses) {
         QKeySequence(Qt::ALT | Qt::Key_A),
         QKeySequence(Qt::ALT | Qt::Key_M),
     };
-    const auto opcoes = {form->Maiszoom1,    form->Menoszoom1, form->Zoomnormal1, form->Maisvolume1,
-                         form->Menosvolume1, form->Semsom1,    form->Fotografar1};
+    const auto opcoes = {form->opcoes->Maiszoom1,    form->opcoes->Menoszoom1,
+                         form->opcoes->Zoomnormal1,  form->opcoes->Maisvolume1,
+                         form->opcoes->Menosvolume1, form->opcoes->Semsom1,
+                         form->opcoes->Fotografar1};
     QList<QKeySequence> usadas;
     for (auto* acao : opcoes) {
         ASSERT_FALSE(acao->shortcuts().isEmpty()) << acao->objectName().toStdString();

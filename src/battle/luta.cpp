@@ -3,12 +3,8 @@
 #include "platform/conversions.h"
 #include "platform/cp1252.h"
 #include "platform/qttext.h"
-#include "platform/random.h"
 #include "platform/wrapping.h"
-#include "text/strnum.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,11 +14,6 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr std::string_view faca = "Faca";
-constexpr std::string_view bazuca = "Bazuca Secreta";
-constexpr std::string_view metralhadora = "Metralhadora";
-// A player of this name starts every blow from 1 instead of his whole experience.
-constexpr std::string_view heroi = "Heitor Vaz";
 constexpr long double precisaomaxima = 100.0L;
 constexpr long double ganhodeprecisao = 0.1L;
 
@@ -80,6 +71,7 @@ TForm2::TForm2(TForm1& janelaprincipal, platform::ModalWindows& modais)
     forca2 = forca(jogs2);
 
     Timer1 = new platform::Timer(this, 100, [this] { Form1.guardado([this] { Timer1Timer(); }); });
+    Form1.registrarluta(*this);
 }
 
 tpessoa& TForm2::inimigo() {
@@ -100,10 +92,7 @@ void TForm2::iniciarluta(std::uint8_t i) {
     if (!pronta) {
         return;
     }
-    for (auto* comando : {Form1.Cima1, Form1.Baixo1, Form1.Direita1, Form1.Esquerda1}) {
-        comando->setEnabled(false);
-    }
-    Form1.timerjogo->setEnabled(false);
+    Form1.congelarandar();
     if (const auto* tela = Form1.screen()) {
         move(tela->availableGeometry().center() - rect().center());
     }
@@ -130,27 +119,11 @@ void TForm2::prepararjanela(std::uint8_t i) {
 }
 
 std::int32_t TForm2::dano(const tpessoa& E) {
-    const auto& jogador = *Form1.jogador;
-    const auto arma = platform::fromQString(Form1.arma->currentText());
-    std::int32_t d = jogador.nome == heroi ? 1 : jogador.experiencia;
-    if (arma == faca) {
-        d = platform::wrappingAdd(jogador.experiencia / 10, 1);
-    }
-    if (arma == "Revólver"_cp1252) {
-        d = platform::wrappingAdd(jogador.experiencia / 5, 1);
-    }
-    if (arma.starts_with(metralhadora)) {
-        d = platform::wrappingAdd(jogador.experiencia / 10, 1);
-    }
-    if (arma == bazuca) {
-        d = platform::wrappingAdd(platform::wrappingMultiply(jogador.experiencia, 1000), 1);
-    }
-    const auto sorteio = static_cast<long double>(platform::randomBelow(1000));
-    if (sorteio < strparanum(caption(Form1.nivel)) * 10) {
-        d = platform::wrappingMultiply(platform::wrappingSubtract(E.forca, 1), 10);
+    const auto g = golpe(*Form1.jogador, Form1.armaescolhida(), Form1.precisao(), E.forca);
+    if (g.preciso) {
         Form1.servicos.caixas.ok("Ataque de precisão!!!"_cp1252);
     }
-    return d;
+    return g.dano;
 }
 
 void TForm2::AtacarClick() {
@@ -197,25 +170,17 @@ void TForm2::AtacarClick() {
 
 void TForm2::vitoria(tpessoa& E) {
     auto& jogador = *Form1.jogador;
-    for (auto* comando : {Form1.Cima1, Form1.Baixo1, Form1.Direita1, Form1.Esquerda1}) {
-        comando->setEnabled(true);
-    }
-    Form1.timerjogo->setEnabled(true);
+    Form1.descongelarandar();
     E.ativo = false;
     jogador.experiencia = platform::wrappingAdd(jogador.experiencia, Form1.premio);
     jogador.forca = platform::wrappingAdd(jogador.forca, Form1.premio);
-    const auto arma = platform::fromQString(Form1.arma->currentText());
-    if (arma != faca && arma != semarma && arma != bazuca && Form1.arma->currentIndex() >= 0) {
-        Form1.arma->removeItem(Form1.arma->currentIndex());
-        Form1.arma->setCurrentIndex(-1);
-    }
+    Form1.gastararma();
     Atacar->setEnabled(true);
     Timer1->setEnabled(false);
-    setCaption(Form1.exp, platform::intToStr(jogador.experiencia));
-    setCaption(Form1.vida, platform::intToStr(jogador.forca));
-    const auto precisao = strparanum(caption(Form1.nivel));
+    Form1.mostrarforca();
+    const auto precisao = Form1.precisao();
     if (precisao < precisaomaxima) {
-        setCaption(Form1.nivel, numparastr(precisao + ganhodeprecisao));
+        Form1.mudarprecisao(precisao + ganhodeprecisao);
     }
     Form1.servicos.caixas.ok("Você ganhou "_cp1252 + platform::intToStr(Form1.premio) +
                              " de força!"_cp1252);

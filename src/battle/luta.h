@@ -14,7 +14,8 @@ class QPushButton;
 
 // The battle window: the player's side on the left, the enemy's on the right. Created once at
 // start-up, hidden, and shown modally for every battle. It fights on the main window's state: the
-// enemy is a person of the current map, the player is the main window's player.
+// enemy is a person of the current map, the player is the main window's player. It registers
+// itself with the main window, which fights every hostile encounter through it.
 class TForm2 : public QDialog, public Luta {
 public:
     TForm2(TForm1& Form1, platform::ModalWindows& janelas);
@@ -50,7 +51,6 @@ private:
     void prepararjanela(std::uint8_t i);
     void vitoria(tpessoa& E);
     void comecarcontagem();
-    void mostrarforcas();
 
     TForm1& Form1;
     platform::ModalWindows& janelas;

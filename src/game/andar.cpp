@@ -13,73 +13,12 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr std::string_view nenhum = "NENHUM";
 constexpr std::string_view mapasdohelicoptero = "C:\\VELMORA\\MAPA";
 constexpr std::string_view mapadodragao = "C:\\VELMORA\\FASE3.RPG";
 constexpr long double metrosporpasso = 0.6L;
 constexpr long double metrosporpassodohelicoptero = 36000.0L;
 
-constexpr std::uint8_t cima = 1;
-constexpr std::uint8_t direita = 2;
-constexpr std::uint8_t baixo = 3;
-constexpr std::uint8_t esquerda = 4;
-
 } // namespace
-
-bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y) {
-    switch (direcao) {
-    case cima:
-        return y <= 10;
-    case direita:
-        return x >= 280;
-    case baixo:
-        return y >= 200;
-    case esquerda:
-        return x <= 10;
-    default:
-        return false;
-    }
-}
-
-void darvolta(std::uint8_t direcao, std::int32_t& x, std::int32_t& y) {
-    switch (direcao) {
-    case cima:
-        y = 200;
-        break;
-    case direita:
-        x = 10;
-        break;
-    case baixo:
-        y = 10;
-        break;
-    case esquerda:
-        x = 280;
-        break;
-    default:
-        break;
-    }
-}
-
-const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao) {
-    switch (direcao) {
-    case cima:
-        return mapa.saidacima;
-    case direita:
-        return mapa.saidadireita;
-    case esquerda:
-        return mapa.saidaesquerda;
-    default:
-        return mapa.saidabaixo;
-    }
-}
-
-bool saidaaberta(const tmapa& mapa, std::uint8_t direcao, std::int32_t x, std::int32_t y) {
-    return nabeira(direcao, x, y) && saidapara(mapa, direcao) != nenhum;
-}
-
-bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y) {
-    return mapa.grade.codigo(x / 10, y / 10) == celulaportal && mapa.portal != nenhum;
-}
 
 struct TForm1::comandodeandar {
     QAction* TForm1::*itemdomenu;
@@ -100,7 +39,7 @@ void TForm1::Baixo1Click() {
 // its checkpoint when asked to.
 void TForm1::passograndeabaixo(bool guardarponto) {
     andarcom({.itemdomenu = &TForm1::Baixo1,
-              .direcao = baixo,
+              .direcao = parabaixo,
               .passogrande = true,
               .distanciavezespasso = true,
               .redesenhaaotrocar = false,
@@ -110,7 +49,7 @@ void TForm1::passograndeabaixo(bool guardarponto) {
 
 void TForm1::Cima1Click() {
     andarcom({.itemdomenu = &TForm1::Cima1,
-              .direcao = cima,
+              .direcao = paracima,
               .passogrande = true,
               .distanciavezespasso = false,
               .redesenhaaotrocar = true,
@@ -119,7 +58,7 @@ void TForm1::Cima1Click() {
 
 void TForm1::Direita1Click() {
     andarcom({.itemdomenu = &TForm1::Direita1,
-              .direcao = direita,
+              .direcao = paradireita,
               .passogrande = true,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,
@@ -128,7 +67,7 @@ void TForm1::Direita1Click() {
 
 void TForm1::Esquerda1Click() {
     andarcom({.itemdomenu = &TForm1::Esquerda1,
-              .direcao = esquerda,
+              .direcao = paraesquerda,
               .passogrande = true,
               .distanciavezespasso = false,
               .redesenhaaotrocar = true,
@@ -137,7 +76,7 @@ void TForm1::Esquerda1Click() {
 
 void TForm1::Baixo2Click() {
     andarcom({.itemdomenu = &TForm1::Baixo2,
-              .direcao = baixo,
+              .direcao = parabaixo,
               .passogrande = false,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,
@@ -146,7 +85,7 @@ void TForm1::Baixo2Click() {
 
 void TForm1::Cima2Click() {
     andarcom({.itemdomenu = &TForm1::Cima2,
-              .direcao = cima,
+              .direcao = paracima,
               .passogrande = false,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,
@@ -155,7 +94,7 @@ void TForm1::Cima2Click() {
 
 void TForm1::Direita2Click() {
     andarcom({.itemdomenu = &TForm1::Direita2,
-              .direcao = direita,
+              .direcao = paradireita,
               .passogrande = false,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,
@@ -164,7 +103,7 @@ void TForm1::Direita2Click() {
 
 void TForm1::Esquerda2Click() {
     andarcom({.itemdomenu = &TForm1::Esquerda2,
-              .direcao = esquerda,
+              .direcao = paraesquerda,
               .passogrande = false,
               .distanciavezespasso = false,
               .redesenhaaotrocar = false,

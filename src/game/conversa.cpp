@@ -5,8 +5,6 @@
 #include "game/roteiro.h"
 #include "platform/cp1252.h"
 
-#include <cstdlib>
-
 using namespace platform::literals;
 
 namespace {
@@ -19,12 +17,6 @@ constexpr std::string_view instrucao = "FALAESPECIAL3";
 constexpr std::uint8_t numerodorobo = 2;
 
 } // namespace
-
-bool pertode(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb) {
-    constexpr std::int64_t alcance = 30;
-    return std::llabs(std::int64_t{xa} - xb) < alcance &&
-           std::llabs(std::int64_t{ya} - yb) < alcance;
-}
 
 void TForm1::conversa() {
     for (std::uint8_t i = 1; i <= 5; ++i) {

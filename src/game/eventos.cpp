@@ -40,9 +40,9 @@ void mostrarjogador(TForm1& janela) {
     janela.desenhar();
 }
 
-void colocar(TForm1& janela, std::int32_t x, std::int32_t y) {
-    janela.jogador->x = x;
-    janela.jogador->y = y;
+void colocar(TForm1& janela, const tchegada& chegada) {
+    janela.jogador->x = chegada.x;
+    janela.jogador->y = chegada.y;
 }
 
 void chaofalso(TForm1& janela) {
@@ -55,7 +55,7 @@ void desmaio(TForm1& janela) {
     for (auto* figura : figurasdojogador(*janela.jogador)) {
         *figura = "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252;
     }
-    colocar(janela, 160, 120);
+    colocar(janela, chegadadodesmaio);
     // He wakes up with his bare hands; what he carries stays with him.
     janela.arma->clear();
     janela.arma->addItem(platform::toQString(semarma));
@@ -68,7 +68,7 @@ void despertar(TForm1& janela) {
     restaurarfiguras(janela);
     janela.jog1->setAutoSize(false);
     janela.jog1->resize(janela.jogador->largura / 6, janela.jogador->altura / 6);
-    colocar(janela, 100, 100);
+    colocar(janela, chegadadodespertar);
     mostrarjogador(janela);
 }
 
@@ -82,13 +82,13 @@ void helicoptero(TForm1& janela) {
                                    .frente = "c:\\velmora\\gráficos\\helifrente2.bmp"_cp1252,
                                    .dir = "c:\\velmora\\gráficos\\helidir2.bmp"_cp1252,
                                    .esq = "c:\\velmora\\gráficos\\heliesq2.bmp"_cp1252};
-    colocar(janela, 70, 10);
+    colocar(janela, chegadadohelicoptero);
     mostrarjogador(janela);
 }
 
 void pouso(TForm1& janela) {
     restaurarfiguras(janela);
-    colocar(janela, 160, 120);
+    colocar(janela, chegadadopouso);
     mostrarjogador(janela);
 }
 
@@ -100,9 +100,9 @@ struct evento {
 // The maps are named exactly as the maps before them name their exits; the same map written in
 // other letters tells nothing.
 constexpr evento eventos[] = {
-    {"C:\\VELMORA\\FASE10.RPG", chaofalso}, {"C:\\VELMORA\\FASE11.RPG", desmaio},
-    {"C:\\VELMORA\\FASE12.RPG", despertar}, {"C:\\VELMORA\\MAPA1.RPG", helicoptero},
-    {"C:\\VELMORA\\FASE1.RPG", pouso},
+    {"C:\\VELMORA\\FASE10.RPG", chaofalso}, {chegadadodesmaio.mapa, desmaio},
+    {chegadadodespertar.mapa, despertar},   {chegadadohelicoptero.mapa, helicoptero},
+    {chegadadopouso.mapa, pouso},
 };
 
 } // namespace

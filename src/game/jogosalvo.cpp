@@ -26,16 +26,6 @@ void preencher(QListWidget& lista, const std::vector<std::string>& textos) {
 
 } // namespace
 
-std::filesystem::path comextensao(const std::filesystem::path& escolhido,
-                                  std::string_view extensao) {
-    if (escolhido.filename().native().find('.') != std::string::npos) {
-        return escolhido;
-    }
-    auto completo = escolhido;
-    completo += extensao;
-    return completo;
-}
-
 tjogosalvo TForm1::jogoatual() const {
     tjogosalvo jogo;
     jogo.x = jogador->x;

@@ -187,9 +187,6 @@ TForm1::TForm1(Servicos servicosdajanela)
     criarcontroles();
     criarmenu();
     criartimers();
-    opcoes = platform::loadUserSettings();
-    musica.setVolume(opcoes.volume, opcoes.muted);
-    Semsom1->setChecked(opcoes.muted);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 }
@@ -339,7 +336,8 @@ void TForm1::criarmenu() {
     AbRiR2 = comando(troca, "AbRiR2", "AbRiR", {}, &TForm1::AbRiR2Click);
     SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, &TForm1::SaLvAr1Click);
 
-    criarmenuopcoes();
+    opcoes = std::make_unique<topcoes>(*menudabarra("&Opções"_cp1252), *this, servicos.caixas,
+                                       musica, erros);
     criarmenuajuda();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "character/trocapers.h"
+#include "game/opcoes.h"
+#include "game/regras.h"
 #include "platform/filedialogs.h"
 #include "platform/gamepad.h"
 #include "platform/guard.h"
@@ -9,7 +11,6 @@
 #include "platform/musicdevice.h"
 #include "platform/pictures.h"
 #include "platform/timer.h"
-#include "platform/usersettings.h"
 #include "world/rpgeng.h"
 
 #include <QImage>
@@ -81,14 +82,18 @@ public:
     // A button of the gamepad, while no box or dialog is open.
     void botaodocontrole(platform::GamepadButton botao);
 
-    // The options around the game, which change nothing of its rules.
-    void Maiszoom1Click();
-    void Menoszoom1Click();
-    void Zoomnormal1Click();
-    void Maisvolume1Click();
-    void Menosvolume1Click();
-    void Semsom1Click();
-    void Fotografar1Click();
+    // What a battle does to the walking game: it stands still while the battle lasts, and its
+    // labels follow the player's strength and the accuracy that precision attacks hang on.
+    void congelarandar();
+    void descongelarandar();
+    void mostrarforca();
+    long double precisao() const;
+    void mudarprecisao(long double valor);
+    // The weapon chosen in "Arma:", and its end after a victory when it serves for one only.
+    std::string armaescolhida() const;
+    void gastararma();
+    // The battle window makes itself known once it exists; encounters fight through it.
+    void registrarluta(Luta& janela);
 
     void desenhar();
     void conversa();
@@ -111,8 +116,6 @@ public:
     // The battle being fought: the person's number on the current map, and what beating it gives.
     std::uint8_t inimigo = 1;
     std::int32_t premio = 0;
-    // Set by the program once both windows exist.
-    Luta* luta = nullptr;
 
     // The scene, bottom to top.
     platform::PictureBox* fundo;
@@ -174,13 +177,6 @@ public:
     QAction* Armaanterior1;
     QAction* Teclas1;
     QAction* Sobre1;
-    QAction* Maiszoom1;
-    QAction* Menoszoom1;
-    QAction* Zoomnormal1;
-    QAction* Maisvolume1;
-    QAction* Menosvolume1;
-    QAction* Semsom1;
-    QAction* Fotografar1;
 
     platform::Timer* timerjogo;
     platform::Timer* Timermusica;
@@ -194,8 +190,8 @@ public:
     Servicos servicos;
     platform::ErrorBox erros;
     platform::MediaPlayer musica;
-    // The player's choices for his desktop, as they stand in the settings file.
-    platform::UserSettings opcoes;
+    // The menu "&Opções", with the player's choices for his desktop.
+    std::unique_ptr<topcoes> opcoes;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -205,11 +201,11 @@ private:
 
     // Whether the window has been shown once, and placed.
     bool mostrada = false;
+    Luta* luta = nullptr;
 
     void criarcontroles();
     void apertarusar();
     void criarmenu();
-    void criarmenuopcoes();
     void criarmenuescolher();
     void criarmenuajuda();
     void primeiropasso(bool guardarponto);
@@ -219,8 +215,6 @@ private:
     QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
                      const QKeySequence& atalho, void (TForm1::*handler)());
     QMenu* menudabarra(std::string_view texto);
-    void mudarzoom(int zoom);
-    void mudarvolume(int volume);
     void criartimers();
     void andarcom(const comandodeandar& comando, bool guardarponto = false);
     void pequenopasso();
@@ -235,7 +229,6 @@ private:
     bool jacoletado(const std::string& nome) const;
     void guardaritem(const titem& coisa);
     void mostrarprecisaosecreta(const std::string& nome);
-    void mostrarforca();
     void usarchave(int k, const std::string& nome);
     void escolheritem(int passo);
     void escolherarma(int passo);
@@ -256,31 +249,6 @@ private:
     bool pontonaoguardado = false;
 };
 
-// Every new game starts on the tutorial map with bare hands.
-inline constexpr std::string_view primeiromapa = "c:\\velmora\\tut1.rpg";
-inline constexpr std::string_view semarma = "Murro e chute";
-
-// The player of a new game, as start-up and restart make him.
-std::unique_ptr<tpersonagem> jogadorinicial();
-
-// The name chosen in a save dialog, with the extension (".vlm", ".per") added only when the file's
-// own name holds no dot; the dots of its folders do not count.
-std::filesystem::path comextensao(const std::filesystem::path& escolhido,
-                                  std::string_view extensao);
-
-// The edges of the scene. Facings: 1 up, 2 right, 3 down, 4 left.
-
-// Whether (x, y) has reached the screen edge that a step that way leaves by.
-bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y);
-// Puts the player at the opposite edge of the map he has walked into.
-void darvolta(std::uint8_t direcao, std::int32_t& x, std::int32_t& y);
-// The map entered by leaving this one by that edge, or "NENHUM".
-const std::string& saidapara(const tmapa& mapa, std::uint8_t direcao);
-// Whether a step that way has taken (x, y) over an edge that leads to another map.
-bool saidaaberta(const tmapa& mapa, std::uint8_t direcao, std::int32_t x, std::int32_t y);
-// Whether (x, y) stands on a portal cell of a map whose portal leads somewhere.
-bool noportal(const tmapa& mapa, std::int32_t x, std::int32_t y);
-
 // The picture a person of the scene shows for its facing and frame; none for a facing it cannot
 // have.
 const std::string* figuradapessoa(const tpessoa& pessoa);
@@ -293,9 +261,6 @@ void lerfigurasdomapa(const tmapa& mapa);
 std::filesystem::path arquivodoponto();
 // Whether a checkpoint waits there to be continued from.
 bool hapontodecontrole();
-
-// Whether two points are close enough to meet: less than 30 pixels apart on both axes.
-bool pertode(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb);
 
 // Where a control's edge goes for a centre position of the files: the difference wraps like their
 // 32-bit integers, and stays within reach of the window system, whose rectangles overflow near the

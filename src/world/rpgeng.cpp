@@ -107,14 +107,14 @@ void tmapa::carregar(std::string_view caminho) {
 
 bool limitepermite(std::uint8_t direcao, std::int32_t x, std::int32_t y) {
     switch (direcao) {
-    case 1:
-        return y >= 10;
-    case 2:
-        return x <= 280;
-    case 3:
-        return y <= 200;
-    case 4:
-        return x >= 10;
+    case paracima:
+        return y >= bordaminima;
+    case paradireita:
+        return x <= bordadireita;
+    case parabaixo:
+        return y <= bordadebaixo;
+    case paraesquerda:
+        return x >= bordaminima;
     default:
         return false;
     }
@@ -125,13 +125,13 @@ bool celulaadiantebloqueada(const tgrade& grade, std::uint8_t direcao, std::int3
     const int coluna = x / 10;
     const int linha = y / 10;
     switch (direcao) {
-    case 1:
+    case paracima:
         return grade.bloqueada(coluna, linha - 1);
-    case 2:
+    case paradireita:
         return grade.bloqueada(coluna + 1, linha);
-    case 3:
+    case parabaixo:
         return grade.bloqueada(coluna, linha + 1);
-    case 4:
+    case paraesquerda:
         return grade.bloqueada(coluna - 1, linha);
     default:
         return false;
@@ -140,16 +140,16 @@ bool celulaadiantebloqueada(const tgrade& grade, std::uint8_t direcao, std::int3
 
 void deslocar(std::uint8_t direcao, std::int32_t& x, std::int32_t& y, std::int32_t distancia) {
     switch (direcao) {
-    case 1:
+    case paracima:
         y = platform::wrappingSubtract(y, distancia);
         break;
-    case 2:
+    case paradireita:
         x = platform::wrappingAdd(x, distancia);
         break;
-    case 3:
+    case parabaixo:
         y = platform::wrappingAdd(y, distancia);
         break;
-    case 4:
+    case paraesquerda:
         x = platform::wrappingSubtract(x, distancia);
         break;
     default:

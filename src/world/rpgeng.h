@@ -10,6 +10,34 @@
 // One screen of the world: its grid, exits, five persons and one item, and the reader of the map
 // files that describe it. All texts are Windows-1252 bytes, as the files hold them.
 
+// The facings of the player and the persons, as the files and the walking commands number them.
+inline constexpr std::uint8_t paracima = 1;
+inline constexpr std::uint8_t paradireita = 2;
+inline constexpr std::uint8_t parabaixo = 3;
+inline constexpr std::uint8_t paraesquerda = 4;
+
+// The scene a character walks in: x from bordaminima to bordadireita, y from bordaminima to
+// bordadebaixo. Reaching a bound is leaving by its edge, where the map has an exit.
+inline constexpr std::int32_t bordaminima = 10;
+inline constexpr std::int32_t bordadireita = 280;
+inline constexpr std::int32_t bordadebaixo = 200;
+
+// Where the story puts the player on walking into one of its maps, named as the exits write them.
+// The story events, the data tool's checks of the shipped maps and their tests all read this one
+// table.
+struct tchegada {
+    std::string_view mapa;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+// Into the helicopter over the sea, back on his feet at the landing, fainted, and himself again.
+inline constexpr tchegada chegadadohelicoptero{"C:\\VELMORA\\MAPA1.RPG", 70, 10};
+inline constexpr tchegada chegadadopouso{"C:\\VELMORA\\FASE1.RPG", 160, 120};
+inline constexpr tchegada chegadadodesmaio{"C:\\VELMORA\\FASE11.RPG", 160, 120};
+inline constexpr tchegada chegadadodespertar{"C:\\VELMORA\\FASE12.RPG", 100, 100};
+inline constexpr std::array<tchegada, 4> chegadasdahistoria = {
+    chegadadohelicoptero, chegadadopouso, chegadadodesmaio, chegadadodespertar};
+
 inline constexpr char celulabloqueada = 'N';
 inline constexpr char celulaportal = 'P';
 inline constexpr char celulalivre = 'A';
@@ -112,8 +140,7 @@ public:
 // and the person steps 10 pixels that way unless the scene's bounds or a blocked cell stop it.
 void andar(tpessoa& p, const tgrade& grade);
 
-// The step rules that persons and the player share. Facings: 1 up, 2 right, 3 down, 4 left; any
-// other value never steps.
+// The step rules that persons and the player share. A facing other than the four never steps.
 
 // Whether the scene's bounds let a step from (x, y) go that way.
 bool limitepermite(std::uint8_t direcao, std::int32_t x, std::int32_t y);

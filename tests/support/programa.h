@@ -15,7 +15,6 @@ struct ProgramaDeTeste {
         luta.reset();
         form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
         luta = std::make_unique<TForm2>(*form, janelas);
-        form->luta = luta.get();
     }
 
     // The services come first: the windows use them until they are gone.

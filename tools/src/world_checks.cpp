@@ -1,6 +1,7 @@
 #include "world_checks.h"
 
 #include "platform/cp1252.h"
+#include "rpg_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,11 +11,11 @@
 namespace velmora::datatool {
 namespace {
 
-// The player walks x 10..280 and y 10..200; reaching those limits takes an exit.
-constexpr int kFirstWalkColumn = 1;
-constexpr int kLastWalkColumn = 28;
-constexpr int kFirstWalkRow = 1;
-constexpr int kLastWalkRow = 20;
+// The cells of the game's scene bounds; reaching them takes an exit.
+constexpr int kFirstWalkColumn = bordaminima / kCellSize;
+constexpr int kLastWalkColumn = bordadireita / kCellSize;
+constexpr int kFirstWalkRow = bordaminima / kCellSize;
+constexpr int kLastWalkRow = bordadebaixo / kCellSize;
 
 struct Cell {
     int column = 0;
@@ -373,7 +374,7 @@ const Reference* exitUnderfoot(const MapSource& map, int x, int y) {
     return nullptr;
 }
 
-void checkStoryArrival(const MapSource& map, const StoryArrival& arrival,
+void checkStoryArrival(const MapSource& map, const tchegada& arrival,
                        const std::map<std::string, MapSource>& maps) {
     const std::string where = "the story puts the player at (" + std::to_string(arrival.x) + ", " +
                               std::to_string(arrival.y) + ")";
@@ -492,8 +493,8 @@ std::vector<Passage> passagesOf(const MapSource& map,
             leaving->canStart = false; // nobody comes back in that way
         }
     }
-    for (const StoryArrival& arrival : kStoryArrivals) {
-        if (arrival.map == map.name) {
+    for (const tchegada& arrival : chegadasdahistoria) {
+        if (arrival.mapa == mapPath(map.name)) {
             passages.push_back({{{arrival.x / kCellSize, arrival.y / kCellSize}},
                                 true,
                                 "where the story puts the player"});
@@ -824,8 +825,10 @@ void checkStoryPicturesSavedOnce(const std::map<std::string, MapSource>& maps) {
 }
 
 void checkStoryArrivals(const std::map<std::string, MapSource>& maps) {
-    for (const StoryArrival& arrival : kStoryArrivals) {
-        const auto found = maps.find(std::string(arrival.map));
+    for (const tchegada& arrival : chegadasdahistoria) {
+        const auto found = std::find_if(maps.begin(), maps.end(), [&](const auto& entry) {
+            return mapPath(entry.first) == arrival.mapa;
+        });
         if (found != maps.end()) {
             checkStoryArrival(found->second, arrival, maps);
         }

@@ -2,6 +2,7 @@
 
 #include "map_source.h"
 #include "pixel_art.h"
+#include "world/rpgeng.h"
 
 #include <array>
 #include <map>
@@ -27,22 +28,9 @@ void checkMapReferences(const MapSource& map, const Catalogue& catalogue);
 // A key's map must also leave the player on free ground with a way out.
 void checkConnections(const std::map<std::string, MapSource>& maps);
 
-// Where the game puts the player when he walks into a story map: into the helicopter over the
-// sea, back on his feet at the landing, fainted, and himself again.
-struct StoryArrival {
-    std::string_view map;
-    int x = 0;
-    int y = 0;
-};
-inline constexpr std::array<StoryArrival, 4> kStoryArrivals = {{
-    {"MAPA1", 70, 10},
-    {"FASE1", 160, 120},
-    {"FASE11", 160, 120},
-    {"FASE12", 100, 100},
-}};
-
-// Each story map that is built must leave the player on free ground, not on an edge whose exit
-// his next step would take, and with a way out when the map has one.
+// Each story map where the game puts the player (the game's own table, chegadasdahistoria) that is
+// built must leave the player on free ground, not on an edge whose exit his next step would take,
+// and with a way out when the map has one.
 void checkStoryArrivals(const std::map<std::string, MapSource>& maps);
 
 // Walking into the first map of the flight or into the faint puts the story's pictures on the

@@ -1,0 +1,49 @@
+// The main window's side of a battle, which the battle window reaches only through these: the walk
+// stands still while it lasts, and the accuracy it rewards.
+#include "game/princ.h"
+
+#include "platform/qttext.h"
+#include "text/strnum.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+
+void TForm1::registrarluta(Luta& janela) {
+    luta = &janela;
+}
+
+// The big steps and the game clock stop; the short steps, the life clock and the music go on.
+void TForm1::congelarandar() {
+    for (auto* comando : {Cima1, Baixo1, Direita1, Esquerda1}) {
+        comando->setEnabled(false);
+    }
+    timerjogo->setEnabled(false);
+}
+
+void TForm1::descongelarandar() {
+    for (auto* comando : {Cima1, Baixo1, Direita1, Esquerda1}) {
+        comando->setEnabled(true);
+    }
+    timerjogo->setEnabled(true);
+}
+
+// The accuracy is kept where the player reads it, in the "Nível de precisão" label.
+long double TForm1::precisao() const {
+    return strparanum(caption(nivel));
+}
+
+void TForm1::mudarprecisao(long double valor) {
+    setCaption(nivel, numparastr(valor));
+}
+
+std::string TForm1::armaescolhida() const {
+    return platform::fromQString(arma->currentText());
+}
+
+void TForm1::gastararma() {
+    if (!armapermanente(armaescolhida()) && arma->currentIndex() >= 0) {
+        arma->removeItem(arma->currentIndex());
+        arma->setCurrentIndex(-1);
+    }
+}
