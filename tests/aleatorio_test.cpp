@@ -58,8 +58,9 @@ namespace {
 constexpr std::uint64_t sementepadrao = 1;
 constexpr std::uint64_t comandospadrao = 20000;
 constexpr std::size_t comandoslembrados = 20;
-// A battle nobody can win (a character without damage and with a huge life) would never end; a
-// player gives up after this many commands in one battle, and the program starts again.
+// A battle can outlast any session (a character file's huge life against an enemy his blows barely
+// touch); a player gives up after this many commands in one battle, and the program starts again.
+// One in which neither strength moved in all of them does not end at all, and fails.
 constexpr std::uint64_t comandosdeumaluta = 4000;
 // The shown strengths count down one point a tick, never more than a blow took.
 constexpr int contagemmaislonga = 10'000'000;
@@ -289,6 +290,7 @@ private:
                            const std::optional<std::filesystem::path>& escolhido);
 
     void lutar();
+    std::pair<std::int32_t, std::int32_t> forcasdaluta();
     void atacar();
     void contagemdaluta();
     void relogiosnaluta();
@@ -627,8 +629,13 @@ void JogadorAleatorio::verificarmapa() {
     }
 }
 
-// The battle window shows numbers, and the real strengths whenever "Atacar" waits for a blow.
+// The battle window shows numbers, and the real strengths whenever "Atacar" waits for a blow; while
+// it does not, the count-down runs to bring it back.
 void JogadorAleatorio::verificarluta() {
+    if (!luta().Atacar->isEnabled() && !luta().Timer1->Enabled()) {
+        reprovar("the battle stands still: Atacar is off and its count-down does not run");
+        return;
+    }
     const auto forca1 = platform::fromQString(luta().forca1->text());
     const auto forca2 = platform::fromQString(luta().forca2->text());
     if (!inteiro(forca1) || !inteiro(forca2)) {
@@ -969,9 +976,14 @@ void JogadorAleatorio::abrirpersonagem() {
 void JogadorAleatorio::lutar() {
     ++contagem_.lutas;
     naluta_ = true;
+    const auto nocomeco = forcasdaluta();
     std::uint64_t comandos = 0;
     while (luta().isVisible()) {
-        if (falha_ || iniciados_ >= total_ || comandos++ >= comandosdeumaluta) {
+        if (comandos++ == comandosdeumaluta && forcasdaluta() == nocomeco) {
+            reprovar("the battle does not end: " + std::to_string(comandosdeumaluta) +
+                     " commands in it moved neither strength");
+        }
+        if (falha_ || iniciados_ >= total_ || comandos > comandosdeumaluta) {
             desistiu_ = true;
             naluta_ = false;
             throw Desistencia{};
@@ -985,6 +997,11 @@ void JogadorAleatorio::lutar() {
     if (form().isVisible() && !perdeu_) {
         ++contagem_.vitorias;
     }
+}
+
+// The player's and the enemy's real strengths.
+std::pair<std::int32_t, std::int32_t> JogadorAleatorio::forcasdaluta() {
+    return {form().jogador->forca, form().mapa->pessoas[form().inimigo].forca};
 }
 
 void JogadorAleatorio::atacar() {

@@ -18,6 +18,20 @@ using namespace platform::literals;
 
 namespace {
 
+// The shown strengths count down a point a tick, never more than a blow took.
+constexpr int maisdoquequalquercontagem = 1'000'000;
+
+// A seed whose first draw of 0 to 999, the precision attack's, is that one.
+std::optional<std::uint32_t> sementecomprimeirosorteio(std::uint32_t sorteio) {
+    for (std::uint32_t semente = 0; semente < 1'000'000; ++semente) {
+        const platform::RandomSeedGuard guarda(semente);
+        if (platform::randomBelow(1000) == sorteio) {
+            return semente;
+        }
+    }
+    return std::nullopt;
+}
+
 const std::string comof9 =
     "Da próxima vez que abrir o jogo, aperte F9 para continuar da entrada deste mapa."_cp1252;
 
@@ -44,16 +58,32 @@ protected:
         form->arma->setCurrentIndex(form->arma->count() - 1);
     }
 
-    // One press of "Atacar", then the ticks of the count-down until the button comes back (or the
-    // window has gone); answers how many ticks it took.
-    int atacar() {
+    // One press of "Atacar", then the count-down's own timer ticking, as the window system would
+    // tick it, until the button comes back (or the window has gone); answers how many ticks it
+    // took, or nothing when the button stays off with no count-down running to bring it back, a
+    // battle that could never go on.
+    std::optional<int> atacar() {
         luta->Atacar->click();
         int tiques = 0;
-        while (luta->isVisible() && !luta->Atacar->isEnabled() && tiques < 1000000) {
-            luta->Timer1Timer();
+        while (luta->isVisible() && !luta->Atacar->isEnabled()) {
+            if (!luta->Timer1->Enabled()) {
+                ADD_FAILURE() << "Atacar stays off and the count-down does not run";
+                return std::nullopt;
+            }
+            if (tiques == maisdoquequalquercontagem) {
+                ADD_FAILURE() << "the count-down does not end";
+                return std::nullopt;
+            }
+            luta->Timer1->tick();
             ++tiques;
         }
         return tiques;
+    }
+
+    // Attacks until the window or the whole game closes, or the battle can go no further.
+    void atacaraofim() {
+        while (luta->isVisible() && form->isVisible() && atacar()) {
+        }
     }
 
     // Presses "Atacar" until the battle ends, writing down each turn.
@@ -66,9 +96,12 @@ protected:
         std::vector<Turno> turnos;
         janelas.whileOpen = [&](QDialog&) {
             while (luta->isVisible() && form->isVisible()) {
-                const int tiques = atacar();
+                const auto tiques = atacar();
+                if (!tiques) {
+                    return;
+                }
                 turnos.push_back(
-                    {form->mapa->pessoas[form->inimigo].forca, form->jogador->forca, tiques});
+                    {form->mapa->pessoas[form->inimigo].forca, form->jogador->forca, *tiques});
             }
         };
         form->show();
@@ -234,6 +267,32 @@ TEST_F(Batalha, APrecisionAttackNeedsTheAccuracyLevel) {
     EXPECT_LT(precisos, 600);
 }
 
+// The draw of 0 to 999 must lie strictly below ten times the accuracy: at "0,1" only a draw of 0
+// makes a precision attack, one draw in a thousand.
+TEST_F(Batalha, APrecisionAttackNeedsADrawStrictlyBelowTenTimesTheAccuracy) {
+    struct Caso {
+        const char* nivel;
+        std::uint32_t sorteio;
+        bool preciso;
+    };
+    const Caso casos[] = {
+        {"0,1", 0, true},  {"0,1", 1, false},  {"1", 9, true},     {"1", 10, false},
+        {"50", 499, true}, {"50", 500, false}, {"100", 999, true}, {"0", 0, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.nivel) + ", draw " + std::to_string(caso.sorteio));
+        const auto semente = sementecomprimeirosorteio(caso.sorteio);
+        ASSERT_TRUE(semente);
+        setCaption(form->nivel, caso.nivel);
+        caixas.clear();
+        platform::RandomSeedGuard sorteio(*semente);
+        EXPECT_EQ(luta->dano(inimigo(30)), caso.preciso ? 290 : 1);
+        EXPECT_EQ(caixas.texts(), caso.preciso
+                                      ? std::vector<std::string>{"Ataque de precisão!!!"_cp1252}
+                                      : std::vector<std::string>{});
+    }
+}
+
 TEST_F(Batalha, APrecisionAttackOnAnEnemyOfOneTakesNothingAndTheCounterBlowComes) {
     setCaption(form->nivel, "100");
     auto& p = inimigo(1);
@@ -285,7 +344,60 @@ TEST_F(Batalha, AVictoryCloseToZeroStillCostsAPoint) {
     }
 }
 
-TEST_F(Batalha, TheCountDownRaisesANegativeStrengthToZero) {
+// The count-down goes on while the boxes of a turn are open, as a modal box lets timers tick: the
+// strength a turn pushed below 0 is raised to 0 under the next box, and the shown one follows it.
+TEST_F(Batalha, UnderTheCounterBlowBoxOfAVictoryTheCountDownRaisesTheEnemyToZero) {
+    platform::RandomSeedGuard sorteio(0);
+    armar("Faca");
+    auto& p = inimigo(30);
+    std::optional<std::int32_t> antes;
+    caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown& caixa) {
+        if (caixa.text != "Ele retirou 1 da sua força"_cp1252 || p.ativo) {
+            return;
+        }
+        antes = p.forca;
+        EXPECT_TRUE(luta->Timer1->Enabled()) << "the counter-blow started the count-down again";
+        for (int i = 0; i < 20; ++i) {
+            luta->Timer1->tick();
+        }
+    };
+    lutarate();
+    EXPECT_EQ(antes, std::optional<std::int32_t>(-3)) << "the third blow of 11 left 8 - 11";
+    EXPECT_EQ(p.forca, 0);
+    EXPECT_EQ(luta->forca2->text(), QStringLiteral("0")) << "counted down from 8";
+}
+
+TEST_F(Batalha, UnderTheDefeatBoxTheCountDownRaisesThePlayerToZero) {
+    form->jogador->forca = 5;
+    inimigo(200);
+    std::vector<std::pair<std::int32_t, std::string>> vistos;
+    caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown& caixa) {
+        if (caixa.text != "JOGO ACABADO: VOCÊ PERDEU"_cp1252) {
+            return;
+        }
+        vistos.emplace_back(form->jogador->forca, luta->forca1->text().toStdString());
+        for (int i = 0; i < 6; ++i) {
+            luta->Timer1->tick();
+            vistos.emplace_back(form->jogador->forca, luta->forca1->text().toStdString());
+        }
+    };
+    lutarate();
+    EXPECT_EQ(vistos, (std::vector<std::pair<std::int32_t, std::string>>{
+                          {-15, "5"}, // 5 - (199 div 10 + 1)
+                          {0, "4"},
+                          {0, "3"},
+                          {0, "2"},
+                          {0, "1"},
+                          {0, "0"},
+                          {0, "0"},
+                      }));
+}
+
+// The count-down's handler on its own, called by hand: in play the timer is already off once a
+// bazooka victory is over, since no counter-blow starts it again. It pins the handler's rule that
+// the two tests above meet in play: a real strength below 0 counts as 0, and the shown one walks
+// down to it a point a tick.
+TEST_F(Batalha, Timer1TimerRaisesANegativeStrengthToZeroAndCountsTheShownOneDownToIt) {
     armar("Bazuca Secreta");
     auto& p = inimigo(30);
     std::vector<std::string> mostrados;
@@ -302,6 +414,26 @@ TEST_F(Batalha, TheCountDownRaisesANegativeStrengthToZero) {
     EXPECT_EQ(mostrados.front(), "29");
     EXPECT_EQ(mostrados[29], "0");
     EXPECT_EQ(mostrados.back(), "0");
+}
+
+// Every turn that does not end the game writes the two fighters' names over their sides again.
+TEST_F(Batalha, EachTurnWritesTheFightersNamesOverTheirSidesAgain) {
+    armar("Faca");
+    inimigo(200);
+    std::vector<std::pair<QString, QString>> titulos;
+    janelas.whileOpen = [&](QDialog&) {
+        for (int turno = 0; turno < 2; ++turno) {
+            luta->jogs1->setTitle(QString());
+            luta->jogs2->setTitle(QStringLiteral("jogs2"));
+            atacar();
+            titulos.emplace_back(luta->jogs1->title(), luta->jogs2->title());
+        }
+        luta->hide();
+    };
+    form->conversa();
+    const std::pair<QString, QString> nomes{QStringLiteral("Heitor Vaz"),
+                                            QStringLiteral("Pessoa 1")};
+    EXPECT_EQ(titulos, (std::vector<std::pair<QString, QString>>{nomes, nomes}));
 }
 
 TEST_F(Batalha, AWeaponOtherThanTheKnifeTheFistsAndTheBazookaWearsOut) {
@@ -374,9 +506,7 @@ TEST_F(Batalha, NeitherEscapeNorClosingTheWindowLeavesTheBattle) {
         EXPECT_TRUE(luta->isVisible()) << "Escape";
         luta->close();
         EXPECT_TRUE(luta->isVisible()) << "the window system's close";
-        while (luta->isVisible() && form->isVisible()) {
-            atacar();
-        }
+        atacaraofim();
     };
     form->show();
     form->guardado([&] { form->conversa(); });
@@ -415,11 +545,7 @@ TEST_F(Batalha, ADefeatShowsItsBoxAndTheWayBackWithF9AndEndsTheProgram) {
 TEST_F(Batalha, ADefeatEndsTheEventLoopWithCodeZero) {
     form->jogador->forca = 5;
     inimigo(200);
-    janelas.whileOpen = [&](QDialog&) {
-        while (luta->isVisible() && form->isVisible()) {
-            atacar();
-        }
-    };
+    janelas.whileOpen = [&](QDialog&) { atacaraofim(); };
     form->show();
     std::optional<bool> janelaaberta;
     caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown& caixa) {

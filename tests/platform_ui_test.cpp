@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/sdlmusicdevice.h"
 #include "platform/terminationsignals.h"
+#include "platform/timer.h"
 #include "support/bytes.h"
 #include "support/erros.h"
 #include "support/tempdrive.h"
@@ -227,6 +228,22 @@ TEST_F(SilentSdl, AStoppedTuneOfUnknownLengthIsNotAtItsEnd) {
     EXPECT_NE(som.position(), som.length()) << "the loop check leaves a stopped tune alone";
     som.play();
     EXPECT_GE(untilTheEnd(15000), 0) << "play goes on to the end";
+}
+
+// Tests and the scripted players drive the game's timers through tick, which must act as the window
+// system's ticks do: only while the timer is on.
+TEST(Timer, TickRunsTheHandlerOnlyWhileTheTimerIsOn) {
+    int tiques = 0;
+    platform::Timer timer(nullptr, 100, [&] { ++tiques; });
+    timer.tick();
+    EXPECT_EQ(tiques, 0) << "off as it is made";
+    timer.setEnabled(true);
+    timer.tick();
+    timer.tick();
+    EXPECT_EQ(tiques, 2);
+    timer.setEnabled(false);
+    timer.tick();
+    EXPECT_EQ(tiques, 2) << "switched off";
 }
 
 TEST(TerminationSignals, EachSignalRunsTheActionOnTheEventLoopAndTheOldHandlingComesBack) {

@@ -2,6 +2,7 @@
 // lines, and the order of talk, gift, battle and pickup.
 #include "game/roteiro.h"
 #include "platform/cp1252.h"
+#include "platform/hostpath.h"
 #include "support/janela.h"
 
 #include <QAction>
@@ -207,6 +208,25 @@ TEST_F(Conversa, ScriptedConversationsFollowTheAnswers) {
     }
 }
 
+// The first soldier of the bet asks the player by the name of the character he plays: here one
+// opened from a character file, as a player opens his own.
+TEST_F(Conversa, TheBetAsksThePlayerByTheNameOfTheCharacterHePlays) {
+    auto outro = jogadorinicial();
+    outro->nome = "Ângela Brandão"_cp1252;
+    const auto arquivo = mundo.root() / "angela.per";
+    outro->gravar(platform::HostPath{arquivo});
+    dialogos.answers.push_back(arquivo);
+    form->AbRiR2Click();
+    ASSERT_EQ(form->jogador->nome, outro->nome);
+    junto(3, 10, -10, "FALAESPECIAL1");
+    caixas.answerYesNo(false);
+    caixas.clear();
+    form->conversa();
+    const auto textos = caixas.texts();
+    ASSERT_GE(textos.size(), 6u);
+    EXPECT_EQ(textos[5], fala(marca::A6) + outro->nome + fala(marca::A6pergunta));
+}
+
 TEST_F(Conversa, TheKeywordComesBackWhenTheMapIsReadAgain) {
     tut1.pessoas[0].fala = "FALAESPECIAL3";
     mundo.mapa("c:\\velmora\\tut1.rpg", tut1);
@@ -300,18 +320,78 @@ TEST_F(Conversa, BeatingTheRobotChangesTheThirdSoldiersStory) {
     EXPECT_EQ(caixas.shown.at(5), ok(marca::B7)) << "he saw the player fighting the robot";
 }
 
-TEST(Roteiro, EveryLineHasItsSpeaker) {
+// Each line begins with the speaker that its place in the conversation gives it: a soldier's or
+// the lieutenant's rank and name, or "-" for the recruit's own words.
+TEST(Roteiro, EveryLineHasTheSpeakerItsPlaceInTheConversationGivesIt) {
+    const std::string beto = "Soldado Beto: ";
+    const std::string guto = "Soldado Guto: ";
+    const std::string tonho = "Soldado Tonho: ";
+    const std::string caio = "Soldado Caio: ";
+    const std::string marta = "Tenente Marta: ";
+    const std::string recruta = "-";
+    // The question after the player's name in A6 goes on Beto's sentence.
+    const std::string continuacao = ", ";
+    const std::vector<std::pair<marca, std::string>> falantes = {
+        {marca::A1, beto},
+        {marca::A2, guto},
+        {marca::A3, beto},
+        {marca::A4, recruta},
+        {marca::A5, guto},
+        {marca::A6, beto},
+        {marca::A6pergunta, continuacao},
+        {marca::A7, recruta},
+        {marca::A8, beto},
+        {marca::A9, recruta},
+        {marca::A10, beto},
+        {marca::B1, recruta},
+        {marca::B2, tonho},
+        {marca::B3, tonho},
+        {marca::B4, recruta},
+        {marca::B5, tonho},
+        {marca::B6, recruta},
+        {marca::B7, tonho},
+        {marca::B8, tonho},
+        {marca::B9, tonho},
+        {marca::R1, tonho},
+        {marca::R2, recruta},
+        {marca::R3, tonho},
+        {marca::R4, tonho},
+        {marca::C1, marta},
+        {marca::C2, tonho},
+        {marca::C3, marta},
+        {marca::C4, recruta},
+        {marca::C5, marta},
+        {marca::C6, beto},
+        {marca::C7, marta},
+        {marca::C8, caio},
+        {marca::C9, marta},
+        {marca::C10, recruta},
+        {marca::C11, marta},
+        {marca::C12, tonho},
+        {marca::C13, marta},
+        {marca::C14, beto},
+        {marca::C15, marta},
+    };
+    ASSERT_EQ(falantes.size(), static_cast<std::size_t>(marca::C15) + 1) << "one row a mark";
+    for (std::size_t i = 0; i < falantes.size(); ++i) {
+        const auto& [linha, falante] = falantes[i];
+        ASSERT_EQ(static_cast<std::size_t>(linha), i) << "the rows follow the marks";
+        const auto texto = fala(linha);
+        EXPECT_TRUE(texto.starts_with(falante) && texto.size() > falante.size())
+            << "mark " << i << " should be \"" << falante
+            << "...\": " << platform::cp1252ToUtf8(texto);
+    }
+}
+
+// The script is written in UTF-8; every line is there and holds only what a Windows-1252 box can
+// show, since a character it cannot would quietly turn into "?".
+TEST(Roteiro, EveryLineIsWrittenAndConvertsToWindows1252Exactly) {
     for (int i = static_cast<int>(marca::A1); i <= static_cast<int>(marca::C15); ++i) {
         const auto linha = static_cast<marca>(i);
-        const auto texto = fala(linha);
-        ASSERT_FALSE(texto.empty()) << "mark " << i;
-        if (linha == marca::A6pergunta) {
-            EXPECT_TRUE(texto.starts_with(", ")) << "the question after the player's name";
-            continue;
-        }
-        const bool dojogador = texto.starts_with("-");
-        const bool deoutro = texto.starts_with("Soldado ") || texto.starts_with("Tenente ");
-        EXPECT_TRUE(dojogador || (deoutro && texto.find(": ") != std::string::npos))
-            << platform::cp1252ToUtf8(texto);
+        const auto escrita = roteiro(linha);
+        EXPECT_FALSE(escrita.empty()) << "mark " << i << " is missing from the script";
+        const auto exata = platform::utf8ToCp1252Exact(escrita);
+        ASSERT_TRUE(exata) << "mark " << i << ": " << escrita;
+        EXPECT_EQ(fala(linha), *exata) << "mark " << i;
     }
 }

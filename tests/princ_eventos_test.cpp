@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <optional>
 
 using namespace platform::literals;
 
@@ -151,6 +152,22 @@ TEST_F(Historia, TheFaintLeavesBareHandsAndTheCarriedItemsAndWakingBringsHimBack
     EXPECT_EQ(form->jog1->geometry(), QRect(85, 85, 30, 30)) << "largura div 6 at (100, 100)";
     EXPECT_EQ(form->jog1->picturePath(), form->jogador->desenhos[form->jogador->quadro].frente);
     EXPECT_EQ(form->jogador->direcao, 4);
+}
+
+// Someone wakes a player the scene already shows lying fainted where he fell.
+TEST_F(Historia, TheFaintedPlayerIsShownBeforeTheWakeUpBox) {
+    criar(fase11);
+    comecarcom(fase11);
+    std::optional<std::pair<std::string, QRect>> sobacaixa;
+    caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown& caixa) {
+        if (caixa.text == acorde) {
+            sobacaixa.emplace(form->jog1->picturePath(), form->jog1->geometry());
+        }
+    };
+    andar(cima2);
+    ASSERT_TRUE(sobacaixa) << "no wake-up box";
+    EXPECT_EQ(sobacaixa->first, desmaiado);
+    EXPECT_EQ(sobacaixa->second, QRect(140, 110, 40, 20)) << "his picture's size at (160, 120)";
 }
 
 TEST_F(Historia, TheHelicopterLandsWithTheWalkingPictures) {

@@ -126,6 +126,32 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
     }
 }
 
+TEST_F(Itens, AnItemIsTakenOnlyWithinTwentyNinePixelsOnBothAxes) {
+    struct Caso {
+        std::int32_t dx, dy;
+        bool pega;
+    };
+    const Caso casos[] = {
+        {0, 0, true},    {29, 29, true},  {-29, -29, true}, {29, -29, true},
+        {30, 0, false},  {0, 30, false},  {-30, 0, false},  {0, -30, false},
+        {30, 29, false}, {29, 30, false}, {-29, 30, false}, {-30, -30, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.dx) + ", " + std::to_string(caso.dy));
+        comecar();
+        caixas.clear();
+        auto& item = aospes("Cantil", "25");
+        item.x = form->jogador->x + caso.dx;
+        item.y = form->jogador->y + caso.dy;
+        form->pegaritem();
+        EXPECT_EQ(caixas.texts(), caso.pega
+                                      ? std::vector<std::string>{"Você pegou um Cantil!"_cp1252}
+                                      : std::vector<std::string>{});
+        EXPECT_EQ(item.presente, !caso.pega);
+        EXPECT_EQ(form->itens->count(), caso.pega ? 1 : 0);
+    }
+}
+
 TEST_F(Itens, ACarriedItemKeepsWhereItIsUsedAndWhereItLeads) {
     aospes("Chave", "c:\\velmora\\tut1.rpg");
     form->pegaritem();

@@ -727,12 +727,13 @@ TEST(ContinuarFilho, DISABLED_PlaysIntoTheThirdMapAndIsKilled) {
     form.timerjogo->setEnabled(false);
     form.Timermusica->setEnabled(false);
     form.timervida->setEnabled(false);
-    // The battle: "Atacar", and the count-down, until the window closes.
+    // The battle: "Atacar", and the count-down's own timer, until the window closes.
     programa.janelas.whileOpen = [&](QDialog&) {
         while (luta.isVisible()) {
             luta.Atacar->click();
             while (luta.isVisible() && !luta.Atacar->isEnabled()) {
-                luta.Timer1Timer();
+                ASSERT_TRUE(luta.Timer1->Enabled()) << "Atacar is off with no count-down";
+                luta.Timer1->tick();
             }
         }
     };

@@ -75,11 +75,15 @@ constexpr std::array linhas = std::to_array<std::pair<marca, std::string_view>>(
 
 } // namespace
 
-std::string fala(marca linha) {
+std::string_view roteiro(marca linha) {
     for (const auto& [qual, texto] : linhas) {
         if (qual == linha) {
-            return platform::utf8ToCp1252(texto);
+            return texto;
         }
     }
     return {};
+}
+
+std::string fala(marca linha) {
+    return platform::utf8ToCp1252(roteiro(linha));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The lines of the three scripted conversations, each known by its mark: the bet (A1 to A10), the
 // training robot (B1 to B9, then R1 to R4) and the briefing (C1 to C15). Who speaks when lives in
@@ -49,5 +50,7 @@ enum class marca {
     C15,
 };
 
+// The line as the script writes it, in UTF-8; empty for a mark the script lacks.
+std::string_view roteiro(marca linha);
 // The line as game text.
 std::string fala(marca linha);

@@ -204,15 +204,19 @@ void JogadorDeTeste::escolherarma(const std::string& nome) {
     form->arma->setCurrentIndex(indice);
 }
 
-// Presses "Atacar" whenever it is enabled, letting the shown strengths count down in between,
-// until the battle window closes.
+// Presses "Atacar" whenever it is enabled, letting the count-down's own timer tick in between as
+// the window system would, until the battle window closes. The button off with no count-down
+// running to bring it back is a battle that could never end.
 void JogadorDeTeste::lutar() {
     ++lutas;
     while (luta->isVisible() && form->isVisible()) {
         if (luta->Atacar->isEnabled()) {
             luta->Atacar->click();
+        } else if (luta->Timer1->Enabled()) {
+            luta->Timer1->tick();
         } else {
-            luta->Timer1Timer();
+            ADD_FAILURE() << "Atacar stays off and the count-down does not run";
+            return;
         }
     }
 }
