@@ -45,24 +45,24 @@ bool contem(const std::vector<std::string>& textos, const std::string& parte) {
 
 // The knife from the third soldier, armed: he is fine, and he says he has fought the robot.
 void pegarafaca(JogadorDeTeste& heitor) {
-    heitor.irpara(tut2);
+    ASSERT_TRUE(heitor.irpara(tut2));
     heitor.caixas.answerYesNo(true);
     heitor.caixas.answerYesNo(true);
-    heitor.falarcom("Soldado Tonho");
-    heitor.usar("Faca");
-    heitor.escolherarma("Faca");
+    ASSERT_TRUE(heitor.falarcom("Soldado Tonho"));
+    ASSERT_TRUE(heitor.usar("Faca"));
+    ASSERT_TRUE(heitor.escolherarma("Faca"));
 }
 
 // From the barracks' south gate to the landing on the mission's first map.
 void voarate(JogadorDeTeste& heitor) {
-    heitor.irpara(tut1);
-    heitor.irpara("c:\\velmora\\comando.rpg");
-    heitor.falarcom("Tenente Marta");
-    heitor.irpara("c:\\velmora\\heliporto.rpg");
-    heitor.irpara("C:\\VELMORA\\MAPA1.RPG");
-    heitor.irpara("C:\\VELMORA\\MAPA2.RPG");
-    heitor.irpara("C:\\VELMORA\\MAPA3.RPG");
-    heitor.irpara("C:\\VELMORA\\FASE1.RPG");
+    ASSERT_TRUE(heitor.irpara(tut1));
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\comando.rpg"));
+    ASSERT_TRUE(heitor.falarcom("Tenente Marta"));
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\heliporto.rpg"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA1.RPG"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA2.RPG"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA3.RPG"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE1.RPG"));
 }
 
 // The longest run of boxes that said one and the same thing, and that thing.
@@ -84,12 +84,12 @@ std::pair<std::size_t, std::string> maisvezesseguidas(const std::vector<std::str
 
 TEST_F(Historia, TheTrainingCampTeachesTalkingItemsAndFighting) {
     JogadorDeTeste heitor;
-    heitor.irpara(tut2);
+    ASSERT_TRUE(heitor.irpara(tut2));
 
     // The third soldier: he is fine, has not tried the robot yet, and gets the knife.
     heitor.caixas.answerYesNo(true);
     heitor.caixas.answerYesNo(false);
-    heitor.falarcom("Soldado Tonho");
+    ASSERT_TRUE(heitor.falarcom("Soldado Tonho"));
     auto ouvido = heitor.ouvido();
     ASSERT_GE(ouvido.size(), 10u);
     EXPECT_EQ(ouvido[0], fala(marca::B1));
@@ -101,12 +101,12 @@ TEST_F(Historia, TheTrainingCampTeachesTalkingItemsAndFighting) {
     EXPECT_EQ(ouvido[8], fala(marca::R4));
     EXPECT_NE(heitor.form->itens->findItems(QStringLiteral("Faca"), Qt::MatchExactly).size(), 0);
     EXPECT_EQ(heitor.form->arma->findText(QStringLiteral("Faca")), -1);
-    heitor.usar("Faca");
+    ASSERT_TRUE(heitor.usar("Faca"));
     EXPECT_NE(heitor.form->arma->findText(QStringLiteral("Faca")), -1);
-    heitor.escolherarma("Faca");
+    ASSERT_TRUE(heitor.escolherarma("Faca"));
     EXPECT_TRUE(heitor.ouviu("Você armou o Faca"_cp1252));
 
-    heitor.falarcom("Robô de treino"_cp1252);
+    ASSERT_TRUE(heitor.falarcom("Robô de treino"_cp1252));
     EXPECT_EQ(heitor.lutas, 1);
     EXPECT_FALSE(heitor.form->mapa->pessoas[2].ativo) << "the robot is beaten";
     EXPECT_GT(heitor.form->jogador->forca, 80) << "the knife makes it an easy fight";
@@ -114,15 +114,15 @@ TEST_F(Historia, TheTrainingCampTeachesTalkingItemsAndFighting) {
         << "the knife does not wear";
 
     // The bet in the hut, and its first-aid kit.
-    heitor.irpara(tut5);
+    ASSERT_TRUE(heitor.irpara(tut5));
     heitor.caixas.answerYesNo(false);
     heitor.ouvido();
-    heitor.falarcom("Soldado Beto");
+    ASSERT_TRUE(heitor.falarcom("Soldado Beto"));
     ouvido = heitor.ouvido();
     ASSERT_GE(ouvido.size(), 9u);
     EXPECT_EQ(ouvido[0], fala(marca::A1));
     EXPECT_EQ(ouvido[5], fala(marca::A6) + "Heitor Vaz" + fala(marca::A6pergunta));
-    heitor.pegaritem();
+    ASSERT_TRUE(heitor.pegaritem());
     EXPECT_TRUE(heitor.ouviu("Você pegou um Kit de primeiros socorros!"_cp1252));
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
 }
@@ -131,9 +131,9 @@ TEST_F(Historia, TheTrainingCampTeachesTalkingItemsAndFighting) {
 // game goes on.
 TEST_F(Historia, ARecruitWhoRushesAtTheRobotBareHandedWinsSlowlyAndHurt) {
     JogadorDeTeste heitor;
-    heitor.irpara(tut2);
+    ASSERT_TRUE(heitor.irpara(tut2));
     heitor.ouvido();
-    heitor.falarcom("Robô de treino"_cp1252);
+    ASSERT_TRUE(heitor.falarcom("Robô de treino"_cp1252));
     EXPECT_EQ(heitor.lutas, 1);
     const auto ouvido = heitor.ouvido();
     EXPECT_FALSE(contem(ouvido, "JOGO ACABADO"));
@@ -151,10 +151,10 @@ TEST_F(Historia, ARecruitWhoRushesAtTheRobotBareHandedWinsSlowlyAndHurt) {
 TEST_F(Historia, TheSergeantBesideTheWaySendsTheRecruitToTheLieutenantInTheSouth) {
     JogadorDeTeste heitor;
     heitor.contornapessoas = false;
-    heitor.irpara("c:\\velmora\\comando.rpg");
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\comando.rpg"));
     EXPECT_FALSE(contem(heitor.ouvido(), "Sargento Bruno: ")) << "the shortest way passes him by";
-    heitor.irpara(tut1);
-    heitor.falarcom("Sargento Bruno");
+    ASSERT_TRUE(heitor.irpara(tut1));
+    ASSERT_TRUE(heitor.falarcom("Sargento Bruno"));
     EXPECT_TRUE(contem(heitor.ouvido(),
                        "apresente-se à Tenente Marta no posto de comando, ao sul."_cp1252));
 }
@@ -163,9 +163,9 @@ TEST_F(Historia, TheSergeantBesideTheWaySendsTheRecruitToTheLieutenantInTheSouth
 // knife before the mission begins.
 TEST_F(Historia, AtTheCommandPostASoldierAsksWhetherTonhoGaveHimTheKnife) {
     JogadorDeTeste heitor;
-    heitor.irpara("c:\\velmora\\comando.rpg");
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\comando.rpg"));
     heitor.ouvido();
-    heitor.falarcom("Soldado Caio");
+    ASSERT_TRUE(heitor.falarcom("Soldado Caio"));
     EXPECT_TRUE(contem(heitor.ouvido(), "a faca, você pegou com o Tonho"_cp1252));
     EXPECT_EQ(heitor.lutas, 0);
 }
@@ -177,31 +177,31 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     const auto& form = *heitor.form;
 
     // The training camp: the knife, the robot, the bet.
-    pegarafaca(heitor);
+    ASSERT_NO_FATAL_FAILURE(pegarafaca(heitor));
     EXPECT_TRUE(heitor.ouviu(fala(marca::B8))) << "the soldier knows he never fought the robot";
-    heitor.falarcom("Robô de treino"_cp1252);
+    ASSERT_TRUE(heitor.falarcom("Robô de treino"_cp1252));
     EXPECT_FALSE(form.mapa->pessoas[2].ativo);
-    heitor.irpara(tut5);
+    ASSERT_TRUE(heitor.irpara(tut5));
     heitor.caixas.answerYesNo(false);
-    heitor.falarcom("Soldado Beto");
+    ASSERT_TRUE(heitor.falarcom("Soldado Beto"));
     EXPECT_TRUE(heitor.ouviu(fala(marca::A9)));
-    heitor.irpara(tut2);
+    ASSERT_TRUE(heitor.irpara(tut2));
 
     // The briefing, the helipad and the flight.
-    heitor.irpara(tut1);
-    heitor.irpara("c:\\velmora\\comando.rpg");
-    heitor.falarcom("Tenente Marta");
+    ASSERT_TRUE(heitor.irpara(tut1));
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\comando.rpg"));
+    ASSERT_TRUE(heitor.falarcom("Tenente Marta"));
     EXPECT_TRUE(heitor.ouviu(fala(marca::C15)));
-    heitor.irpara("c:\\velmora\\heliporto.rpg");
-    heitor.irpara("C:\\VELMORA\\MAPA1.RPG");
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\heliporto.rpg"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA1.RPG"));
     EXPECT_EQ(form.jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
     EXPECT_EQ(form.jogador->x, 70);
     EXPECT_EQ(form.jogador->y, 10);
     const auto antes = strparanum(caption(form.distancia));
-    heitor.irpara("C:\\VELMORA\\MAPA2.RPG");
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA2.RPG"));
     const auto passosnomar = heitor.passosdados;
-    heitor.irpara("C:\\VELMORA\\MAPA3.RPG");
-    heitor.irpara("C:\\VELMORA\\FASE1.RPG");
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA3.RPG"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE1.RPG"));
     EXPECT_GE(strparanum(caption(form.distancia)) - antes, 36000.0L * 20) << "kilometres by air";
     EXPECT_GT(heitor.passosdados, passosnomar);
 
@@ -209,79 +209,79 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     EXPECT_EQ(form.jogador->desenhos[1].frente, frente) << "on foot again";
     EXPECT_EQ(form.jogador->x, 160);
     EXPECT_EQ(form.jogador->y, 120);
-    heitor.irate(80, 60);
+    ASSERT_TRUE(heitor.irate(80, 60));
     EXPECT_TRUE(contem(heitor.ouvido(), "Batedora Iara: "));
-    heitor.pegaritem();
-    heitor.irpara("C:\\VELMORA\\FASE2.RPG");
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE2.RPG"));
 
     // The road into the mountains, and the dragon's pass, entered with the Up arrow.
-    heitor.falarcom("Seu Bento");
-    heitor.pegaritem();
-    heitor.escolherarma("Faca");
-    heitor.falarcom("Legionário Brás"_cp1252);
+    ASSERT_TRUE(heitor.falarcom("Seu Bento"));
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.escolherarma("Faca"));
+    ASSERT_TRUE(heitor.falarcom("Legionário Brás"_cp1252));
     heitor.ouvido();
-    heitor.irpara("C:\\VELMORA\\FASE3.RPG");
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE3.RPG"));
     EXPECT_TRUE(contem(heitor.ouvido(), "-Ei, isso é um dragão?!?"_cp1252));
-    heitor.pegaritem();
-    heitor.usar("Kit de campanha");
-    heitor.irate(230, 100);
-    heitor.irpara("C:\\VELMORA\\FASE4.RPG");
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.usar("Kit de campanha"));
+    ASSERT_TRUE(heitor.irate(230, 100));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE4.RPG"));
 
     // The Legion's camp: the deserter's kit, the sentry in the narrows.
-    heitor.irate(50, 160);
+    ASSERT_TRUE(heitor.irate(50, 160));
     ASSERT_TRUE(heitor.carrega("Kit do desertor"));
-    heitor.usar("Kit do desertor");
-    heitor.irpara("C:\\VELMORA\\FASE5.RPG");
+    ASSERT_TRUE(heitor.usar("Kit do desertor"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE5.RPG"));
 
     // The depot and the hermit's cave: the bazooka stays in the pack.
-    heitor.irpara("c:\\velmora\\gruta.rpg");
-    heitor.irate(150, 110);
-    heitor.pegaritem();
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\gruta.rpg"));
+    ASSERT_TRUE(heitor.irate(150, 110));
+    ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.carrega("Bazuca Secreta"));
-    heitor.irpara("C:\\VELMORA\\FASE5.RPG");
-    heitor.usar("Lanche de combate");
-    heitor.irate(240, 150);
-    heitor.pegaritem();
-    heitor.usar("Metralhadora leve");
-    heitor.irpara("C:\\VELMORA\\FASE6.RPG");
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE5.RPG"));
+    ASSERT_TRUE(heitor.usar("Lanche de combate"));
+    ASSERT_TRUE(heitor.irate(240, 150));
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.usar("Metralhadora leve"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE6.RPG"));
 
     // The bridge: the sergeant's card, fought with the light machine gun, which wears out and
     // leaves the weapon box blank.
-    heitor.irate(60, 160);
-    heitor.escolherarma("Metralhadora leve");
-    heitor.irate(150, 50);
+    ASSERT_TRUE(heitor.irate(60, 160));
+    ASSERT_TRUE(heitor.escolherarma("Metralhadora leve"));
+    ASSERT_TRUE(heitor.irate(150, 50));
     ASSERT_TRUE(heitor.carrega("Cartão de acesso"_cp1252));
     EXPECT_EQ(form.arma->findText(QStringLiteral("Metralhadora leve")), -1);
     EXPECT_EQ(form.arma->currentIndex(), -1);
-    heitor.escolherarma("Faca");
-    heitor.irpara("C:\\VELMORA\\FASE7.RPG");
+    ASSERT_TRUE(heitor.escolherarma("Faca"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE7.RPG"));
 
     // The shut gate, opened by the card where he stands.
-    heitor.irate(60, 150);
-    heitor.pegaritem();
-    heitor.usar("Cartão de acesso"_cp1252);
+    ASSERT_TRUE(heitor.irate(60, 150));
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.usar("Cartão de acesso"_cp1252));
     ASSERT_EQ(form.mapa->arquivo, "c:\\velmora\\muralha.rpg");
-    heitor.irate(60, 140);
-    heitor.irpara("C:\\VELMORA\\FASE8.RPG");
+    ASSERT_TRUE(heitor.irate(60, 140));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE8.RPG"));
 
     // The courtyard, with the knife against the corporal at the keep.
-    heitor.irate(50, 40);
-    heitor.pegaritem();
-    heitor.usar("Kit médico da Legião"_cp1252);
-    heitor.irpara("C:\\VELMORA\\FASE9.RPG");
+    ASSERT_TRUE(heitor.irate(50, 40));
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.usar("Kit médico da Legião"_cp1252));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE9.RPG"));
 
     // The corridor, and the false floor at its end.
-    heitor.irate(60, 150);
-    heitor.pegaritem();
-    heitor.escolherarma("Faca");
-    heitor.irate(240, 40);
+    ASSERT_TRUE(heitor.irate(60, 150));
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.escolherarma("Faca"));
+    ASSERT_TRUE(heitor.irate(240, 40));
     heitor.ouvido();
-    heitor.irpara("C:\\VELMORA\\FASE10.RPG");
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE10.RPG"));
     EXPECT_TRUE(contem(heitor.ouvido(), "-Ahhhh!!!!! Aquilo era um chão falso!!!!"_cp1252));
 
     // The pit, the jailer's club and the cell: fainted, and his weapons taken.
-    heitor.pegaritem();
-    heitor.irpara("C:\\VELMORA\\FASE11.RPG");
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE11.RPG"));
     const auto nacela = heitor.ouvido();
     EXPECT_TRUE(contem(nacela, "Carcereiro Brutus: "));
     EXPECT_TRUE(contem(nacela, "Alguém: Acorde!!!"_cp1252));
@@ -289,43 +289,43 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_EQ(form.arma->count(), 1);
     EXPECT_EQ(form.arma->itemText(0), QStringLiteral("Murro e chute"));
     ASSERT_TRUE(heitor.carrega("Manga especial"));
-    heitor.usar("Manga especial");
+    ASSERT_TRUE(heitor.usar("Manga especial"));
     EXPECT_EQ(caption(form.nivel), "50");
     EXPECT_TRUE(heitor.carrega("Bazuca Secreta")) << "the pack is left to him";
 
     // Himself again in the armoury.
-    heitor.irpara("C:\\VELMORA\\FASE12.RPG");
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE12.RPG"));
     EXPECT_EQ(form.jogador->desenhos[1].frente, frente);
     EXPECT_EQ(form.jogador->x, 100);
     EXPECT_EQ(form.jogador->y, 100);
-    heitor.irate(50, 170);
-    heitor.pegaritem();
-    heitor.usar("Metralhadora pesada");
-    heitor.usar("Cantil da Iara");
-    heitor.irpara("c:\\velmora\\laboratorio.rpg");
+    ASSERT_TRUE(heitor.irate(50, 170));
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.usar("Metralhadora pesada"));
+    ASSERT_TRUE(heitor.usar("Cantil da Iara"));
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\laboratorio.rpg"));
 
     // The laboratory: the commander, the general, and the way home.
-    heitor.pegaritem();
-    heitor.usar("Kit do laboratório"_cp1252);
-    heitor.escolherarma("Metralhadora pesada");
-    heitor.irate(150, 140);
+    ASSERT_TRUE(heitor.pegaritem());
+    ASSERT_TRUE(heitor.usar("Kit do laboratório"_cp1252));
+    ASSERT_TRUE(heitor.escolherarma("Metralhadora pesada"));
+    ASSERT_TRUE(heitor.irate(150, 140));
     EXPECT_FALSE(form.mapa->pessoas[1].ativo) << "the commander is beaten";
     heitor.ouvido();
-    heitor.irpara(fim);
+    ASSERT_TRUE(heitor.irpara(fim));
     EXPECT_TRUE(contem(heitor.ouvido(), "General Otávio Brandão: Soldado! Graças a Deus!"_cp1252))
         << "he is held beside the only way to the roof, so nobody flies home without him";
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.jogador->x, 280) << "set down on the yard's road";
 
     // Home: the yard where the lieutenant has the last word.
-    heitor.falarcom("Tenente Marta");
+    ASSERT_TRUE(heitor.falarcom("Tenente Marta"));
     EXPECT_TRUE(heitor.ouviu(falafinal));
     EXPECT_GT(form.jogador->forca, 100);
     EXPECT_GE(heitor.lutas, 9);
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
     const auto [vezes, repetida] = maisvezesseguidas(heitor.caixas.texts());
     EXPECT_LE(vezes, 2u) << "shown " << vezes << " times in a row: " << repetida;
-    std::cout << "steps " << heitor.passosdados << ", boxes " << heitor.caixas.shown.size()
+    std::cout << "steps " << heitor.passosdados << ", boxes " << heitor.caixas.shown().size()
               << ", battles " << heitor.lutas << ", strength " << form.jogador->forca
               << ", experience " << form.jogador->experiencia << ", most in a row " << vezes << ": "
               << repetida << '\n';
@@ -361,11 +361,11 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
 
 TEST_F(Historia, ASoldierWhoRushesBareHandedAtTheFirstLegionarioLoses) {
     JogadorDeTeste heitor;
-    pegarafaca(heitor);
-    heitor.escolherarma("Murro e chute");
-    voarate(heitor);
-    heitor.irpara("C:\\VELMORA\\FASE2.RPG");
-    heitor.falarcom("Legionário Brás"_cp1252);
+    ASSERT_NO_FATAL_FAILURE(pegarafaca(heitor));
+    ASSERT_TRUE(heitor.escolherarma("Murro e chute"));
+    ASSERT_NO_FATAL_FAILURE(voarate(heitor));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE2.RPG"));
+    ASSERT_TRUE(heitor.falarcom("Legionário Brás"_cp1252));
     EXPECT_EQ(heitor.caixas.texts().back(), comof9);
     EXPECT_EQ(heitor.caixas.texts().rbegin()[1], "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
     EXPECT_FALSE(heitor.form->isVisible());

@@ -40,6 +40,15 @@ protected:
     void SetUp() override {
         comecar();
         caixas.clear();
+        // The enemy's line and the boxes of each turn are the talk of every battle; a test looks
+        // at them where they are its subject. Any other box must be looked at.
+        caixas.scenery = [](const ScriptedMessageBoxes::Shown& caixa) {
+            const auto& t = caixa.text;
+            return caixa.kind == ScriptedMessageBoxes::Shown::Kind::ok &&
+                   (t == "Pessoa 1: Em guarda!" || t == "Ataque de precisão!!!"_cp1252 ||
+                    t.starts_with("Você retirou "_cp1252) || t.starts_with("Ele retirou "_cp1252) ||
+                    t.starts_with("Você ganhou "_cp1252));
+        };
     }
 
     // Person 1 next to the player, hostile.
@@ -237,7 +246,7 @@ TEST_F(Batalha, TheBlowDependsOnTheNameTheExperienceAndTheWeapon) {
         }
         EXPECT_EQ(luta->dano(inimigo(30)), caso.dano);
     }
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
 }
 
 TEST_F(Batalha, APrecisionAttackNeedsTheAccuracyLevel) {
@@ -255,7 +264,7 @@ TEST_F(Batalha, APrecisionAttackNeedsTheAccuracyLevel) {
             precisos += luta->dano(inimigo(30)) == 290 ? 1 : 0;
         }
         EXPECT_EQ(precisos, caso.precisos) << caso.nivel;
-        EXPECT_EQ(caixas.shown.size(), static_cast<std::size_t>(caso.precisos)) << caso.nivel;
+        EXPECT_EQ(caixas.shown().size(), static_cast<std::size_t>(caso.precisos)) << caso.nivel;
     }
     setCaption(form->nivel, "50");
     platform::RandomSeedGuard sorteio(7);

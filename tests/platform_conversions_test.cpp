@@ -1,5 +1,6 @@
 #include "platform/conversions.h"
 #include "platform/errors.h"
+#include "support/erros.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -36,12 +37,8 @@ TEST(ParseInteger, RefusesEverythingElse) {
 }
 
 TEST(StrToInt, ReportsTheTextThatIsNoNumber) {
-    try {
-        platform::strToInt("sete");
-        FAIL() << "no error";
-    } catch (const platform::ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'sete' is not a valid integer value");
-    }
+    EXPECT_EQ(erroda<platform::ConversionError>([&] { platform::strToInt("sete"); }),
+              "'sete' is not a valid integer value");
 }
 
 TEST(IoError, MessagesFollowTheErrorCodes) {

@@ -1,6 +1,7 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
+#include "support/erros.h"
 #include "support/tempdrive.h"
 
 #include <fstream>
@@ -58,12 +59,9 @@ TEST_F(GamePath, MissingNamesKeepTheirOwnSpellingSoTheyCanBeCreated) {
 
 TEST_F(GamePath, OtherDrivesNameNothing) {
     for (std::string_view path : {"d:\\velmora\\tut1.rpg", "Z:\\x"}) {
-        try {
-            platform::resolveGamePath(path);
-            FAIL() << path;
-        } catch (const platform::IoError& error) {
-            EXPECT_STREQ(error.what(), "File not found");
-        }
+        EXPECT_EQ(erroda<platform::IoError>([&] { platform::resolveGamePath(path); }),
+                  "File not found")
+            << path;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/hostfile.h"
+#include "support/erros.h"
 #include "support/tempdrive.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -19,14 +21,28 @@ using namespace platform::literals;
 
 namespace {
 
-std::string errorText(const std::filesystem::path& file) {
-    try {
-        platform::readGameFile(file);
-    } catch (const platform::IoError& error) {
-        return error.what();
-    }
-    return "no error";
+// Where the kernel holds a thread of this process that waits, e.g. "wait_for_partner" while an
+// open of a FIFO waits for its other end.
+std::string kernelWaitOf(pid_t thread) {
+    std::ifstream wchan("/proc/self/task/" + std::to_string(thread) + "/wchan");
+    std::string where;
+    std::getline(wchan, where);
+    return where;
 }
+
+// Asks until the answer is yes or the time is up; the last answer.
+template <typename Question> bool within(std::chrono::seconds ceiling, const Question& asked) {
+    const auto deadline = std::chrono::steady_clock::now() + ceiling;
+    while (!asked()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+std::atomic<bool> interruptHandled = false;
 
 void makeFileOfSize(const std::filesystem::path& file, std::uintmax_t size) {
     std::ofstream(file).close();
@@ -60,7 +76,8 @@ TEST(HostFile, WhatIsNoGameFileIsRefusedAtOnce) {
     };
     for (const auto& [file, expected] : cases) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(errorText(file), expected) << file;
+        EXPECT_EQ(erroda<platform::IoError>([&] { platform::readGameFile(file); }), expected)
+            << file;
         EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << file;
     }
 }
@@ -79,23 +96,30 @@ TEST(HostFile, AnOpenInterruptedByASignalIsTriedAgain) {
     // Without SA_RESTART the signal makes the open that waits for a writer fail with EINTR.
     struct sigaction quiet {};
     struct sigaction previous {};
-    quiet.sa_handler = [](int) {};
+    quiet.sa_handler = [](int) { interruptHandled = true; };
     sigemptyset(&quiet.sa_mask);
     ::sigaction(SIGUSR1, &quiet, &previous);
+    interruptHandled = false;
     const pthread_t reader = ::pthread_self();
+    const pid_t readerThread = ::gettid();
+    bool signalledWhileWaiting = false;
     std::thread writer([&] {
-        std::this_thread::sleep_for(200ms);
-        ::pthread_kill(reader, SIGUSR1);
-        std::this_thread::sleep_for(200ms);
-        // Becomes the writer only while the reader still waits; gives up after a while.
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
-        int descriptor = -1;
-        while (descriptor < 0 && std::chrono::steady_clock::now() < deadline) {
-            descriptor = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (descriptor < 0) {
-                std::this_thread::sleep_for(10ms);
-            }
+        const auto openWaitsForAWriter = [&] {
+            return kernelWaitOf(readerThread) == "wait_for_partner";
+        };
+        // A signal that comes before the open waits interrupts nothing.
+        signalledWhileWaiting = within(30s, openWaitsForAWriter);
+        if (signalledWhileWaiting) {
+            ::pthread_kill(reader, SIGUSR1);
+            within(30s, [] { return interruptHandled.load(); });
         }
+        // Becomes the writer only while the reader waits again, or still waits; gives up after a
+        // while.
+        int descriptor = -1;
+        within(30s, [&] {
+            descriptor = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            return descriptor >= 0;
+        });
         if (descriptor >= 0) {
             const auto ignored = ::write(descriptor, "linha", 5);
             static_cast<void>(ignored);
@@ -111,6 +135,8 @@ TEST(HostFile, AnOpenInterruptedByASignalIsTriedAgain) {
         ::close(descriptor);
     }
     ::sigaction(SIGUSR1, &previous, nullptr);
+    ASSERT_TRUE(signalledWhileWaiting) << "the open was never seen waiting for a writer";
+    EXPECT_TRUE(interruptHandled);
     EXPECT_EQ(openError, 0);
     EXPECT_EQ(std::string(bytes, count > 0 ? static_cast<std::size_t>(count) : 0), "linha");
 }

@@ -149,12 +149,7 @@ TEST(HostileFile, APictureOrATuneThatIsNoFileIsRefusedAtOnce) {
     platform::SdlMusicDevice som;
     unsetenv("SDL_AUDIODRIVER");
     const auto tuneError = [&](std::string_view gamePath) {
-        try {
-            som.open(gamePath);
-        } catch (const platform::GameError& error) {
-            return std::string(error.what());
-        }
-        return std::string("no error");
+        return erroda([&] { som.open(gamePath); });
     };
     const std::string notAFile = "File access denied: não é um arquivo comum"_cp1252;
     EXPECT_EQ(pictureError("c:\\fila.bmp"),

@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "support/erros.h"
 #include "support/tempdrive.h"
 
 #include <filesystem>
@@ -49,12 +50,12 @@ TEST_F(ArquivoDoHost, ANameThatLooksLikeAGamePathIsStillTheHostsName) {
 }
 
 TEST_F(ArquivoDoHost, AMissingHostFileIsNotFound) {
-    try {
-        platform::TextReader leitura(platform::HostPath{drive.root() / "nenhum" / "жок.vlm"});
-        FAIL() << "opened a file that is not there";
-    } catch (const platform::IoError& erro) {
-        EXPECT_EQ(std::string(erro.what()), "File not found");
-    }
+    EXPECT_EQ(erroda<platform::IoError>([&] {
+                  platform::TextReader leitura(
+                      platform::HostPath{drive.root() / "nenhum" / "жок.vlm"});
+              }),
+              "File not found")
+        << "opened a file that is not there";
 }
 
 // A file the player chose and a path written in a game file are kept apart by their types: the
@@ -68,11 +69,8 @@ static_assert(!std::is_convertible_v<std::filesystem::path, platform::HostPath>)
 // Game text that merely looks like a host path is still game text, and names nothing.
 TEST_F(ArquivoDoHost, AHostPathWrittenAsGameTextNamesNothing) {
     const auto arquivo = drive.write("jogo.vlm", "linha\r\n");
-    try {
-        platform::TextReader leitura(arquivo.string());
-        FAIL() << "opened " << arquivo;
-    } catch (const platform::IoError& erro) {
-        EXPECT_STREQ(erro.what(), "File not found");
-    }
+    EXPECT_EQ(erroda<platform::IoError>([&] { platform::TextReader leitura(arquivo.string()); }),
+              "File not found")
+        << "opened " << arquivo;
     EXPECT_EQ(platform::TextReader(platform::HostPath{arquivo}).readLine(), "linha");
 }

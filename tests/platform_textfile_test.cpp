@@ -1,6 +1,7 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "support/erros.h"
 #include "support/tempdrive.h"
 
 #include <algorithm>
@@ -29,15 +30,6 @@ std::vector<std::string> allLines(TextReader reader, int count) {
         lines.push_back(reader.readLine());
     }
     return lines;
-}
-
-std::string errorText(const auto& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
@@ -75,7 +67,8 @@ std::string errorTextAsOrdinaryUser(const auto& action) {
             (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)) {
             text = "cannot give up root";
         } else {
-            text = errorText(action);
+            // Whatever it throws comes back as text: nothing may escape the child.
+            text = erroda<std::exception>(action);
         }
         const auto written = ::write(channel[1], text.data(), text.size());
         ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
@@ -182,10 +175,10 @@ TEST(TextReader, OnlyThirtyTwoCharactersFormTheNumber) {
 TEST(TextReader, OpeningFailuresCarryTheirMessages) {
     TempDrive drive;
     std::filesystem::create_directories(drive.root() / "pasta");
-    EXPECT_EQ(errorText([] { TextReader("c:\\nada.rpg"); }), "File not found");
-    EXPECT_EQ(errorText([] { TextReader("c:\\pasta"); }),
+    EXPECT_EQ(erroda([] { TextReader("c:\\nada.rpg"); }), "File not found");
+    EXPECT_EQ(erroda([] { TextReader("c:\\pasta"); }),
               "File access denied: não é um arquivo comum"_cp1252);
-    EXPECT_EQ(errorText([] { TextReader("e:\\tut1.rpg"); }), "File not found");
+    EXPECT_EQ(erroda([] { TextReader("e:\\tut1.rpg"); }), "File not found");
 }
 
 TEST(TextReader, OpensByGamePath) {
@@ -233,8 +226,8 @@ TEST(TextWriter, ReplacesAnExistingFile) {
 TEST(TextWriter, FailuresCarryTheirMessages) {
     TempDrive drive;
     std::filesystem::create_directories(drive.root() / "pasta");
-    EXPECT_EQ(errorText([] { platform::TextWriter("c:\\semPasta\\x.per"); }), "File not found");
-    EXPECT_EQ(errorText([] {
+    EXPECT_EQ(erroda([] { platform::TextWriter("c:\\semPasta\\x.per"); }), "File not found");
+    EXPECT_EQ(erroda([] {
                   platform::TextWriter writer("c:\\pasta");
                   writer.close();
               }),
@@ -321,7 +314,7 @@ TEST(TextWriter, AFailedSaveLeavesNoTemporaryFile) {
     platform::TextWriter writer("c:\\salvo.vlm");
     writer.writeLine("novo");
     drive.write("salvo.vlm/dentro.txt", "");
-    EXPECT_EQ(errorText([&] { writer.close(); }), "File access denied");
+    EXPECT_EQ(erroda([&] { writer.close(); }), "File access denied");
     EXPECT_EQ(namesIn(drive.root()), std::vector<std::string>{"salvo.vlm"});
     EXPECT_TRUE(std::filesystem::is_directory(drive.root() / "salvo.vlm"));
 }

@@ -71,13 +71,10 @@ bool handledByDefault(int signal) {
     return current.sa_handler == SIG_DFL;
 }
 
-// Runs the event loop until the count reaches at least one, for at most two seconds.
-void processEventsUntil(const int& count) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (count == 0 && relogio.elapsed() < 2000) {
-        QTest::qWait(10);
-    }
+// Runs the event loop until the count reaches at least one; false if it never does, in a while
+// long enough for a loaded machine.
+bool processEventsUntil(const int& count) {
+    return QTest::qWaitFor([&count] { return count > 0; }, 30000);
 }
 
 } // namespace
@@ -85,12 +82,7 @@ void processEventsUntil(const int& count) {
 TEST_F(Sdl, AFileThatCannotBeOpenedLeavesNothingOpen) {
     drive.write("velmora/quebrada.wav", "isto nao e som");
     for (const char* caminho : {"c:\\velmora\\nada.wav", "c:\\velmora\\quebrada.wav"}) {
-        try {
-            som.open(caminho);
-            FAIL() << caminho;
-        } catch (const platform::GameError& erro) {
-            EXPECT_STRNE(erro.what(), "") << caminho;
-        }
+        EXPECT_NE(erroda([&] { som.open(caminho); }), "") << caminho;
         EXPECT_FALSE(som.isOpen());
     }
 }
@@ -104,7 +96,7 @@ TEST_F(Sdl, ATuneThatPlayedToItsEndStandsAtItsLengthAndPlaysAgain) {
     som.play();
     QElapsedTimer relogio;
     relogio.start();
-    while (som.position() != som.length() && relogio.elapsed() < 5000) {
+    while (som.position() != som.length() && relogio.elapsed() < 30000) {
         QTest::qWait(10);
     }
     EXPECT_EQ(som.position(), som.length()) << "driver " << platform::SdlMusicDevice::driverName();
@@ -121,14 +113,8 @@ TEST_F(Sdl, TheAudioLibraryLeavesTerminationSignalsToTheProgram) {
 }
 
 TEST_F(Sdl, AMissingTuneIsNamedAsTheGameNamesItWithItsAccents) {
-    try {
-        som.open("c:\\músicas\\nada.mid"_cp1252);
-        FAIL() << "no error";
-    } catch (const platform::GameError& erro) {
-        EXPECT_EQ(
-            erro.what(),
-            "Não foi possível abrir a música \"c:\\músicas\\nada.mid\": File not found"_cp1252);
-    }
+    EXPECT_EQ(erroda([&] { som.open("c:\\músicas\\nada.mid"_cp1252); }),
+              "Não foi possível abrir a música \"c:\\músicas\\nada.mid\": File not found"_cp1252);
 }
 
 TEST_F(SilentSdl, ATuneOfUnknownLengthPlaysToItsEndBeforeItStandsThereAndPlaysAgain) {
@@ -139,14 +125,25 @@ TEST_F(SilentSdl, ATuneOfUnknownLengthPlaysToItsEndBeforeItStandsThereAndPlaysAg
     EXPECT_NE(som.position(), som.length()) << "not at its end before it plays";
 
     for (const char* vez : {"first run", "after play at the end"}) {
+        int fins = 0;
+        som.setNotices({.ended = [&fins] { ++fins; }, .failed = {}});
+        QElapsedTimer relogio;
+        relogio.start();
         som.play();
-        // The loop check asks 40 times a second: none of those asks may find it at its end yet.
-        for (int i = 0; i < 20; ++i) {
-            ASSERT_NE(som.position(), som.length()) << vez << ", check " << i;
-            QTest::qWait(25);
-        }
-        const auto tempo = untilTheEnd(15000);
-        ASSERT_GE(tempo, 0) << vez << ": never reached its end";
+        // The game's loop asks 40 times a second whether the tune stands at its end: until the
+        // tune's second has played, none of those asks may find it there.
+        qint64 vistanofim = -1;
+        const bool acabou = QTest::qWaitFor(
+            [&] {
+                if (vistanofim < 0 && som.position() == som.length()) {
+                    vistanofim = relogio.elapsed();
+                }
+                return fins > 0;
+            },
+            30000);
+        ASSERT_TRUE(acabou) << vez << ": no end notice";
+        EXPECT_EQ(fins, 1) << vez;
+        EXPECT_GE(vistanofim, 750) << vez << ": stood at its end before its second had played";
         EXPECT_EQ(som.position(), som.length()) << vez << ": stays at its end";
     }
 }
@@ -212,7 +209,7 @@ TEST_F(SilentSdl, HostileTunesAreRefusedOrPlayWhatTheyHold) {
                 << aotocar;
         } else {
             ASSERT_EQ(aotocar, "");
-            EXPECT_GE(untilTheEnd(5000), 0) << "never reached its end";
+            EXPECT_GE(untilTheEnd(30000), 0) << "never reached its end";
         }
         som.close();
     }
@@ -227,7 +224,7 @@ TEST_F(SilentSdl, AStoppedTuneOfUnknownLengthIsNotAtItsEnd) {
     QTest::qWait(300);
     EXPECT_NE(som.position(), som.length()) << "the loop check leaves a stopped tune alone";
     som.play();
-    EXPECT_GE(untilTheEnd(15000), 0) << "play goes on to the end";
+    EXPECT_GE(untilTheEnd(30000), 0) << "play goes on to the end";
 }
 
 // Tests and the scripted players drive the game's timers through tick, which must act as the window
@@ -253,7 +250,7 @@ TEST(TerminationSignals, EachSignalRunsTheActionOnTheEventLoopAndTheOldHandlingC
             platform::TerminationSignals sinais([&vezes] { ++vezes; });
             std::raise(signal);
             EXPECT_EQ(vezes, 0) << signal << ": nothing runs inside the handler";
-            processEventsUntil(vezes);
+            ASSERT_TRUE(processEventsUntil(vezes)) << signal;
             EXPECT_EQ(vezes, 1) << signal;
         }
         EXPECT_TRUE(handledByDefault(signal)) << signal;
@@ -266,7 +263,7 @@ TEST(TerminationSignals, SignalsThatArriveTogetherRunTheActionOnce) {
     std::raise(SIGTERM);
     std::raise(SIGINT);
     std::raise(SIGTERM);
-    processEventsUntil(vezes);
+    ASSERT_TRUE(processEventsUntil(vezes));
     QTest::qWait(50);
     EXPECT_EQ(vezes, 1);
 }
@@ -300,7 +297,7 @@ TEST(SdlInBackground, ATuneAskedForBeforeTheDeviceIsThereStartsOnceItIs) {
     som.play();
     ASSERT_TRUE(som.isOpen()) << "open, as far as the game can tell";
     EXPECT_NE(som.position(), som.length()) << "not at its end before it has begun";
-    processEventsUntil(fins);
+    ASSERT_TRUE(processEventsUntil(fins)) << "no end notice";
     EXPECT_EQ(fins, 1) << "played to its end once the device was there";
     EXPECT_NEAR(static_cast<double>(som.length()), 300.0, 5.0);
     EXPECT_EQ(som.position(), som.length());
@@ -314,7 +311,7 @@ TEST(SdlInBackground, ATuneThatCannotBeOpenedIsToldByTheFailureNotice) {
     som.setNotices({.ended = {}, .failed = [&](const std::exception&) { ++falhas; }});
     som.open("c:\\velmora\\quebrada.wav");
     som.play();
-    processEventsUntil(falhas);
+    ASSERT_TRUE(processEventsUntil(falhas)) << "no failure notice";
     EXPECT_EQ(falhas, 1);
     EXPECT_FALSE(som.isOpen()) << "nothing is left open";
 }

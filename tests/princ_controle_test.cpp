@@ -159,7 +159,7 @@ TEST_F(Controle, BHasNothingToSayNoInTheMainWindow) {
     form->botaodocontrole(GamepadButton::decline);
     EXPECT_EQ(onde(), antes);
     EXPECT_EQ(cliques.count(), 0);
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
 }
 
 // A pad serves the whole desktop: while the player is in another program, its presses are not
@@ -179,5 +179,5 @@ TEST_F(Controle, PressesWhileAnotherProgramIsInFrontAreIgnored) {
     form->botaodocontrole(GamepadButton::help);
     EXPECT_EQ(onde(), antes);
     EXPECT_EQ(cliques.count(), 0);
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
 }

@@ -70,7 +70,7 @@ TEST_F(Conversa, APersonIsMetOnlyWithinTwentyNinePixelsOnBothAxes) {
         junto(1, caso.dx, caso.dy, "Alto!");
         caixas.clear();
         form->conversa();
-        EXPECT_EQ(caixas.shown.size(), caso.encontra ? 1u : 0u) << caso.dx << ", " << caso.dy;
+        EXPECT_EQ(caixas.shown().size(), caso.encontra ? 1u : 0u) << caso.dx << ", " << caso.dy;
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(Conversa, APositionAtTheEdgeOfTheIntegersIsFarAway) {
     junto(1, 0, 0).x = std::numeric_limits<std::int32_t>::min();
     form->jogador->x = std::numeric_limits<std::int32_t>::max();
     form->conversa();
-    EXPECT_TRUE(caixas.shown.empty()) << "the distance is not taken modulo 2^32";
+    EXPECT_TRUE(caixas.shown().empty()) << "the distance is not taken modulo 2^32";
 }
 
 TEST_F(Conversa, AnInactivePersonNeverTalksGivesOrFights) {
@@ -87,7 +87,7 @@ TEST_F(Conversa, AnInactivePersonNeverTalksGivesOrFights) {
         p.forca = forca;
         p.ativo = false;
         form->conversa();
-        EXPECT_TRUE(caixas.shown.empty()) << forca;
+        EXPECT_TRUE(caixas.shown().empty()) << forca;
         EXPECT_EQ(janelas.shownCount, 0) << forca;
         EXPECT_EQ(p.forca, forca);
     }
@@ -107,7 +107,7 @@ TEST_F(Conversa, TheOrdinaryLineIsTheNameAndTheLine) {
         junto(1, 0, 0, linha);
         caixas.clear();
         form->conversa();
-        EXPECT_EQ(caixas.shown, esperado) << linha;
+        EXPECT_EQ(caixas.shown(), esperado) << linha;
     }
 }
 
@@ -198,12 +198,12 @@ TEST_F(Conversa, ScriptedConversationsFollowTheAnswers) {
         form->conversa();
         auto esperado = caso.caixas;
         esperado.push_back(ok("Pessoa 3: " + caso.depois));
-        EXPECT_EQ(caixas.shown, esperado);
+        EXPECT_EQ(caixas.shown(), esperado);
         EXPECT_EQ(p.fala, caso.depois);
 
         caixas.clear();
         form->Baixo2Click();
-        EXPECT_EQ(caixas.shown, std::vector<Caixa>{ok("Pessoa 3: " + caso.depois)})
+        EXPECT_EQ(caixas.shown(), std::vector<Caixa>{ok("Pessoa 3: " + caso.depois)})
             << "the second approach shows only the new line";
     }
 }
@@ -240,12 +240,12 @@ TEST_F(Conversa, TheKeywordComesBackWhenTheMapIsReadAgain) {
         form->conversa();
     };
     aproximar();
-    EXPECT_EQ(caixas.shown.size(), 16u);
+    EXPECT_EQ(caixas.shown().size(), 16u);
     aproximar();
-    EXPECT_EQ(caixas.shown.size(), 1u);
+    EXPECT_EQ(caixas.shown().size(), 1u);
     form->mapa->carregar("c:\\velmora\\tut1.rpg");
     aproximar();
-    EXPECT_EQ(caixas.shown.size(), 16u) << "the briefing runs once per reading of the map";
+    EXPECT_EQ(caixas.shown().size(), 16u) << "the briefing runs once per reading of the map";
 }
 
 TEST_F(Conversa, TwoPersonsMeetInTurnAndThePickupComesLast) {
@@ -278,6 +278,11 @@ TEST_F(Conversa, AHostileLineComesBeforeTheBattle) {
     form->conversa();
     EXPECT_EQ(antesdaluta, std::vector<std::string>{"Pessoa 1: Você não passa!"_cp1252});
     EXPECT_EQ(janelas.shownCount, 1);
+    EXPECT_EQ(caixas.texts(),
+              (std::vector<std::string>{"Pessoa 1: Você não passa!"_cp1252,
+                                        "Você ganhou 1 de força!"_cp1252,
+                                        "Você retirou 100001 da força do inimigo"_cp1252}))
+        << "the battle's own boxes come after the line";
 }
 
 TEST_F(Conversa, AGiftTurnsTheGiverNeutralOrHostile) {
@@ -317,7 +322,7 @@ TEST_F(Conversa, BeatingTheRobotChangesTheThirdSoldiersStory) {
     caixas.answerYesNo(false);
     caixas.clear();
     form->conversa();
-    EXPECT_EQ(caixas.shown.at(5), ok(marca::B7)) << "he saw the player fighting the robot";
+    EXPECT_EQ(caixas.shown().at(5), ok(marca::B7)) << "he saw the player fighting the robot";
 }
 
 // Each line begins with the speaker that its place in the conversation gives it: a soldier's or

@@ -146,7 +146,7 @@ TEST_F(Historia, TheFaintLeavesBareHandsAndTheCarriedItemsAndWakingBringsHimBack
 
     andar(esquerda2);
     EXPECT_EQ(form->mapa->arquivo, fase12);
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(form->jogador->desenhos, deandar());
     EXPECT_FALSE(form->jog1->autoSize());
     EXPECT_EQ(form->jog1->geometry(), QRect(85, 85, 30, 30)) << "largura div 6 at (100, 100)";
@@ -237,7 +237,7 @@ TEST_F(Historia, TheSameMapsInOtherLettersTellNothing) {
         comecarcom(nome);
         andar(baixo1);
         EXPECT_EQ(form->mapa->arquivo, nome);
-        EXPECT_TRUE(caixas.shown.empty());
+        EXPECT_TRUE(caixas.shown().empty());
         EXPECT_EQ(form->jogador->y, 10) << "only the walk's wrap";
         EXPECT_EQ(form->jogador->desenhos, deandar());
         EXPECT_EQ(form->jog1->picturePath(),

@@ -2,6 +2,7 @@
 // accuracy item and keys; the three lists of carried items stay aligned after every change.
 #include "platform/cp1252.h"
 #include "platform/qttext.h"
+#include "support/estado.h"
 #include "support/janela.h"
 
 #include <QComboBox>
@@ -11,22 +12,6 @@
 using namespace platform::literals;
 
 namespace {
-
-std::vector<std::string> linhas(const QListWidget* lista) {
-    std::vector<std::string> resultado;
-    for (int i = 0; i < lista->count(); ++i) {
-        resultado.push_back(platform::fromQString(lista->item(i)->text()));
-    }
-    return resultado;
-}
-
-std::vector<std::string> armas(const QComboBox* arma) {
-    std::vector<std::string> resultado;
-    for (int i = 0; i < arma->count(); ++i) {
-        resultado.push_back(platform::fromQString(arma->itemText(i)));
-    }
-    return resultado;
-}
 
 class Itens : public Janela {
 protected:
@@ -115,7 +100,7 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
         EXPECT_EQ(caixas.texts(),
                   levou ? std::vector<std::string>{caso.caixa} : std::vector<std::string>{});
         EXPECT_EQ(form->itens->count(), caso.carregados);
-        EXPECT_EQ(linhas(form->itenscoletados),
+        EXPECT_EQ(entradas(form->itenscoletados),
                   levou ? std::vector<std::string>{"Faca"} : std::vector<std::string>{});
         EXPECT_EQ(item.presente, !levou);
         EXPECT_EQ(form->jogador->forca, caso.forca);
@@ -155,9 +140,10 @@ TEST_F(Itens, AnItemIsTakenOnlyWithinTwentyNinePixelsOnBothAxes) {
 TEST_F(Itens, ACarriedItemKeepsWhereItIsUsedAndWhereItLeads) {
     aospes("Chave", "c:\\velmora\\tut1.rpg");
     form->pegaritem();
-    EXPECT_EQ(linhas(form->itens), std::vector<std::string>{"Chave"});
-    EXPECT_EQ(linhas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\tut1.rpg"});
-    EXPECT_EQ(linhas(form->itensondeir), std::vector<std::string>{"c:\\velmora\\alem.rpg"});
+    EXPECT_EQ(caixas.texts(), std::vector<std::string>{"Você pegou um Chave!"_cp1252});
+    EXPECT_EQ(entradas(form->itens), std::vector<std::string>{"Chave"});
+    EXPECT_EQ(entradas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\tut1.rpg"});
+    EXPECT_EQ(entradas(form->itensondeir), std::vector<std::string>{"c:\\velmora\\alem.rpg"});
 }
 
 TEST_F(Itens, ACollectedItemIsNeverTakenAgain) {
@@ -169,7 +155,7 @@ TEST_F(Itens, ACollectedItemIsNeverTakenAgain) {
         form->jogador->guardaitens = guardaitens;
         form->pegaritem();
         form->receberitem(1);
-        EXPECT_TRUE(caixas.shown.empty());
+        EXPECT_TRUE(caixas.shown().empty());
         EXPECT_TRUE(item.presente);
         EXPECT_EQ(doador.forca, -11) << "offers nothing, again and again";
         EXPECT_EQ(form->itenscoletados->count(), 1);
@@ -252,8 +238,8 @@ TEST_F(Itens, UsingAStrengthItemRefreshesBothLabels) {
               std::vector<std::string>{"Você usou o Kit de primeiros socorros"_cp1252});
     EXPECT_EQ(rotulo(form->vida), "130");
     EXPECT_EQ(rotulo(form->exp), "100");
-    EXPECT_EQ(linhas(form->itens), std::vector<std::string>{"Cantil"});
-    EXPECT_EQ(linhas(form->itensondeusar), std::vector<std::string>{"5"});
+    EXPECT_EQ(entradas(form->itens), std::vector<std::string>{"Cantil"});
+    EXPECT_EQ(entradas(form->itensondeusar), std::vector<std::string>{"5"});
 }
 
 TEST_F(Itens, AWeaponMovesToTheEndOfTheWeaponList) {
@@ -264,10 +250,10 @@ TEST_F(Itens, AWeaponMovesToTheEndOfTheWeaponList) {
     usar(1);
     EXPECT_EQ(caixas.texts(), (std::vector<std::string>{"Você armou o Faca"_cp1252,
                                                         "Você armou o Revólver"_cp1252}));
-    EXPECT_EQ(armas(form->arma),
+    EXPECT_EQ(entradas(form->arma),
               (std::vector<std::string>{"Murro e chute", "Faca", "Revólver"_cp1252}));
-    EXPECT_EQ(linhas(form->itens), std::vector<std::string>{"Cantil"});
-    EXPECT_EQ(linhas(form->itensondeusar), std::vector<std::string>{"5"});
+    EXPECT_EQ(entradas(form->itens), std::vector<std::string>{"Cantil"});
+    EXPECT_EQ(entradas(form->itensondeusar), std::vector<std::string>{"5"});
     EXPECT_EQ(form->arma->currentIndex(), 0) << "the player chooses the weapon himself";
 }
 
@@ -275,7 +261,7 @@ TEST_F(Itens, UsarWithNothingSelectedDoesNothing) {
     carregar("Cantil", "5");
     form->itens->clearSelection();
     form->Usar->click();
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(form->itens->count(), 1);
 }
 
@@ -294,7 +280,7 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
     carregar("Chave", "c:\\velmora\\tut1.rpg", "c:\\velmora\\alem.rpg");
 
     usar(0);
-    EXPECT_TRUE(caixas.shown.empty()) << "another map's key does nothing";
+    EXPECT_TRUE(caixas.shown().empty()) << "another map's key does nothing";
     EXPECT_EQ(form->itens->currentRow(), 0) << "and stays selected";
     EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
 
@@ -308,7 +294,7 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
     EXPECT_EQ(form->jogador->y, 130);
     EXPECT_EQ(som.calls,
               (std::vector<std::string>{"stop", "close", "open c:\\velmora\\outra.wav", "play"}));
-    EXPECT_EQ(linhas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\outro.rpg"});
+    EXPECT_EQ(entradas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\outro.rpg"});
 }
 
 TEST_F(Itens, AKeyWhoseMapCannotBeReadIsUsedUpAndNothingElseChanges) {
@@ -337,9 +323,9 @@ TEST_F(Itens, AKeyWhoseMapCannotBeReadIsUsedUpAndNothingElseChanges) {
         usar(1);
         EXPECT_EQ(caixas.texts(),
                   (std::vector<std::string>{"Você usou o Chave"_cp1252, caso.erro}));
-        EXPECT_EQ(linhas(form->itens), (std::vector<std::string>{"Cantil", "Faca"}));
-        EXPECT_EQ(linhas(form->itensondeusar), (std::vector<std::string>{"5", "0"}));
-        EXPECT_EQ(linhas(form->itensondeir), (std::vector<std::string>{"NENHUM", "NENHUM"}));
+        EXPECT_EQ(entradas(form->itens), (std::vector<std::string>{"Cantil", "Faca"}));
+        EXPECT_EQ(entradas(form->itensondeusar), (std::vector<std::string>{"5", "0"}));
+        EXPECT_EQ(entradas(form->itensondeir), (std::vector<std::string>{"NENHUM", "NENHUM"}));
         EXPECT_EQ(form->mapa->arquivo, antes.arquivo);
         EXPECT_EQ(form->mapa->imgfundo, antes.imgfundo);
         EXPECT_EQ(form->mapa->pessoas[1], antes.pessoas[1]);

@@ -107,7 +107,7 @@ protected:
 TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     jogar();
     salvarem(pasta / "jogo.vlm");
-    ASSERT_TRUE(caixas.shown.empty()) << "saving shows nothing";
+    ASSERT_TRUE(caixas.shown().empty()) << "saving shows nothing";
     EXPECT_EQ(ler(pasta / "jogo.vlm"), crlfLines({"230",
                                                   "70",
                                                   "345",
@@ -162,7 +162,7 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     som.calls.clear();
 
     abrir(pasta / "jogo.vlm");
-    ASSERT_TRUE(caixas.shown.empty());
+    ASSERT_TRUE(caixas.shown().empty());
     const auto aberto = fotografar(*form);
     EXPECT_EQ(aberto.jogador.x, 230);
     EXPECT_EQ(aberto.jogador.y, 70);
@@ -209,7 +209,7 @@ TEST_F(JogoSalvo, AGameWithNoItemsComesBackWithOneEmptyCollectedEntryAndKeepsIt)
     EXPECT_EQ(ler(pasta / "vazio2.vlm"), crlfLines(mais(cabecalho(), {"-", "-", "-", ""})));
     abrir(pasta / "vazio2.vlm");
     EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {""}}));
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
 }
 
 TEST_F(JogoSalvo, ACarriedItemNamedDashEndsItsSectionEarly) {
@@ -250,7 +250,7 @@ TEST_F(JogoSalvo, AFileEndingInsideASectionStopsThere) {
         SCOPED_TRACE(caso.onde);
         escrever(pasta / "curto.vlm", crlfLines(cabecalho()) + caso.resto);
         abrir(pasta / "curto.vlm");
-        EXPECT_TRUE(caixas.shown.empty());
+        EXPECT_TRUE(caixas.shown().empty());
         EXPECT_EQ(fotografar(*form).listas, caso.listas);
         EXPECT_EQ(form->jogador->x, 40);
     }
@@ -308,6 +308,7 @@ TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
         {"sempessoa.vlm", naquelemapa("c:\\velmora\\sempessoa.rpg"), semimagem},
     };
     jogar();
+    caixas.clear();
     const auto antes = fotografar(*form);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.arquivo);
@@ -392,31 +393,51 @@ TEST_F(JogoSalvo, FoldersAndNamesInAnyScriptSaveAndOpen) {
     std::filesystem::create_directories(outra);
     jogar();
     salvarem(outra / "партия");
-    ASSERT_TRUE(caixas.shown.empty()) << caixas.texts().front();
+    ASSERT_TRUE(caixas.shown().empty()) << caixas.texts().front();
     EXPECT_EQ(arquivosem(outra), std::vector<std::string>{"партия.vlm"});
     form->itens->clear();
     setCaption(form->hora, "0");
     abrir(outra / "партия.vlm");
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(entradas(form->itens), (std::vector<std::string>{"Chave", "Poção"_cp1252}));
     EXPECT_EQ(rotulo(form->hora), "3");
 }
 
-TEST_F(JogoSalvo, CancellingEitherDialogChangesNothing) {
+// The four file commands of the menus, game and character alike: each shows its own dialog, and a
+// cancel there changes nothing at all. The character dialogs show the system's own title.
+TEST_F(JogoSalvo, CancellingAnyFileDialogChangesNothing) {
+    struct Caso {
+        const char* comando;
+        void (TForm1::*handler)();
+        platform::FileDialog::Kind tipo;
+        std::string titulo;
+        std::string filtro;
+    };
+    const std::string jogos = "Jogos salvos de Velmora (*.vlm)|*.vlm";
+    const std::string personagens = "Personagem (*.per)|*.per";
+    const Caso casos[] = {
+        {"Salvarcomo1", &TForm1::Salvarcomo1Click, platform::FileDialog::Kind::save, "Salvar jogo",
+         jogos},
+        {"Abrir1", &TForm1::Abrir1Click, platform::FileDialog::Kind::open, "Abrir jogo salvo",
+         jogos},
+        {"SaLvAr1", &TForm1::SaLvAr1Click, platform::FileDialog::Kind::save, "", personagens},
+        {"AbRiR2", &TForm1::AbRiR2Click, platform::FileDialog::Kind::open, "", personagens},
+    };
     jogar();
+    caixas.clear();
     const auto antes = fotografar(*form);
-    for (auto comando : {&TForm1::Salvarcomo1Click, &TForm1::Abrir1Click}) {
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.comando);
+        dialogos.shown.clear();
         dialogos.answers.push_back(std::nullopt);
-        (form.get()->*comando)();
+        (form.get()->*caso.handler)();
         EXPECT_EQ(fotografar(*form), antes);
+        ASSERT_EQ(dialogos.shown.size(), 1u);
+        EXPECT_EQ(dialogos.shown[0].kind, caso.tipo);
+        EXPECT_EQ(dialogos.shown[0].title, caso.titulo);
+        EXPECT_EQ(dialogos.shown[0].filter, caso.filtro);
     }
     EXPECT_TRUE(arquivosem(pasta).empty());
     EXPECT_TRUE(som.calls.empty());
-    ASSERT_EQ(dialogos.shown.size(), 2u);
-    EXPECT_EQ(dialogos.shown[0].kind, platform::FileDialog::Kind::save);
-    EXPECT_EQ(dialogos.shown[0].title, "Salvar jogo");
-    EXPECT_EQ(dialogos.shown[0].filter, "Jogos salvos de Velmora (*.vlm)|*.vlm");
-    EXPECT_EQ(dialogos.shown[1].kind, platform::FileDialog::Kind::open);
-    EXPECT_EQ(dialogos.shown[1].title, "Abrir jogo salvo");
-    EXPECT_EQ(dialogos.shown[1].filter, "Jogos salvos de Velmora (*.vlm)|*.vlm");
+    EXPECT_TRUE(caixas.shown().empty());
 }

@@ -44,14 +44,6 @@ std::string naoguardou(const std::string& motivo) {
            "). O jogo continua, e este aviso não volta a aparecer até você fechar o jogo."_cp1252;
 }
 
-std::vector<std::string> armas(const QComboBox* arma) {
-    std::vector<std::string> textos;
-    for (int i = 0; i < arma->count(); ++i) {
-        textos.push_back(platform::fromQString(arma->itemText(i)));
-    }
-    return textos;
-}
-
 // The game without its scene: what the pictures on screen show is checked on its own, since a
 // photograph taken while a box is open, half-way through a step, sees the scene of before it.
 Estado semcena(Estado e) {
@@ -200,6 +192,15 @@ protected:
         historia.imgfundo = "c:\\velmora\\fundo2.bmp";
         historia.pessoas[0] = quemrecebe(historia.pessoas[0], 160, 140, 0);
         mundo.mapa(fase11, historia);
+
+        // Whoever a test walks past greets the player and hands him a gift, and the fainted
+        // player is woken: what these tests are about is the checkpoint behind those boxes.
+        caixas.scenery = [](const ScriptedMessageBoxes::Shown& caixa) {
+            return caixa.kind == ScriptedMessageBoxes::Shown::Kind::ok &&
+                   (caixa.text.ends_with(": " + boasvindas) ||
+                    caixa.text.starts_with("Você recebeu de "_cp1252) ||
+                    caixa.text == "Alguém: Acorde!!! Já está muito tempo desacordado!!!"_cp1252);
+        };
     }
 
     void TearDown() override {
@@ -417,7 +418,7 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
         caixas.clear();
         som.calls.clear();
         continuar();
-        EXPECT_TRUE(caixas.shown.empty()) << caixas.texts().front();
+        EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
         EXPECT_EQ(semcena(fotografar(*form)), semcena(*chegada));
         cenamostraojogo();
         EXPECT_EQ(som.calls, (std::vector<std::string>{"open " + form->mapa->arqmusica, "play"}));
@@ -481,8 +482,8 @@ TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     andar(&TForm1::Baixo2Click);
     caixas.clear();
     apertarf9();
-    EXPECT_TRUE(caixas.shown.empty());
-    EXPECT_EQ(armas(form->arma),
+    EXPECT_TRUE(caixas.shown().empty());
+    EXPECT_EQ(entradas(form->arma),
               (std::vector<std::string>{"Murro e chute", "Faca", "Revólver"_cp1252}));
     EXPECT_EQ(form->arma->currentIndex(), 2);
     EXPECT_EQ(form->jogador->forca, 77);
@@ -515,8 +516,8 @@ TEST_F(Continuar, WithoutACheckpointF9SaysSoAndChangesNothing) {
         som.calls.clear();
         const auto antes = fotografar(*form);
         continuar();
-        EXPECT_EQ(caixas.shown, (std::vector<ScriptedMessageBoxes::Shown>{
-                                    {ScriptedMessageBoxes::Shown::Kind::ok, semponto}}));
+        EXPECT_EQ(caixas.shown(), (std::vector<ScriptedMessageBoxes::Shown>{
+                                      {ScriptedMessageBoxes::Shown::Kind::ok, semponto}}));
         EXPECT_EQ(fotografar(*form), antes);
         EXPECT_TRUE(som.calls.empty());
     }
@@ -598,7 +599,7 @@ TEST_F(Continuar, ADamagedCheckpointIsRefusedAndChangesNothing) {
     gravarponto(bom);
     caixas.clear();
     continuar();
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(form->mapa->arquivo, alem);
     EXPECT_EQ(form->jogador->y, 10);
 }
@@ -744,7 +745,7 @@ TEST(ContinuarFilho, DISABLED_PlaysIntoTheThirdMapAndIsKilled) {
     ASSERT_EQ(entradas(form.itens), (std::vector<std::string>{"Mapa velho", "Faca"}));
     form.itens->setCurrentRow(1);
     form.Usar->click();
-    ASSERT_EQ(armas(form.arma), (std::vector<std::string>{"Murro e chute", "Faca"}));
+    ASSERT_EQ(entradas(form.arma), (std::vector<std::string>{"Murro e chute", "Faca"}));
     form.guardado([&] { form.Baixo1Click(); });
     form.guardado([&] { form.Baixo1Click(); });
     form.guardado([&] { form.Baixo1Click(); });
@@ -807,12 +808,12 @@ TEST_F(Continuar, AfterTheProgramIsKilledANewRunsF9BringsBackTheLastMapEntry) {
     caixas.clear();
     som.calls.clear();
     apertarf9();
-    EXPECT_TRUE(caixas.shown.empty()) << caixas.texts().front();
+    EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
     EXPECT_EQ(form->mapa->arquivo, fim);
     EXPECT_EQ(form->jogador->y, 10);
     EXPECT_EQ(entradas(form->itens), std::vector<std::string>{"Mapa velho"});
     EXPECT_EQ(entradas(form->itenscoletados), (std::vector<std::string>{"Mapa velho", "Faca"}));
-    EXPECT_EQ(armas(form->arma), (std::vector<std::string>{"Murro e chute", "Faca"}));
+    EXPECT_EQ(entradas(form->arma), (std::vector<std::string>{"Murro e chute", "Faca"}));
     EXPECT_EQ(form->arma->currentIndex(), 1);
     EXPECT_EQ(form->jogador->forca, 96) << "four blows taken, one point won, one more blow";
     EXPECT_EQ(rotulo(form->vida), "97") << "as the victory wrote it, before the last blow";

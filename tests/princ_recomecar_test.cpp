@@ -18,14 +18,6 @@ using namespace platform::literals;
 
 namespace {
 
-std::vector<std::string> armas(const QComboBox* arma) {
-    std::vector<std::string> textos;
-    for (int i = 0; i < arma->count(); ++i) {
-        textos.push_back(platform::fromQString(arma->itemText(i)));
-    }
-    return textos;
-}
-
 class Recomeco : public Janela {
 protected:
     void SetUp() override {
@@ -92,7 +84,7 @@ TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     ASSERT_EQ(rotulo(form->hora), "1");
     const auto salvos = form->desenhossalvos;
     form->Recomear1Click();
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(rotulo(form->hora), "0");
     EXPECT_EQ(rotulo(form->minuto), "0");
@@ -103,7 +95,7 @@ TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     EXPECT_EQ(rotulo(form->distancia), "0,6") << "the first step's distance";
     EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {}}));
     EXPECT_EQ(form->arma->currentIndex(), 0);
-    EXPECT_EQ(armas(form->arma), (std::vector<std::string>{"Murro e chute", "Espada"}))
+    EXPECT_EQ(entradas(form->arma), (std::vector<std::string>{"Murro e chute", "Espada"}))
         << "the faint left bare hands, and the sword won after it stays";
     auto esperado = jogadorinicial();
     esperado->y = 130;
@@ -139,7 +131,7 @@ TEST_F(Recomeco, ACharacterFromAFileStartsTheTutorialWhereHeWasStored) {
     const auto salvos = form->desenhossalvos;
     dialogos.answers.push_back(arquivo);
     form->AbRiR2Click();
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(form->jogador->nome, "Lia Moura");
     EXPECT_EQ(form->jogador->forca, 250);
     EXPECT_EQ(rotulo(form->vida), "250");
@@ -198,7 +190,7 @@ TEST_F(Recomeco, TheCharacterSavedOnItsOwnReadsBackTheSame) {
     const auto antes = fotografar(*form);
     dialogos.answers.push_back(pasta / "heitor.per");
     form->SaLvAr1Click();
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(fotografar(*form), antes) << "saving changes nothing in the game";
     tpersonagem lido;
     lido.direcao = form->jogador->direcao;
@@ -277,31 +269,13 @@ TEST_F(Recomeco, ACharacterInAFolderOfAnyScriptSavesAndLoads) {
     form->jogador->experiencia = 777;
     dialogos.answers.push_back(outra / "герой");
     form->SaLvAr1Click();
-    ASSERT_TRUE(caixas.shown.empty()) << caixas.texts().front();
+    ASSERT_TRUE(caixas.shown().empty()) << caixas.texts().front();
     EXPECT_EQ(arquivosem(outra), std::vector<std::string>{"герой.per"});
     form->Recomear1Click();
     dialogos.answers.push_back(outra / "герой.per");
     form->AbRiR2Click();
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(rotulo(form->exp), "777");
-}
-
-TEST_F(Recomeco, CancellingACharacterDialogChangesNothing) {
-    jogarmuito();
-    const auto antes = fotografar(*form);
-    for (auto comando : {&TForm1::AbRiR2Click, &TForm1::SaLvAr1Click}) {
-        dialogos.answers.push_back(std::nullopt);
-        (form.get()->*comando)();
-        EXPECT_EQ(fotografar(*form), antes);
-    }
-    EXPECT_TRUE(arquivosem(pasta).empty());
-    ASSERT_EQ(dialogos.shown.size(), 2u);
-    for (const auto& dialogo : dialogos.shown) {
-        EXPECT_EQ(dialogo.filter, "Personagem (*.per)|*.per");
-        EXPECT_EQ(dialogo.title, "") << "the system's own title shows";
-    }
-    EXPECT_EQ(dialogos.shown[0].kind, platform::FileDialog::Kind::open);
-    EXPECT_EQ(dialogos.shown[1].kind, platform::FileDialog::Kind::save);
 }
 
 // The extension goes on only when the file's own name holds no dot: the dots of its folders (the
@@ -340,7 +314,7 @@ TEST_F(Recomeco, SaveDialogsAddTheirExtensionToAFileNameWithoutADot) {
         (form.get()->*caso.handler)();
         EXPECT_EQ(dialogos.shown.back().fileName, pasta / caso.gravado) << "offered next time";
     }
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(arquivosem(pasta), (std::vector<std::string>{".local", "heitor.per", "heitor.vlm",
                                                            "jogo.txt", "jogo.vlm", "v1.0"}));
     EXPECT_EQ(arquivosem(pasta / "v1.0"),
@@ -387,5 +361,5 @@ TEST_F(Recomeco, QuittingClosesTheWindowAndEndsTheProgram) {
     EXPECT_TRUE(form->testAttribute(Qt::WA_QuitOnClose));
     form->Sair1->trigger();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
 }

@@ -265,7 +265,7 @@ TEST_F(Andando, OnlyTheUpBigStepMeetsTheDragon) {
     preparar(160, 20);
     form->Cima2Click();
     EXPECT_EQ(form->mapa->arquivo, "C:\\VELMORA\\FASE3.RPG");
-    EXPECT_TRUE(caixas.shown.empty());
+    EXPECT_TRUE(caixas.shown().empty());
 
     form->mapa->carregar("c:\\velmora\\tut1.rpg");
     preparar(160, 20);

@@ -1,20 +1,15 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
+#include "support/bytes.h"
+#include "support/erros.h"
 #include "support/tempdrive.h"
 #include "world/rpgeng.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 using namespace platform::literals;
 
 namespace {
-
-std::string fixture(const char* name) {
-    std::ifstream in(std::string(VELMORA_FIXTURES) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A well-formed map as lines, for cases that change one thing about it.
 std::vector<std::string> mapaValido() {
@@ -58,7 +53,7 @@ protected:
 } // namespace
 
 TEST_F(MapFile, CompleteFixtureLoadsEveryField) {
-    const auto mapa = carregado(fixture("completo.rpg"));
+    const auto mapa = carregado(lerfixture("completo.rpg"));
     EXPECT_EQ(mapa.arquivo, "c:\\velmora\\teste.rpg");
     EXPECT_EQ(mapa.imgfundo, "c:\\velmora\\gráficos\\fundo1.bmp"_cp1252);
     EXPECT_EQ(mapa.arqmusica, "c:\\velmora\\música1.wav"_cp1252);
@@ -138,12 +133,8 @@ TEST_F(MapFile, AWordWhereAnIntegerBelongsStopsTheLoad) {
     mapa.pessoas[2].forca = 99;
     mapa.pessoas[2].x = 99;
     mapa.pessoas[3].fala = "antes";
-    try {
-        mapa.carregar("c:\\velmora\\ruim.rpg");
-        FAIL() << "no error";
-    } catch (const platform::IoError& error) {
-        EXPECT_STREQ(error.what(), "Invalid numeric input");
-    }
+    EXPECT_EQ(erroda<platform::IoError>([&] { mapa.carregar("c:\\velmora\\ruim.rpg"); }),
+              "Invalid numeric input");
     EXPECT_EQ(mapa.pessoas[2].forca, 2) << "read before the failure";
     EXPECT_EQ(mapa.pessoas[2].x, 99) << "the failing field keeps its old value";
     EXPECT_EQ(mapa.pessoas[3].fala, "antes") << "later fields keep their old values";
@@ -190,12 +181,8 @@ TEST_F(MapFile, MissingGridCellsAreFreeGround) {
 TEST_F(MapFile, AMissingFileKeepsTheMapButNamesThePath) {
     auto mapa = carregado(mapaValido());
     const auto antes = mapa.pessoas;
-    try {
-        mapa.carregar("c:\\velmora\\nada.rpg");
-        FAIL() << "no error";
-    } catch (const platform::IoError& error) {
-        EXPECT_STREQ(error.what(), "File not found");
-    }
+    EXPECT_EQ(erroda<platform::IoError>([&] { mapa.carregar("c:\\velmora\\nada.rpg"); }),
+              "File not found");
     EXPECT_EQ(mapa.arquivo, "c:\\velmora\\nada.rpg");
     EXPECT_EQ(mapa.imgfundo, "c:\\fundo.bmp");
     EXPECT_EQ(mapa.pessoas, antes);

@@ -1,6 +1,7 @@
 #include "character/trocapers.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
+#include "support/erros.h"
 #include "support/tempdrive.h"
 
 #include <gtest/gtest.h>
@@ -145,12 +146,8 @@ TEST_F(CharacterFile, AWordWhereANumberBelongsStopsAfterTheEarlierFields) {
     linhas[2] = "muito";
     drive.write("p.per", arquivode(linhas));
     tpersonagem j;
-    try {
-        j.ler("c:\\p.per");
-        FAIL() << "no error";
-    } catch (const platform::ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'muito' is not a valid integer value");
-    }
+    EXPECT_EQ(erroda<platform::ConversionError>([&] { j.ler("c:\\p.per"); }),
+              "'muito' is not a valid integer value");
     EXPECT_EQ(j.nome, "Ana");
     EXPECT_EQ(j.forca, 50);
     EXPECT_EQ(j.experiencia, 10) << "the failing field keeps its old value";
@@ -177,23 +174,14 @@ TEST_F(CharacterFile, AShortFileStopsAtTheFirstMissingNumber) {
     linhas.resize(14);
     drive.write("p.per", arquivode(linhas));
     tpersonagem j;
-    try {
-        j.ler("c:\\p.per");
-        FAIL() << "no error";
-    } catch (const platform::ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'' is not a valid integer value");
-    }
+    EXPECT_EQ(erroda<platform::ConversionError>([&] { j.ler("c:\\p.per"); }),
+              "'' is not a valid integer value");
     EXPECT_EQ(j.desenhos[2].esq, "e2");
 }
 
 TEST_F(CharacterFile, MissingFileIsFileNotFound) {
     tpersonagem j;
-    try {
-        j.ler("c:\\nada.per");
-        FAIL() << "no error";
-    } catch (const platform::IoError& error) {
-        EXPECT_STREQ(error.what(), "File not found");
-    }
+    EXPECT_EQ(erroda<platform::IoError>([&] { j.ler("c:\\nada.per"); }), "File not found");
     EXPECT_EQ(j, tpersonagem{});
 }
 
@@ -258,25 +246,16 @@ TEST_F(CharacterFile, TheRefusalNamesTheLineInOneReadableText) {
     for (const auto& c : cases) {
         auto j = heroi();
         c.estragar(j, quebra);
-        try {
-            j.gravar("c:\\heitor.per");
-            ADD_FAILURE() << c.campo << ": no error";
-        } catch (const erropersonagem& erro) {
-            EXPECT_EQ(erro.what(),
-                      "O personagem não pode ser salvo: a linha "_cp1252 + c.linha +
-                          " tem um caractere de controle que o arquivo não guarda"_cp1252)
-                << c.campo;
-        }
+        EXPECT_EQ(erroda<erropersonagem>([&] { j.gravar("c:\\heitor.per"); }),
+                  "O personagem não pode ser salvo: a linha "_cp1252 + c.linha +
+                      " tem um caractere de controle que o arquivo não guarda"_cp1252)
+            << c.campo;
     }
 }
 
 TEST_F(CharacterFile, AFailedSaveKeepsTheFileThatWasThere) {
     std::filesystem::create_directories(drive.root() / "pasta.per");
-    try {
-        heroi().gravar("c:\\pasta.per");
-        FAIL() << "no error";
-    } catch (const platform::IoError& error) {
-        EXPECT_STREQ(error.what(), "File access denied");
-    }
+    EXPECT_EQ(erroda<platform::IoError>([&] { heroi().gravar("c:\\pasta.per"); }),
+              "File access denied");
     EXPECT_TRUE(std::filesystem::is_directory(drive.root() / "pasta.per"));
 }

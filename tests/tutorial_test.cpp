@@ -25,8 +25,6 @@ namespace {
 // The shipped game with a player who walks it with the arrow keys' commands.
 class Tutorial : public ::testing::Test {
 protected:
-    void viajarpara(const std::string& destino) { heitor.irpara(destino); }
-
     // Fights the battle that the next step starts; the player presses "Atacar" until one side
     // falls.
     void lutarcom(void (TForm1::*passo)()) {
@@ -55,7 +53,7 @@ TEST_F(Tutorial, ThePlayerCanWalkThroughEveryExitAndThePortalAndBack) {
     };
     for (const char* destino : roteiro) {
         SCOPED_TRACE(destino);
-        viajarpara(destino);
+        ASSERT_TRUE(heitor.irpara(destino));
     }
 }
 
@@ -80,7 +78,7 @@ class RoboDeTreino : public Tutorial, public ::testing::WithParamInterface<LutaC
 
 TEST_P(RoboDeTreino, TheRecruitWinsWithTheKnifeQuicklyAndBareHandedSlowly) {
     platform::RandomSeedGuard sorteio(0);
-    viajarpara("c:\\velmora\\tut2.rpg");
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\tut2.rpg"));
     ASSERT_EQ(form->mapa->pessoas[2].nome, "Robô de treino"_cp1252);
     EXPECT_EQ(form->mapa->pessoas[2].forca, 20);
     if (*GetParam().arma != '\0') {
@@ -116,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Armas, RoboDeTreino,
 TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     const std::string frente = form->jogador->desenhos[1].frente;
     heitor.contornapessoas = false;
-    viajarpara("c:\\velmora\\comando.rpg");
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\comando.rpg"));
     caixas.clear();
-    heitor.falarcom("Tenente Marta");
+    ASSERT_TRUE(heitor.falarcom("Tenente Marta"));
     const auto textos = caixas.texts();
     ASSERT_EQ(textos.size(), 16u);
     EXPECT_EQ(textos.front(),
@@ -131,12 +129,12 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     // She stands beside the road, so the way on leaves her at once instead of hearing her hurry
     // him at every step.
     caixas.clear();
-    viajarpara("c:\\velmora\\heliporto.rpg");
+    ASSERT_TRUE(heitor.irpara("c:\\velmora\\heliporto.rpg"));
     const auto pressa = caixas.texts();
     EXPECT_LE(std::count(pressa.begin(), pressa.end(), "Tenente Marta: Vamos logo!!!"), 1);
     EXPECT_EQ(janelas.shownCount, 0) << "nobody on the way fights";
 
-    viajarpara("C:\\VELMORA\\MAPA1.RPG");
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA1.RPG"));
     EXPECT_EQ(form->jogador->x, 70);
     EXPECT_EQ(form->jogador->y, 10);
     EXPECT_EQ(form->jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
@@ -147,9 +145,9 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
         << antes << " -> " << distancia();
 
     caixas.clear();
-    viajarpara("C:\\VELMORA\\MAPA2.RPG");
-    viajarpara("C:\\VELMORA\\MAPA3.RPG");
-    viajarpara("C:\\VELMORA\\FASE1.RPG");
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA2.RPG"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA3.RPG"));
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE1.RPG"));
     EXPECT_EQ(caixas.texts(), std::vector<std::string>{}) << "the flight's friends wait aside";
     EXPECT_EQ(form->jogador->x, 160);
     EXPECT_EQ(form->jogador->y, 120);

@@ -14,10 +14,21 @@ export VELMORA_DRIVE_C="$work/drive"
 start_game "$program"
 wait_for_velmora_window
 
-sleep 10
-if ! kill -0 "$game" 2>/dev/null; then
-    wait "$game"
-    echo "FAIL: the game ended with $? while its error box was open"
+# The box is watched the whole time: a box that went while the program stayed would pass a look
+# at the end alone.
+box_shown() {
+    xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | grep -qx "$window"
+}
+box_gone() {
+    ! box_shown
+}
+if wait_until 10 box_gone; then
+    if kill -0 "$game" 2>/dev/null; then
+        echo "FAIL: the error box went by itself and the game runs on"
+    else
+        wait "$game"
+        echo "FAIL: the game ended with $? while its error box was open"
+    fi
     cat "$work/game.log"
     exit 1
 fi

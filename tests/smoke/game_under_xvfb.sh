@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Shared steps of the real-program checks that start the game in a virtual X display. Source it;
 # it exits 77 (skipped) where Xvfb or xdotool is missing, and cleans up after itself on exit.
-#   start_xvfb [SCREEN]; start_game COMMAND...; wait_for_main_window; wait_for_game_end SECONDS
+#   start_xvfb [SCREEN]; start_game COMMAND...; wait_for_main_window; wait_for_game_end SECONDS;
+#   wait_until SECONDS COMMAND...
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -97,6 +98,20 @@ wait_for_main_window() {
         cat "$work/game.log"
         exit 1
     fi
+}
+
+# Runs COMMAND every tenth of a second until it succeeds, for up to SECONDS; fails as the last run
+# did. A check waits for what it looks for rather than for a fixed time, which a loaded machine
+# can overrun and an idle one wastes.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            return 1
+        fi
+        sleep 0.1
+    done
 }
 
 # Waits up to SECONDS for the game to end and sets $status to its exit code; fails if it does not.

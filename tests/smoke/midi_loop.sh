@@ -21,9 +21,29 @@ export VELMORA_DRIVE_C="$work/drive_c"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/som.raw"
 start_game "$program"
 wait_for_main_window
-sleep 10
+
+# 16-bit mono samples at 22050 Hz, measured in tenths of a second: the mean loudness of each. A
+# note counts when it holds for its quarter second (two loud tenths in a row) after at least
+# three quiet tenths; a tune restarted before its end cuts the note short every time.
+loudness() {
+    od -An -v -td2 -w2 "$work/som.raw" 2>/dev/null |
+        awk '{ s += ($1 < 0 ? -$1 : $1); n++; if (n == 2205) { printf "%d ", s / n; s = 0; n = 0 } }'
+}
+whole_notes() {
+    loudness | awk '{ armed = 1; quiet = 0; for (i = 1; i < NF; i++) {
+        if (armed && $i >= 800 && $(i + 1) >= 800) { starts++; armed = 0 }
+        quiet = ($i < 30) ? quiet + 1 : 0
+        if (quiet >= 3) { armed = 1 } } } END { print starts + 0 }'
+}
+# Listens until the note has sounded whole twice, the second time after the tune's end; the game
+# must play on all the while.
+note_sounded_again() {
+    kill -0 "$game" 2>/dev/null && [ "$(whole_notes)" -ge 2 ]
+}
+wait_until 60 note_sounded_again
+starts=$(whole_notes)
 if ! kill -0 "$game" 2>/dev/null; then
-    echo "FAIL: the game ended within 10 s"
+    echo "FAIL: the game ended while its tune played"
     cat "$work/game.log"
     exit 1
 fi
@@ -36,19 +56,11 @@ if [ ! -s "$work/som.raw" ]; then
     cat "$work/game.log"
     exit 1
 fi
-# 16-bit mono samples at 22050 Hz, measured in tenths of a second: the mean loudness of each. A
-# note counts when it holds for its quarter second (two loud tenths in a row) after at least
-# three quiet tenths; a tune restarted before its end cuts the note short every time.
-levels=$(od -An -v -td2 -w2 "$work/som.raw" |
-    awk '{ s += ($1 < 0 ? -$1 : $1); n++; if (n == 2205) { printf "%d ", s / n; s = 0; n = 0 } }')
-starts=$(echo "$levels" | awk '{ armed = 1; quiet = 0; for (i = 1; i < NF; i++) {
-    if (armed && $i >= 800 && $(i + 1) >= 800) { starts++; armed = 0 }
-    quiet = ($i < 30) ? quiet + 1 : 0
-    if (quiet >= 3) { armed = 1 } } } END { print starts + 0 }')
 if [ "$starts" -lt 2 ]; then
-    echo "FAIL: the whole note sounded $starts time(s) in 10 s; loudness by tenths of a second:"
-    echo "$levels"
+    echo "FAIL: the whole note sounded $starts time(s) in 60 s; loudness by tenths of a second:"
+    loudness
+    echo
     cat "$work/game.log"
     exit 1
 fi
-echo "PASS: the MIDI tune played its whole note $starts times in 10 s"
+echo "PASS: the MIDI tune played its whole note $starts times"

@@ -21,18 +21,15 @@ unset VELMORA_DRIVE_C
 start_game "$program"
 wait_for_main_window
 
-sleep 3
-if ! kill -0 "$game" 2>/dev/null; then
-    echo "FAIL: the game ended within 3 s"
-    cat "$work/game.log"
-    exit 1
-fi
-
 xdotool windowfocus --sync "$window"
 xdotool key Down
-sleep 1.5
-if ! "$grabber" "$window" "$screenshot"; then
-    echo "FAIL: the scene is not drawn"
+if ! wait_until 30 "$grabber" "$window" "$screenshot"; then
+    echo "FAIL: the scene is not drawn within 30 s"
+    exit 1
+fi
+if ! kill -0 "$game" 2>/dev/null; then
+    echo "FAIL: the game ended by itself"
+    cat "$work/game.log"
     exit 1
 fi
 

@@ -1,30 +1,16 @@
 #pragma once
 
+#include "support/tempdrive.h"
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <linux/capability.h>
 #include <string>
-#include <string_view>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
-
-// What a save leaves behind, read byte for byte.
-inline std::string ler(const std::filesystem::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A file of exactly these bytes, with the folders on its way.
-inline void escrever(const std::filesystem::path& arquivo, std::string_view bytes) {
-    std::filesystem::create_directories(arquivo.parent_path());
-    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The names in a folder, sorted: a temporary file left behind shows up here.
 inline std::vector<std::string> arquivosem(const std::filesystem::path& pasta) {

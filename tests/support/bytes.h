@@ -1,9 +1,9 @@
 #pragma once
 
+#include "support/tempdrive.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
@@ -90,6 +90,5 @@ inline std::string ruido(std::size_t tamanho, unsigned semente) {
 
 // A file of tests/fixtures, whole; empty when it is missing.
 inline std::string lerfixture(const char* nome) {
-    std::ifstream in(std::string(VELMORA_FIXTURES) + "/" + nome, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ler(std::filesystem::path(VELMORA_FIXTURES) / nome);
 }

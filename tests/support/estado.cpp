@@ -15,6 +15,14 @@ std::vector<std::string> entradas(const QListWidget* lista) {
     return textos;
 }
 
+std::vector<std::string> entradas(const QComboBox* lista) {
+    std::vector<std::string> textos;
+    for (int i = 0; i < lista->count(); ++i) {
+        textos.push_back(platform::fromQString(lista->itemText(i)));
+    }
+    return textos;
+}
+
 void preencher(QListWidget* lista, const std::vector<std::string>& textos) {
     for (const auto& texto : textos) {
         lista->addItem(platform::toQString(texto));
@@ -38,9 +46,7 @@ Estado fotografar(const TForm1& form) {
          {form.itens, form.itensondeir, form.itensondeusar, form.itenscoletados}) {
         e.listas.push_back(entradas(lista));
     }
-    for (int i = 0; i < form.arma->count(); ++i) {
-        e.armas.push_back(platform::fromQString(form.arma->itemText(i)));
-    }
+    e.armas = entradas(form.arma);
     e.armaescolhida = form.arma->currentIndex();
     e.figuras = {form.fundo->picturePath(), form.item->picturePath(), form.jog1->picturePath()};
     for (const auto* pessoa : form.pessoasnacena) {

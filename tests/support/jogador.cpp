@@ -123,85 +123,130 @@ JogadorDeTeste::caminhoevitando(const Chegou& chegou, const std::string& mapa,
     return std::nullopt;
 }
 
-void JogadorDeTeste::andar(const std::vector<const Passo*>& passos) {
+JogadorDeTeste::Resultado JogadorDeTeste::semerros() const {
+    const auto erros = caixas.errors();
+    if (erros.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    auto falha = ::testing::AssertionFailure() << "error boxes on " << form->mapa->arquivo << ":";
+    for (const auto& erro : erros) {
+        falha << " \"" << erro << "\"";
+    }
+    return falha;
+}
+
+JogadorDeTeste::Resultado JogadorDeTeste::andar(const std::vector<const Passo*>& passos) {
     for (const auto* passo : passos) {
         form->guardado([&] { (form.get()->*passo->comando)(); });
         ++passosdados;
         if (!form->isVisible()) {
-            return; // the game has ended
+            break; // the game has ended
         }
     }
-    ASSERT_EQ(caixas.errors(), std::vector<std::string>{});
+    return semerros();
 }
 
-void JogadorDeTeste::irpara(const std::string& mapa) {
-    SCOPED_TRACE("from " + form->mapa->arquivo + " to " + mapa);
+JogadorDeTeste::Resultado JogadorDeTeste::irpara(const std::string& mapa) {
     const auto passos = caminho({}, mapa, {});
-    ASSERT_TRUE(passos) << "no way from " << form->mapa->arquivo << " at " << form->jogador->x
-                        << "," << form->jogador->y << " to " << mapa;
-    andar(*passos);
-    ASSERT_EQ(form->mapa->arquivo, mapa);
+    if (!passos) {
+        return ::testing::AssertionFailure()
+               << "no way from " << form->mapa->arquivo << " at " << form->jogador->x << ","
+               << form->jogador->y << " to " << mapa;
+    }
+    if (auto andou = andar(*passos); !andou) {
+        return andou << " (on the way to " << mapa << ")";
+    }
+    if (form->mapa->arquivo != mapa) {
+        return ::testing::AssertionFailure()
+               << "walked towards " << mapa << " but is on " << form->mapa->arquivo;
+    }
     // Each map shows its own background and plays its music, carried over when it is the same.
-    EXPECT_EQ(form->fundo->picturePath(), form->mapa->imgfundo);
     const auto aberta = std::find_if(som.calls.rbegin(), som.calls.rend(),
                                      [](const auto& c) { return c.starts_with("open "); });
-    ASSERT_NE(aberta, som.calls.rend());
-    EXPECT_EQ(*aberta, "open " + form->mapa->arqmusica);
-    EXPECT_TRUE(som.isOpen());
+    if (form->fundo->picturePath() != form->mapa->imgfundo || aberta == som.calls.rend() ||
+        *aberta != "open " + form->mapa->arqmusica || !som.isOpen()) {
+        return ::testing::AssertionFailure()
+               << mapa << " shows " << form->fundo->picturePath() << " and last opened "
+               << (aberta == som.calls.rend() ? std::string("no tune") : *aberta)
+               << (som.isOpen() ? "" : ", now closed");
+    }
+    return ::testing::AssertionSuccess();
 }
 
-void JogadorDeTeste::falarcom(const std::string& nome) {
-    SCOPED_TRACE("meeting " + nome + " on " + form->mapa->arquivo);
+JogadorDeTeste::Resultado JogadorDeTeste::falarcom(const std::string& nome) {
     const auto& pessoas = form->mapa->pessoas;
     const auto achada = std::find_if(pessoas.begin(), pessoas.end(),
                                      [&](const tpessoa& p) { return p.nome == nome && p.ativo; });
-    ASSERT_NE(achada, pessoas.end()) << nome << " is not on " << form->mapa->arquivo;
+    if (achada == pessoas.end()) {
+        return ::testing::AssertionFailure() << nome << " is not on " << form->mapa->arquivo;
+    }
     const tpessoa* pessoa = &*achada;
     const auto ele = [&](std::int32_t x, std::int32_t y) {
         return pertode(x, y, pessoa->x, pessoa->y);
     };
     const auto passos = caminho(
         ele, {}, [&](std::int32_t x, std::int32_t y) { return x == pessoa->x && y == pessoa->y; });
-    ASSERT_TRUE(passos) << "no way to " << nome;
-    andar(*passos);
+    if (!passos) {
+        return ::testing::AssertionFailure()
+               << "no way to " << nome << " on " << form->mapa->arquivo;
+    }
+    if (auto andou = andar(*passos); !andou) {
+        return andou << " (meeting " << nome << ")";
+    }
+    return ::testing::AssertionSuccess();
 }
 
-void JogadorDeTeste::pegaritem() {
-    SCOPED_TRACE("picking up " + form->mapa->itemmapa.nome + " on " + form->mapa->arquivo);
+JogadorDeTeste::Resultado JogadorDeTeste::pegaritem() {
     const auto& item = form->mapa->itemmapa;
-    ASSERT_TRUE(item.presente);
+    const std::string onde = item.nome + " on " + form->mapa->arquivo;
+    if (!item.presente) {
+        return ::testing::AssertionFailure() << "no " << onde;
+    }
     const auto passos = caminho(
         [&](std::int32_t x, std::int32_t y) { return pertode(x, y, item.x, item.y); }, {}, nullptr);
-    ASSERT_TRUE(passos) << "no way to " << item.nome;
-    andar(*passos);
-    ASSERT_FALSE(item.presente);
+    if (!passos) {
+        return ::testing::AssertionFailure() << "no way to " << onde;
+    }
+    if (auto andou = andar(*passos); !andou) {
+        return andou << " (picking up " << onde << ")";
+    }
+    if (item.presente) {
+        return ::testing::AssertionFailure() << "walked up to " << onde << " but it is still there";
+    }
+    return ::testing::AssertionSuccess();
 }
 
-void JogadorDeTeste::irate(std::int32_t x, std::int32_t y) {
-    SCOPED_TRACE("going to " + std::to_string(x) + "," + std::to_string(y) + " on " +
-                 form->mapa->arquivo);
+JogadorDeTeste::Resultado JogadorDeTeste::irate(std::int32_t x, std::int32_t y) {
     const auto ali = [&](std::int32_t px, std::int32_t py) { return pertode(px, py, x, y); };
     const auto passos = caminho(ali, {}, ali);
-    ASSERT_TRUE(passos) << "no way there";
-    andar(*passos);
+    if (!passos) {
+        return ::testing::AssertionFailure()
+               << "no way to " << x << "," << y << " on " << form->mapa->arquivo;
+    }
+    return andar(*passos);
 }
 
 bool JogadorDeTeste::carrega(const std::string& nome) const {
     return !form->itens->findItems(platform::toQString(nome), Qt::MatchExactly).isEmpty();
 }
 
-void JogadorDeTeste::usar(const std::string& nome) {
+JogadorDeTeste::Resultado JogadorDeTeste::usar(const std::string& nome) {
     const auto linhas = form->itens->findItems(platform::toQString(nome), Qt::MatchExactly);
-    ASSERT_FALSE(linhas.isEmpty()) << nome << " is not carried";
+    if (linhas.isEmpty()) {
+        return ::testing::AssertionFailure() << nome << " is not carried";
+    }
     form->itens->setCurrentItem(linhas.front());
     form->Usar->click();
-    ASSERT_EQ(caixas.errors(), std::vector<std::string>{});
+    return semerros();
 }
 
-void JogadorDeTeste::escolherarma(const std::string& nome) {
+JogadorDeTeste::Resultado JogadorDeTeste::escolherarma(const std::string& nome) {
     const int indice = form->arma->findText(platform::toQString(nome));
-    ASSERT_GE(indice, 0) << nome << " is not among the weapons";
+    if (indice < 0) {
+        return ::testing::AssertionFailure() << nome << " is not among the weapons";
+    }
     form->arma->setCurrentIndex(indice);
+    return ::testing::AssertionSuccess();
 }
 
 // Presses "Atacar" whenever it is enabled, letting the count-down's own timer tick in between as

@@ -3,6 +3,7 @@
 #include "support/programa.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,22 +12,26 @@
 // commands, "&Usar", the weapon list and "Atacar" — never by writing into the game's state. It
 // finds its way with the game's own step rules, and keeps clear of the persons it is not going to
 // meet. The timers stand still, so the persons stand where the map puts them.
+// Each step says whether it went as meant; a test asserts it, since a story that went astray
+// makes every later step fail for a reason that is not its own.
 class JogadorDeTeste : public ProgramaDeTeste {
 public:
     JogadorDeTeste();
 
+    using Resultado = ::testing::AssertionResult;
+
     // Walks until a step takes him into that map (the path as the game names it).
-    void irpara(const std::string& mapa);
+    [[nodiscard]] Resultado irpara(const std::string& mapa);
     // Walks up to the person of the current map with that name, who then talks, gives or fights.
-    void falarcom(const std::string& nome);
+    [[nodiscard]] Resultado falarcom(const std::string& nome);
     // Walks up to the place (x, y) of the current map, meeting whoever stands there.
-    void irate(std::int32_t x, std::int32_t y);
+    [[nodiscard]] Resultado irate(std::int32_t x, std::int32_t y);
     bool carrega(const std::string& nome) const;
     // Walks up to the current map's item, which he picks up.
-    void pegaritem();
+    [[nodiscard]] Resultado pegaritem();
     // Presses "&Usar" on the carried item with that name.
-    void usar(const std::string& nome);
-    void escolherarma(const std::string& nome);
+    [[nodiscard]] Resultado usar(const std::string& nome);
+    [[nodiscard]] Resultado escolherarma(const std::string& nome);
 
     // Everything the boxes said since the last call, in order.
     std::vector<std::string> ouvido();
@@ -51,7 +56,9 @@ private:
                                                              const std::string& mapa,
                                                              const Chegou& procurado,
                                                              bool evitar) const;
-    void andar(const std::vector<const Passo*>& passos);
+    Resultado andar(const std::vector<const Passo*>& passos);
+    // Success while no error box has been shown.
+    Resultado semerros() const;
     void lutar();
 
     std::size_t jaouvidas_ = 0;

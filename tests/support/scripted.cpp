@@ -2,18 +2,45 @@
 
 #include "platform/cp1252.h"
 #include "platform/errors.h"
+#include "platform/qttext.h"
 
 #include <QDialog>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
 using namespace platform::literals;
 
+namespace {
+
+// Game text as the terminal shows it.
+std::string legivel(std::string_view texto) {
+    return platform::toQString(texto).toStdString();
+}
+
+} // namespace
+
+ScriptedMessageBoxes::~ScriptedMessageBoxes() {
+    EXPECT_TRUE(answers_.empty()) << answers_.size()
+                                  << " scripted Yes/No answers were never asked for";
+    // After a failure the test stopped early: the boxes it would have looked at add nothing.
+    if (::testing::Test::HasFailure()) {
+        return;
+    }
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        if (!lookedAt_[i] && !(scenery && scenery(shown_[i]))) {
+            ADD_FAILURE() << "a box the test never looked at: " << legivel(shown_[i].text);
+        }
+    }
+}
+
 void ScriptedMessageBoxes::show(Shown::Kind kind, std::string_view text) {
-    shown.push_back({kind, std::string(text)});
+    shown_.push_back({kind, std::string(text)});
+    lookedAt_.push_back(false);
     if (whileOpen) {
         // A copy: what runs meanwhile may show boxes of its own.
-        const Shown box = shown.back();
+        const Shown box = shown_.back();
+        lookedAt_.back() = true;
         whileOpen(box);
     }
 }
@@ -28,6 +55,8 @@ bool ScriptedMessageBoxes::yesNo(std::string_view text) {
         return *answerWhenUnscripted;
     }
     if (answers_.empty()) {
+        ADD_FAILURE() << "a Yes/No box the script has no answer for: " << legivel(text);
+        // The game's guard turns this into an error box and the game goes on, as after any error.
         throw std::logic_error("the script has no answer for: " + std::string(text));
     }
     const bool answer = answers_.front();
@@ -39,9 +68,14 @@ void ScriptedMessageBoxes::error(std::string_view text) {
     show(Shown::Kind::error, text);
 }
 
+const std::vector<ScriptedMessageBoxes::Shown>& ScriptedMessageBoxes::shown() const {
+    lookedAt_.assign(shown_.size(), true);
+    return shown_;
+}
+
 std::vector<std::string> ScriptedMessageBoxes::texts() const {
     std::vector<std::string> result;
-    for (const auto& box : shown) {
+    for (const auto& box : shown()) {
         result.push_back(box.text);
     }
     return result;
@@ -49,12 +83,23 @@ std::vector<std::string> ScriptedMessageBoxes::texts() const {
 
 std::vector<std::string> ScriptedMessageBoxes::errors() const {
     std::vector<std::string> result;
-    for (const auto& box : shown) {
-        if (box.kind == Shown::Kind::error) {
-            result.push_back(box.text);
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        if (shown_[i].kind == Shown::Kind::error) {
+            lookedAt_[i] = true;
+            result.push_back(shown_[i].text);
         }
     }
     return result;
+}
+
+void ScriptedMessageBoxes::clear() {
+    shown_.clear();
+    lookedAt_.clear();
+}
+
+ScriptedFileDialogs::~ScriptedFileDialogs() {
+    EXPECT_TRUE(answers.empty()) << answers.size()
+                                 << " scripted file dialog answers were never asked for";
 }
 
 std::optional<std::filesystem::path>

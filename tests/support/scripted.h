@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-// Boxes that answer from a script and remember what they showed, in order.
+// Boxes that answer from a script and remember what they showed, in order. A test that goes on
+// past a box it did not expect would pass for the wrong reason, so when the boxes go they fail the
+// test for every box nothing looked at and every answer nobody asked for.
 class ScriptedMessageBoxes final : public platform::MessageBoxes {
 public:
     struct Shown {
@@ -23,6 +25,11 @@ public:
         bool operator==(const Shown&) const = default;
     };
 
+    ScriptedMessageBoxes() = default;
+    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+    ~ScriptedMessageBoxes() override;
+
     void ok(std::string_view text) override;
     bool yesNo(std::string_view text) override;
     void error(std::string_view text) override;
@@ -30,22 +37,35 @@ public:
     void answerYesNo(bool yes) { answers_.push_back(yes); }
     // The answer to a Yes/No box the script has no answer for; without it such a box is an error.
     std::optional<bool> answerWhenUnscripted;
+    // Each of these looks at the boxes it returns; clear() looks at all and forgets them.
+    const std::vector<Shown>& shown() const;
     std::vector<std::string> texts() const;
     std::vector<std::string> errors() const;
-    void clear() { shown.clear(); }
+    void clear();
 
-    std::vector<Shown> shown;
-    // Runs while each box is open, as the player reads it: the place for a test to let time pass.
+    // Runs while each box is open, as the player reads it: the place for a test to let time pass,
+    // or to look at the box as it comes.
     std::function<void(const Shown&)> whileOpen;
+    // Boxes a whole fixture expects wherever its tests walk, such as its world's greetings: these
+    // may go unread. Any other box needs a test that looks at it.
+    std::function<bool(const Shown&)> scenery;
 
 private:
     void show(Shown::Kind kind, std::string_view text);
 
+    std::vector<Shown> shown_;
+    mutable std::vector<bool> lookedAt_;
     std::deque<bool> answers_;
 };
 
+// File dialogs that answer from a script; an answer left over when they go fails the test.
 class ScriptedFileDialogs final : public platform::FileDialogs {
 public:
+    ScriptedFileDialogs() = default;
+    ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
+    ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
+    ~ScriptedFileDialogs() override;
+
     std::optional<std::filesystem::path> execute(const platform::FileDialog& dialog) override;
     void used(const std::filesystem::path& file) override { usados.push_back(file); }
 

@@ -28,15 +28,23 @@ TempDrive::~TempDrive() {
 std::filesystem::path TempDrive::write(const std::filesystem::path& relative,
                                        std::string_view bytes) const {
     const auto path = root_ / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    escrever(path, bytes);
     return path;
 }
 
 std::string TempDrive::read(const std::filesystem::path& relative) const {
-    std::ifstream in(root_ / relative, std::ios::binary);
+    return ler(root_ / relative);
+}
+
+std::string ler(const std::filesystem::path& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void escrever(const std::filesystem::path& arquivo, std::string_view bytes) {
+    std::filesystem::create_directories(arquivo.parent_path());
+    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string crlfLines(const std::vector<std::string>& lines) {

@@ -25,5 +25,10 @@ private:
     std::filesystem::path root_;
 };
 
+// A file's bytes, whole; empty when it is missing.
+std::string ler(const std::filesystem::path& arquivo);
+// A file of exactly these bytes, with the folders on its way.
+void escrever(const std::filesystem::path& arquivo, std::string_view bytes);
+
 // Lines joined with CR LF after each, as the game writes its files.
 std::string crlfLines(const std::vector<std::string>& lines);
