@@ -40,36 +40,31 @@ bool isFree(const MapSource& map, Cell cell) {
     return cellKindAt(map, cell.column, cell.row) == CellKind::Free;
 }
 
-// Cells on `from` where the player leaves through `edge` and lands on free ground of `to`.
-// The cells of an edge the player can leave by; with a neighbour, only those where he can also
-// arrive on its far side.
+// Where the player stands on the far map after leaving through `edge` from `leaving`.
+Cell landingCell(Cell leaving, Edge edge) {
+    switch (edge) {
+    case Edge::Top:
+        return {leaving.column, kLastWalkRow};
+    case Edge::Bottom:
+        return {leaving.column, kFirstWalkRow};
+    case Edge::Right:
+        return {kFirstWalkColumn, leaving.row};
+    case Edge::Left:
+        return {kLastWalkColumn, leaving.row};
+    }
+    return leaving;
+}
+
 std::vector<Cell> crossingCells(const MapSource& from, Edge edge, const MapSource* to) {
     std::vector<Cell> cells;
     const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
     const int first = vertical ? kFirstWalkColumn + 1 : kFirstWalkRow + 1;
     const int last = vertical ? kLastWalkColumn - 1 : kLastWalkRow - 1;
     for (int along = first; along <= last; ++along) {
-        Cell leaving{};
-        Cell landing{};
-        switch (edge) {
-        case Edge::Top:
-            leaving = {along, kFirstWalkRow};
-            landing = {along, kLastWalkRow};
-            break;
-        case Edge::Bottom:
-            leaving = {along, kLastWalkRow};
-            landing = {along, kFirstWalkRow};
-            break;
-        case Edge::Right:
-            leaving = {kLastWalkColumn, along};
-            landing = {kFirstWalkColumn, along};
-            break;
-        case Edge::Left:
-            leaving = {kFirstWalkColumn, along};
-            landing = {kLastWalkColumn, along};
-            break;
-        }
-        if (isFree(from, leaving) && (to == nullptr || isFree(*to, landing))) {
+        const Cell leaving =
+            vertical ? Cell{along, edge == Edge::Top ? kFirstWalkRow : kLastWalkRow}
+                     : Cell{edge == Edge::Left ? kFirstWalkColumn : kLastWalkColumn, along};
+        if (isFree(from, leaving) && (to == nullptr || isFree(*to, landingCell(leaving, edge)))) {
             cells.push_back(leaving);
         }
     }
@@ -433,22 +428,8 @@ std::vector<Cell> reachOf(const Walkable& walkable, int x, int y) {
 // Where the player stands on `to` after leaving `from` through `edge`.
 std::vector<Cell> landingCells(const MapSource& from, Edge edge, const MapSource& to) {
     std::vector<Cell> cells;
-    for (Cell cell : crossingCells(from, edge, &to)) {
-        switch (edge) {
-        case Edge::Top:
-            cell.row = kLastWalkRow;
-            break;
-        case Edge::Bottom:
-            cell.row = kFirstWalkRow;
-            break;
-        case Edge::Right:
-            cell.column = kFirstWalkColumn;
-            break;
-        case Edge::Left:
-            cell.column = kLastWalkColumn;
-            break;
-        }
-        cells.push_back(cell);
+    for (const Cell leaving : crossingCells(from, edge, &to)) {
+        cells.push_back(landingCell(leaving, edge));
     }
     return cells;
 }

@@ -16,6 +16,16 @@ using fixtures::layoutWith;
 using fixtures::mapText;
 using fixtures::walledLayout;
 
+// What a check says of a world: its refusal, or "accepted".
+template <typename Check> std::string verdictOf(Check check) {
+    try {
+        check();
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
 std::vector<std::string> withOpenCells(std::vector<std::string> layout, int row, int firstColumn,
                                        int lastColumn) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -37,12 +47,7 @@ std::map<std::string, MapSource> yardAndField(int fieldGapFirst, int fieldGapLas
 }
 
 std::string connectionError(const std::map<std::string, MapSource>& maps) {
-    try {
-        checkConnections(maps);
-    } catch (const SourceError& error) {
-        return error.what();
-    }
-    return "accepted";
+    return verdictOf([&] { checkConnections(maps); });
 }
 
 TEST(WorldChecks_Connections, GapsThatLineUp_AreAccepted) {
@@ -136,12 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "portal leads out"}));
 
 std::string reachError(const std::map<std::string, MapSource>& maps) {
-    try {
-        checkEveryMapReachable(maps, "tut1");
-    } catch (const SourceError& error) {
-        return error.what();
-    }
-    return "accepted";
+    return verdictOf([&] { checkEveryMapReachable(maps, "tut1"); });
 }
 
 TEST(WorldChecks_Reachable, MapsEnteredByExitsPortalsAndKeys_AreAccepted) {
@@ -158,12 +158,7 @@ TEST(WorldChecks_Reachable, MapNothingLeadsTo_IsRefused) {
 }
 
 std::string itemNameError(const std::map<std::string, MapSource>& maps) {
-    try {
-        checkItemNamesUnique(maps);
-    } catch (const SourceError& error) {
-        return error.what();
-    }
-    return "accepted";
+    return verdictOf([&] { checkItemNamesUnique(maps); });
 }
 
 // A canteen of that name, kept five lines long like the fixture's.
@@ -235,12 +230,7 @@ Catalogue catalogueWithTiles(const std::vector<std::string>& tileNames) {
 }
 
 std::string referenceError(const MapSource& map, const Catalogue& catalogue) {
-    try {
-        checkMapReferences(map, catalogue);
-    } catch (const SourceError& error) {
-        return error.what();
-    }
-    return "accepted";
+    return verdictOf([&] { checkMapReferences(map, catalogue); });
 }
 
 TEST(WorldChecks_References, EverythingNamedExists_IsAccepted) {
@@ -331,12 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "accepted"}));
 
 std::string carryError(const std::map<std::string, MapSource>& maps) {
-    try {
-        checkKeysCanBeCarried(maps);
-    } catch (const SourceError& error) {
-        return error.what();
-    }
-    return "accepted";
+    return verdictOf([&] { checkKeysCanBeCarried(maps); });
 }
 
 // The yard's door leads into the hut where the store key works, and its road north leads one
@@ -376,12 +361,7 @@ TEST(WorldChecks_KeysCarried, KeyUsedOnTheMapWhereItLies_IsAccepted) {
 }
 
 std::string arrivalError(const std::map<std::string, MapSource>& maps) {
-    try {
-        checkStoryArrivals(maps);
-    } catch (const SourceError& error) {
-        return error.what();
-    }
-    return "accepted";
+    return verdictOf([&] { checkStoryArrivals(maps); });
 }
 
 struct ArrivalCase {
@@ -446,12 +426,7 @@ std::string swapError(const std::map<std::string, std::string>& exitsByMap) {
     for (const auto& [name, exits] : exitsByMap) {
         maps[name] = parseMapSource(mapText(walledLayout(), exits), name + ".txt", name);
     }
-    try {
-        checkStoryPicturesSavedOnce(maps);
-    } catch (const SourceError& error) {
-        return error.what();
-    }
-    return "accepted";
+    return verdictOf([&] { checkStoryPicturesSavedOnce(maps); });
 }
 
 struct SwapCase {
@@ -515,12 +490,7 @@ std::vector<std::string> roadField() {
 }
 
 std::string speakerError(const std::map<std::string, MapSource>& maps) {
-    try {
-        checkSpeakersBesideTheWay(maps);
-    } catch (const SourceError& error) {
-        return error.what();
-    }
-    return "accepted";
+    return verdictOf([&] { checkSpeakersBesideTheWay(maps); });
 }
 
 struct SpeakerCase {
@@ -584,12 +554,7 @@ std::string endingError(const std::map<std::string, std::string>& statementsByMa
         }
         maps[name] = parseMapSource(mapText(layout, statements), name + ".txt", name);
     }
-    try {
-        checkEnding(maps);
-    } catch (const SourceError& error) {
-        return error.what();
-    }
-    return "accepted";
+    return verdictOf([&] { checkEnding(maps); });
 }
 
 struct EndingCase {
