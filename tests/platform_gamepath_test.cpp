@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform::literals;
 
@@ -145,4 +146,39 @@ TEST_F(GamePath, NoGamePathLeadsOutOfTheDrive) {
     const auto tooLongPath = "c:" + repeated("\\" + std::string(200, 'b'), 30);
     EXPECT_EQ(resolved(tooLongPath, drive.root()), "error: Invalid filename");
     std::filesystem::remove_all(outside);
+}
+
+// A drive folder named with a slash at its end, as one may set it by hand, names the same files.
+TEST_F(GamePath, ADriveFolderEndingInASlashNamesTheSameFiles) {
+    drive.write("velmora/tut1.rpg", "x");
+    platform::setDriveFolder(drive.root().string() + "/");
+    EXPECT_EQ(platform::resolveGamePath("c:\\VELMORA\\tut1.rpg"),
+              drive.root() / "velmora" / "tut1.rpg");
+    EXPECT_EQ(platform::readFileAtGamePath("c:\\velmora\\TUT1.RPG"), "x");
+}
+
+// What resolving the path found of a plain name stands for the file's status by name; a link,
+// which tells nothing of what it leads to, is looked at again before anything is opened.
+TEST_F(GamePath, AGameFileIsReadOnlyWhenItIsAnOrdinaryFileInsideTheDrive) {
+    drive.write("velmora/tut1.rpg", "mapa");
+    std::filesystem::create_symlink("tut1.rpg", drive.root() / "velmora" / "atalho.rpg");
+    ASSERT_EQ(::mkfifo((drive.root() / "velmora" / "fila.rpg").c_str(), 0600), 0);
+    std::filesystem::create_symlink("fila.rpg", drive.root() / "velmora" / "atalho-fila.rpg");
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"c:\\velmora\\tut1.rpg", "mapa"},
+        {"c:\\velmora\\atalho.rpg", "mapa"},
+        {"c:\\velmora\\fila.rpg", "error: File access denied: não é um arquivo comum"},
+        {"c:\\velmora\\atalho-fila.rpg", "error: File access denied: não é um arquivo comum"},
+        {"c:\\velmora", "error: File access denied: não é um arquivo comum"},
+        {"c:\\velmora\\nada.rpg", "error: File not found"},
+    };
+    for (const auto& [gamePath, expected] : cases) {
+        std::string read;
+        try {
+            read = platform::readFileAtGamePath(gamePath);
+        } catch (const platform::IoError& error) {
+            read = std::string("error: ") + error.what();
+        }
+        EXPECT_EQ(read, platform::utf8ToCp1252(expected)) << gamePath;
+    }
 }

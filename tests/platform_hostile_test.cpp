@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
+#include "platform/gamepath.h"
 #include "platform/pictures.h"
 #include "platform/sdlmusicdevice.h"
 #include "support/bytes.h"
@@ -121,7 +122,27 @@ TEST(HostilePicture, APictureReplacedByABadOneIsNotShownFromMemory) {
     drive.write("quadro.bmp", encoded(checkerboard(8), "BMP"));
     EXPECT_EQ(platform::loadPicture("c:\\quadro.bmp").size(), QSize(8, 8));
     drive.write("quadro.bmp", cutInHalf(encoded(checkerboard(64), "BMP")));
+    platform::lookAtGameFilesAgain();
     EXPECT_THROW(platform::loadPicture("c:\\quadro.bmp"), platform::GameError);
+}
+
+// The scene asks for every picture at every step. Until the game looks at its files again (on
+// entering a map) the answer comes from memory, whatever happened on disk; from then on, from
+// the file as it now is, or from memory again when the file is as it was.
+TEST(PictureMemory, APictureIsReadOnceALookAndAnewAtTheNextLook) {
+    TempDrive drive;
+    drive.write("quadro.bmp", encoded(checkerboard(8), "BMP"));
+    EXPECT_EQ(platform::loadTransparentPicture("c:\\quadro.bmp").size(), QSize(8, 8));
+    drive.write("quadro.bmp", encoded(checkerboard(16), "BMP"));
+    EXPECT_EQ(platform::loadTransparentPicture("c:\\quadro.bmp").size(), QSize(8, 8));
+    std::filesystem::remove(drive.root() / "quadro.bmp");
+    EXPECT_THROW(platform::loadPicture("c:\\QUADRO.BMP"), platform::GameError)
+        << "another spelling is asked of the disk";
+    EXPECT_EQ(platform::loadPicture("c:\\quadro.bmp").size(), QSize(8, 8));
+
+    drive.write("quadro.bmp", encoded(checkerboard(16), "BMP"));
+    platform::lookAtGameFilesAgain();
+    EXPECT_EQ(platform::loadTransparentPicture("c:\\quadro.bmp").size(), QSize(16, 16));
 }
 
 TEST(HostilePicture, ThePictureControlKeepsWhatItShowedWhenTheNextLoadFails) {

@@ -133,6 +133,7 @@ TEST_F(Janela, DesenharHidesTheItemOnceItIsGone) {
 TEST_F(Janela, AMissingPersonPictureStopsDesenharBeforePlacingAnyone) {
     comecar();
     std::filesystem::remove(platform::resolveGamePath(figuradapessoa(4, "tras", 1)));
+    platform::lookAtGameFilesAgain(); // as entering a map does
     form->mapa->pessoas[4].quadro = 1;
     form->mapa->pessoas[4].direcao = 0;
     colocar(60, 60);
@@ -143,18 +144,6 @@ TEST_F(Janela, AMissingPersonPictureStopsDesenharBeforePlacingAnyone) {
         std::vector<std::string>{
             "Não foi possível abrir a imagem \"c:\\velmora\\p4tras1.bmp\": File not found."_cp1252});
     EXPECT_EQ(form->jog1->pos(), antes);
-}
-
-TEST_F(Janela, APictureChangedOnDiskIsReadAgain) {
-    comecar();
-    mundo.figura(figuradapessoa(1, "frente", 1), 40, 12, Qt::blue);
-    form->mapa->pessoas[1].direcao = 3;
-    form->mapa->pessoas[1].quadro = 1;
-    form->desenhar();
-    EXPECT_EQ(form->in1->size(), QSize(40, 12));
-    mundo.figura(figuradapessoa(1, "frente", 1), 22, 14, Qt::green);
-    form->desenhar();
-    EXPECT_EQ(form->in1->size(), QSize(22, 14));
 }
 
 TEST_F(Janela, PaintingTilesTheTextureAndAnEmptyTextureDrawsNothing) {

@@ -143,6 +143,26 @@ TEST_F(Andando, WithoutAnExitThePlayerStaysOnTheMap) {
     EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
 }
 
+// Every step redraws the scene from memory; a picture changed on disk while the player walks a map
+// shows from the next map he enters.
+TEST_F(Andando, APictureChangedOnDiskShowsFromTheNextMapEntryOn) {
+    tut1.saidabaixo = "c:\\velmora\\alem.rpg";
+    mundo.mapa("c:\\velmora\\alem.rpg", destino());
+    mundo.figura(figuradapessoa(1, "tras", 1), 40, 12, Qt::blue);
+    comecar();
+    preparar(160, 180);
+    EXPECT_EQ(form->in1->size(), QSize(40, 12)) << "first seen on this map";
+    mundo.figura(figuradapessoa(1, "tras", 1), 22, 14, Qt::green);
+    form->Baixo1Click();
+    ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(form->in1->size(), QSize(40, 12));
+
+    form->Baixo1Click();
+    ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\alem.rpg");
+    EXPECT_EQ(form->in1->picturePath(), figuradapessoa(1, "tras", 1));
+    EXPECT_EQ(form->in1->size(), QSize(22, 14));
+}
+
 TEST_F(Andando, APortalCellLeadsToThePortalMapWithoutWrapping) {
     tut1.celula(16, 13, 'P');
     tut1.portal = "c:\\velmora\\alem.rpg";

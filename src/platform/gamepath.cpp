@@ -2,10 +2,13 @@
 
 #include "platform/cp1252.h"
 #include "platform/errors.h"
+#include "platform/hostfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -76,15 +79,31 @@ std::vector<std::string_view> normalise(const std::vector<std::string_view>& com
     return kept;
 }
 
-// The host name of the entry in folder that matches component (exact match first, then ignoring
-// case), or the component itself when nothing there matches, so that a new file can be created.
-std::string hostName(const std::filesystem::path& folder, std::string_view component) {
-    const auto exact = cp1252ToUtf8(component);
-    std::error_code error;
-    if (std::filesystem::exists(folder / exact, error)) {
-        return exact;
+// How a name in a folder turned out: there and no symbolic link, not there, or something only the
+// full check can judge (a symbolic link, or a name the host refuses).
+enum class Entry { plain, missing, unsure };
+
+struct Looked {
+    Entry entry;
+    struct stat status; // as lstat(2) found a plain entry
+};
+
+Looked lookAt(const std::string& host) {
+    Looked looked{Entry::plain, {}};
+    if (::lstat(host.c_str(), &looked.status) == 0) {
+        looked.entry = S_ISLNK(looked.status.st_mode) ? Entry::unsure : Entry::plain;
+    } else {
+        looked.entry = errno == ENOENT || errno == ENOTDIR ? Entry::missing : Entry::unsure;
     }
+    return looked;
+}
+
+// Of the entries in folder whose names match component ignoring case, the first in the host's
+// order.
+std::optional<std::string> caseInsensitiveMatch(const std::string& folder,
+                                                std::string_view component) {
     std::vector<std::string> matches;
+    std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const auto name = it->path().filename().string();
@@ -94,10 +113,39 @@ std::string hostName(const std::filesystem::path& folder, std::string_view compo
         }
     }
     if (matches.empty()) {
-        return exact;
+        return std::nullopt;
     }
     return *std::min_element(matches.begin(), matches.end());
 }
+
+// The host path with the entry of folder that matches component (the exact spelling first, then
+// ignoring case), and what that entry is. A component that matches nothing keeps its own
+// spelling, so that a new file can be created.
+Looked descend(std::string& folder, std::string_view component) {
+    const auto folderLength = folder.size();
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    const auto name = cp1252ToUtf8(component);
+    folder += name;
+    const auto exact = lookAt(folder);
+    std::error_code error;
+    if (exact.entry == Entry::plain ||
+        (exact.entry == Entry::unsure && std::filesystem::exists(folder, error))) {
+        return exact;
+    }
+    const auto parent = folder.substr(0, folderLength);
+    if (const auto match = caseInsensitiveMatch(parent, component)) {
+        folder.replace(folder.size() - name.size(), std::string::npos, *match);
+        return lookAt(folder);
+    }
+    return exact;
+}
+
+struct Resolved {
+    std::filesystem::path host;
+    Looked last;
+};
 
 // A symbolic link inside the drive may point anywhere on the host; following one out of the
 // drive would undo everything the clamping of ".." does.
@@ -115,6 +163,33 @@ void requireInsideDrive(const std::filesystem::path& host) {
     }
 }
 
+// Every component is a name inside its folder, never "." or "..", so only a symbolic link can
+// lead out; without one on the way, the costly check has nothing to find.
+Resolved resolve(std::string_view gamePath) {
+    if (gamePath.find('\0') != std::string_view::npos || !startsWithDrive(gamePath) ||
+        foldCase(static_cast<unsigned char>(gamePath[0])) != 'c') {
+        throw IoError(IoError::fileNotFound);
+    }
+    auto host = driveFolder().string();
+    bool plainAllTheWay = true;
+    Looked last{Entry::unsure, {}};
+    const auto components = normalise(splitComponents(gamePath.substr(2)));
+    for (const auto component : components) {
+        last = descend(host, component);
+        plainAllTheWay = plainAllTheWay && last.entry != Entry::unsure;
+    }
+    Resolved resolved{components.empty() ? driveFolder() : std::filesystem::path(host), last};
+    if (!plainAllTheWay) {
+        requireInsideDrive(resolved.host);
+    }
+    return resolved;
+}
+
+std::uint64_t& currentLook() {
+    static std::uint64_t look = 1;
+    return look;
+}
+
 } // namespace
 
 const std::filesystem::path& driveFolder() {
@@ -125,21 +200,30 @@ const std::filesystem::path& driveFolder() {
     return *folder;
 }
 
+// Another drive holds other files, whatever their game paths.
 void setDriveFolder(std::filesystem::path folder) {
     chosenDriveFolder() = std::move(folder);
+    lookAtGameFilesAgain();
+}
+
+void lookAtGameFilesAgain() {
+    ++currentLook();
+}
+
+std::uint64_t gameFilesLook() {
+    return currentLook();
 }
 
 std::filesystem::path resolveGamePath(std::string_view gamePath) {
-    if (gamePath.find('\0') != std::string_view::npos || !startsWithDrive(gamePath) ||
-        foldCase(static_cast<unsigned char>(gamePath[0])) != 'c') {
-        throw IoError(IoError::fileNotFound);
+    return resolve(gamePath).host;
+}
+
+std::string readFileAtGamePath(std::string_view gamePath) {
+    const auto resolved = resolve(gamePath);
+    if (resolved.last.entry == Entry::plain) {
+        return readGameFile(resolved.host, resolved.last.status);
     }
-    auto host = driveFolder();
-    for (const auto component : normalise(splitComponents(gamePath.substr(2)))) {
-        host /= hostName(host, component);
-    }
-    requireInsideDrive(host);
-    return host;
+    return readGameFile(resolved.host);
 }
 
 } // namespace platform

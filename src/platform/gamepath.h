@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -18,5 +20,14 @@ void setDriveFolder(std::filesystem::path folder);
 // IoError "File not found", and a symbolic link that leads out of the drive folder is IoError
 // "File access denied". Files the player chose are HostPath and never come here.
 std::filesystem::path resolveGamePath(std::string_view gamePath);
+
+// The whole content of the file at a game path, read as readGameFile reads a host file.
+std::string readFileAtGamePath(std::string_view gamePath);
+
+// The game looks at its files anew each time it enters a map. Until the next look, what was learnt
+// of a game file (a decoded picture) may stand for the file: one replaced while the player walks
+// a map is seen from the next map entry on. Each look has its own number, counting up from 1.
+void lookAtGameFilesAgain();
+std::uint64_t gameFilesLook();
 
 } // namespace platform

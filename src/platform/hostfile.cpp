@@ -36,13 +36,13 @@ private:
     int descriptor_;
 };
 
-// The status tells the size when the file was opened; a file that grows while it is read is
-// stopped at the limit all the same.
-std::string readUpToLimit(int descriptor) {
-    std::string content;
-    char buffer[8192];
-    for (;;) {
-        const auto count = ::read(descriptor, buffer, sizeof buffer);
+// What the file held when it was opened, as its status told: a file that grows while it is read
+// is not read past that, and one that shrinks ends where it ends.
+std::string readOpenedFile(int descriptor, std::size_t size) {
+    std::string content(size, '\0');
+    std::size_t filled = 0;
+    while (filled < size) {
+        const auto count = ::read(descriptor, content.data() + filled, size - filled);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -50,13 +50,12 @@ std::string readUpToLimit(int descriptor) {
             throw IoError::fromErrno(errno);
         }
         if (count == 0) {
-            return content;
+            break;
         }
-        content.append(buffer, static_cast<std::size_t>(count));
-        if (content.size() > largestGameFile) {
-            throw IoError::tooLarge();
-        }
+        filled += static_cast<std::size_t>(count);
     }
+    content.resize(filled);
+    return content;
 }
 
 } // namespace
@@ -71,22 +70,27 @@ int openRetrying(const std::filesystem::path& path, int flags, unsigned mode) {
 }
 
 std::string readGameFile(const std::filesystem::path& path) {
-    // Opening a device or a FIFO can block or act on its own, so those are refused by name
-    // first; the status of the open file then settles it, in case the name changed meanwhile.
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         throw IoError::fromErrno(errno);
     }
-    requireGameFile(status);
+    return readGameFile(path, status);
+}
+
+std::string readGameFile(const std::filesystem::path& path, const struct stat& statusByName) {
+    // Opening a device or a FIFO can block or act on its own, so those are refused by name
+    // first; the status of the open file then settles it, in case the name changed meanwhile.
+    requireGameFile(statusByName);
     const Descriptor file(openRetrying(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
         throw IoError::fromErrno(errno);
     }
+    struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
         throw IoError::fromErrno(errno);
     }
     requireGameFile(status);
-    return readUpToLimit(file.get());
+    return readOpenedFile(file.get(), static_cast<std::size_t>(status.st_size));
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -14,6 +15,9 @@ inline constexpr std::size_t largestGameFile = 16 * 1024 * 1024;
 // than largestGameFile is refused at once with IoError, without waiting for a writer or reading
 // a byte of it.
 std::string readGameFile(const std::filesystem::path& path);
+
+// The same, for a file whose status by name (not following a symbolic link) is already known.
+std::string readGameFile(const std::filesystem::path& path, const struct stat& statusByName);
 
 // open(2) asked again when a signal interrupts it: a signal that arrives while open waits (on a
 // slow or remote file system) is no failure of the file. Returns the descriptor or -1 with errno.

@@ -39,13 +39,18 @@ struct FileStamp {
 };
 
 struct CachedPicture {
+    std::filesystem::path host;
     FileStamp stamp;
+    // The look at the game files that last found the file as it was when decoded.
+    std::uint64_t look = 0;
     QImage image;
     QPixmap transparent;
 };
 
-std::map<std::string, CachedPicture>& cache() {
-    static std::map<std::string, CachedPicture> pictures;
+// By game path: within one look at the files, a picture asked for again costs no path resolution
+// and no file status.
+std::map<std::string, CachedPicture, std::less<>>& cache() {
+    static std::map<std::string, CachedPicture, std::less<>> pictures;
     return pictures;
 }
 
@@ -171,26 +176,42 @@ QImage decodePicture(const std::filesystem::path& host, const std::string& bytes
     return image;
 }
 
-CachedPicture& cachedPictureAt(const std::filesystem::path& host) {
+FileStamp stampOf(const std::filesystem::path& host) {
     struct stat status {};
     if (::stat(host.c_str(), &status) != 0) {
-        cache().erase(host.string());
         throw IoError::fromErrno(errno);
     }
-    const FileStamp stamp{status.st_ino, status.st_size, status.st_mtim};
-    if (auto cached = cache().find(host.string());
-        cached != cache().end() && cached->second.stamp == stamp) {
-        return cached->second;
+    return {status.st_ino, status.st_size, status.st_mtim};
+}
+
+CachedPicture& freshPicture(std::string_view gamePath) {
+    auto host = resolveGamePath(gamePath);
+    const auto stamp = stampOf(host);
+    auto cached = cache().find(gamePath);
+    if (cached == cache().end() || cached->second.host != host ||
+        !(cached->second.stamp == stamp)) {
+        auto image = decodePicture(host, readGameFile(host));
+        cached =
+            cache()
+                .insert_or_assign(std::string(gamePath),
+                                  CachedPicture{std::move(host), stamp, 0, std::move(image), {}})
+                .first;
     }
-    cache().erase(host.string());
-    auto image = decodePicture(host, readGameFile(host));
-    return cache()[host.string()] = CachedPicture{stamp, std::move(image), {}};
+    cached->second.look = gameFilesLook();
+    return cached->second;
 }
 
 CachedPicture& cachedPicture(std::string_view gamePath) {
+    if (const auto cached = cache().find(gamePath);
+        cached != cache().end() && cached->second.look == gameFilesLook()) {
+        return cached->second;
+    }
     try {
-        return cachedPictureAt(resolveGamePath(gamePath));
+        return freshPicture(gamePath);
     } catch (const GameError& error) {
+        if (const auto cached = cache().find(gamePath); cached != cache().end()) {
+            cache().erase(cached);
+        }
         throw cannotOpen(gamePath, error.what());
     }
 }
@@ -219,15 +240,27 @@ HintTiming hintTiming() {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
+// The scene asks every control for its picture at every step; one already showing it since the
+// last look at the files has nothing to redo.
 void PictureBox::loadPicture(std::string_view gamePath) {
+    if (gamePath == path_ && shownLook_ == gameFilesLook()) {
+        return;
+    }
     show(transparent_ ? loadTransparentPicture(gamePath)
                       : QPixmap::fromImage(platform::loadPicture(gamePath)));
     path_ = std::string(gamePath);
+    shownLook_ = gameFilesLook();
 }
 
 void PictureBox::setPicture(const QImage& picture) {
     show(transparent_ ? withTransparentColour(picture) : QPixmap::fromImage(picture));
     path_.clear();
+    shownLook_ = 0;
+}
+
+void PictureBox::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    shownLook_ = 0;
 }
 
 void PictureBox::show(QPixmap pixmap) {

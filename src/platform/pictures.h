@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,7 @@ public:
     void setStretch(bool stretch) { stretch_ = stretch; }
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
     bool autoSize() const { return autoSize_; }
-    void setTransparent(bool transparent) { transparent_ = transparent; }
+    void setTransparent(bool transparent);
     void setHint(const QString& hint) { hint_ = hint; }
 
     // The game path of the picture shown, empty before the first load.
@@ -52,6 +53,8 @@ private:
 
     QPixmap pixmap_;
     std::string path_;
+    // The look at the game files when path_ was loaded, 0 when what shows came from elsewhere.
+    std::uint64_t shownLook_ = 0;
     QString hint_;
     bool stretch_ = false;
     bool autoSize_ = false;

@@ -3,7 +3,6 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
-#include "platform/hostfile.h"
 #include "platform/sdlstate.h"
 #include "platform/tuneheader.h"
 
@@ -183,7 +182,7 @@ void SdlMusicDevice::openNow(const std::string& gamePath) {
     // Read by the game's own rules first, a FIFO or a device can never hold the library up, and
     // what its WAV and AIFF readers would trust blindly is dealt with before they see it.
     try {
-        tune_ = readGameFile(resolveGamePath(gamePath));
+        tune_ = readFileAtGamePath(gamePath);
         readyTuneForTheLibrary(tune_);
     } catch (const GameError& error) {
         tune_.clear();

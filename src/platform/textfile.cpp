@@ -83,7 +83,9 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
     constexpr int attempts = 100;
     for (int i = 0; i < attempts; ++i) {
         temporary = target;
-        temporary += "." + randomSuffix() + ".velmora-tmp";
+        temporary += ".";
+        temporary += randomSuffix();
+        temporary += ".velmora-tmp";
         // 0666 lets the umask decide, so a new file gets the same rights as any file made here.
         const int descriptor =
             openRetrying(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -101,7 +103,7 @@ TextReader::TextReader(Content content) : content_(std::move(content.bytes)) {
 }
 
 TextReader::TextReader(std::string_view gamePath)
-    : TextReader(Content{readGameFile(resolveGamePath(gamePath))}) {}
+    : TextReader(Content{readFileAtGamePath(gamePath)}) {}
 
 TextReader::TextReader(const HostPath& file) : TextReader(Content{readGameFile(file.path)}) {}
 

@@ -1,5 +1,6 @@
 #include "world/rpgeng.h"
 
+#include "platform/gamepath.h"
 #include "platform/random.h"
 #include "platform/textfile.h"
 #include "platform/wrapping.h"
@@ -88,6 +89,9 @@ tmapa::tmapa(std::string_view caminho) {
 }
 
 void tmapa::carregar(std::string_view caminho) {
+    // Entering a map is when the game looks at its files anew: a picture replaced on disk while
+    // the player walked the last map shows from this one on.
+    platform::lookAtGameFilesAgain();
     arquivo = std::string(caminho);
     platform::TextReader texto(arquivo);
     imgfundo = texto.readLine();

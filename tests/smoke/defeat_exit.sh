@@ -64,7 +64,6 @@ expect_window() {
     fi
 }
 
-sleep 1
 xdotool windowfocus --sync "$main"
 xdotool key Down
 expect_window '^Velmora$' "box with the enemy's words"

@@ -11,8 +11,8 @@ start_xvfb
 unset VELMORA_DRIVE_C
 # A shell starts background jobs with SIGINT ignored; a game run from a terminal has it as usual.
 start_game env --default-signal="$signal" "$program"
+# The handlers are in place before the window shows.
 wait_for_main_window
-sleep 1
 if ! kill -0 "$game" 2>/dev/null; then
     echo "FAIL: the game ended by itself"
     cat "$work/game.log"
