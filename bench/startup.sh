@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # How soon the game's window appears after launch, side by side with a bare Qt window of the same
-# size (median of 5 starts each, in a real window under Xvfb), and what the idle game then costs.
+# size at the same zoom (median of 5 starts each, in a real window under Xvfb), the peak memory of
+# both after five idle seconds, and the share of a core the idle game then takes.
 #   bench/startup.sh GAME BAREWINDOW
 # Figures to read, not a timed test: a busy machine moves them.
 set -eu
@@ -31,9 +32,34 @@ median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 time_to_window Velmora "$program" >/dev/null # the first start chooses the zoom; not counted
 game_ms=$(for _ in $(seq $runs); do time_to_window Velmora "$program"; done | median)
-bare_ms=$(for _ in $(seq $runs); do time_to_window "Janela vazia" "$bare"; done | median)
+# The bare window is drawn at the game's zoom, so that both are the same size on the screen.
+start_game "$program"
+until window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1); do
+    sleep 0.002
+done
+width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=""
+zoom=$((width / 609))
+echo "the game's zoom: $zoom"
+bare_ms=$(for _ in $(seq $runs); do QT_SCALE_FACTOR=$zoom time_to_window "Janela vazia" "$bare"; done | median)
 awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {
     printf "window shown after: game %d ms, bare Qt window %d ms, ratio %.2f\n", g, b, g / b }'
+
+# Peak memory of each after five idle seconds.
+peak() {
+    start_game "$@"
+    sleep 5
+    awk '/VmHWM/ {print $2}' "/proc/$game/status"
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    game=""
+}
+game_kb=$(peak "$program")
+bare_kb=$(QT_SCALE_FACTOR=$zoom peak "$bare")
+awk -v g="$game_kb" -v b="$bare_kb" 'BEGIN {
+    printf "peak memory: game %.1f MB, bare Qt window %.1f MB, ratio %.2f\n", g / 1024, b / 1024, g / b }'
 
 start_game "$program"
 sleep 5
@@ -44,4 +70,3 @@ sleep 20
 end=$(ticks)
 awk -v t=$((end - start)) -v hz="$hz" \
     'BEGIN { printf "idle CPU over 20 s: %.2f %% of one core\n", 100 * t / hz / 20 }'
-grep VmHWM "/proc/$game/status"

@@ -244,7 +244,12 @@ void TForm1::criarcontroles() {
 
     simbolo = figura(tela, {504, 0, 77, 110});
     simbolo->setStretch(true);
-    simbolo->setPicture(QImage(QStringLiteral(":/velmora/simbolo.png")));
+    // Held at the size it is drawn, so the window keeps no more of it than it shows; premultiplied,
+    // so that smoothing never pulls the colour of see-through pixels into its edge.
+    simbolo->setPicture(QImage(QStringLiteral(":/velmora/simbolo.png"))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                            .scaled(simbolo->size() * simbolo->devicePixelRatio(),
+                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     simbolo->setHint(platform::toQString("Mais um programa \"Quarzel\""));
 
     itens = lista(tela, {320, 16, 145, 185});

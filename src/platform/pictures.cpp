@@ -44,6 +44,7 @@ struct CachedPicture {
     // The look at the game files that last found the file as it was when decoded.
     std::uint64_t look = 0;
     QImage image;
+    QPixmap opaque;
     QPixmap transparent;
 };
 
@@ -191,11 +192,11 @@ CachedPicture& freshPicture(std::string_view gamePath) {
     if (cached == cache().end() || cached->second.host != host ||
         !(cached->second.stamp == stamp)) {
         auto image = decodePicture(host, readGameFile(host));
-        cached =
-            cache()
-                .insert_or_assign(std::string(gamePath),
-                                  CachedPicture{std::move(host), stamp, 0, std::move(image), {}})
-                .first;
+        CachedPicture fresh;
+        fresh.host = std::move(host);
+        fresh.stamp = stamp;
+        fresh.image = std::move(image);
+        cached = cache().insert_or_assign(std::string(gamePath), std::move(fresh)).first;
     }
     cached->second.look = gameFilesLook();
     return cached->second;
@@ -222,6 +223,19 @@ QImage loadPicture(std::string_view gamePath) {
     return cachedPicture(gamePath).image;
 }
 
+// On the window system's raster the pixmap's own picture is the image, so once the pixmap is made
+// both share one copy of the pixels.
+QPixmap loadOpaquePicture(std::string_view gamePath) {
+    auto& entry = cachedPicture(gamePath);
+    if (entry.opaque.isNull()) {
+        entry.opaque = QPixmap::fromImage(entry.image);
+        if (auto shared = entry.opaque.toImage(); shared.format() == entry.image.format()) {
+            entry.image = std::move(shared);
+        }
+    }
+    return entry.opaque;
+}
+
 QPixmap loadTransparentPicture(std::string_view gamePath) {
     auto& entry = cachedPicture(gamePath);
     if (entry.transparent.isNull()) {
@@ -246,8 +260,7 @@ void PictureBox::loadPicture(std::string_view gamePath) {
     if (gamePath == path_ && shownLook_ == gameFilesLook()) {
         return;
     }
-    show(transparent_ ? loadTransparentPicture(gamePath)
-                      : QPixmap::fromImage(platform::loadPicture(gamePath)));
+    show(transparent_ ? loadTransparentPicture(gamePath) : loadOpaquePicture(gamePath));
     path_ = std::string(gamePath);
     shownLook_ = gameFilesLook();
 }

@@ -14,6 +14,9 @@ namespace platform {
 // cannot be read raises GameError.
 QImage loadPicture(std::string_view gamePath);
 
+// The same picture as a pixmap, as the picture controls show it.
+QPixmap loadOpaquePicture(std::string_view gamePath);
+
 // The same picture with its transparent colour (the bottom-left pixel's) see-through.
 QPixmap loadTransparentPicture(std::string_view gamePath);
 

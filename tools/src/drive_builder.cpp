@@ -193,6 +193,16 @@ QImage tiledWindow(const QImage& tile) {
     return window;
 }
 
+// The window shows the crest 77 x 110 at up to four times that size, and the largest launcher icon
+// is 256 pixels high; a larger picture would only cost the game time and memory at every start.
+QImage crestAsShown(const QImage& emblem) {
+    constexpr QSize kLargestShown{77 * 4, 110 * 4};
+    // Premultiplied, so that smoothing never pulls the colour of see-through pixels into the edge.
+    return emblem.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(kLargestShown, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
 class DriveWriter {
 public:
     DriveWriter(const BuildOptions& options, const LoadedData& data)
@@ -209,7 +219,7 @@ public:
         writeMaps();
         writeTunes();
         fs::create_directories(options_.logoFile.parent_path());
-        saveImage(data_.emblem, options_.logoFile, "PNG");
+        saveImage(crestAsShown(data_.emblem), options_.logoFile, "PNG");
         if (options_.previewDir) {
             writePreviews(*options_.previewDir);
         }

@@ -60,13 +60,14 @@ TEST_P(SquareIcon, FitsTheCrestWholeAndCentredOnSeeThroughGround) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SquareIcon,
     ::testing::Values(
-        // 463 x 661 is the game's crest: 11.2 pixels wide at 16, 179.3 at 256, cut to whole pixels.
+        // 308 x 440 is the game's crest as built: 11.2 pixels wide at 16, 179.2 at 256, cut to whole
+        // pixels.
         IconCase{"the tall crest at 16 keeps 11 columns, 2 clear on the left",
-                 {463, 661},
+                 {308, 440},
                  16,
                  QRect(2, 0, 11, 16)},
         IconCase{"the tall crest at 256 keeps 179 columns, 38 clear on the left",
-                 {463, 661},
+                 {308, 440},
                  256,
                  QRect(38, 0, 179, 256)},
         IconCase{"a wide crest is centred from top to bottom", {100, 50}, 32, QRect(0, 8, 32, 16)},
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SquareIcon_Errors, AnEmptyCrestOrASideBelowOnePixelIsRefused) {
     EXPECT_THROW(squareIcon(QImage(), 16), std::invalid_argument);
-    EXPECT_THROW(squareIcon(solidCrest({463, 661}), 0), std::invalid_argument);
+    EXPECT_THROW(squareIcon(solidCrest({308, 440}), 0), std::invalid_argument);
 }
 
 TEST(IconTheme, EachSideGoesToItsOwnSizeFolder) {
@@ -84,7 +85,7 @@ TEST(IconTheme, EachSideGoesToItsOwnSizeFolder) {
     std::filesystem::remove_all(theme);
 
     const std::vector<std::filesystem::path> files =
-        writeIconTheme(solidCrest({463, 661}), theme, "velmora", {16, 128});
+        writeIconTheme(solidCrest({308, 440}), theme, "velmora", {16, 128});
 
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0], theme / "16x16" / "apps" / "velmora.png");
