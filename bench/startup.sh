@@ -7,7 +7,7 @@
 set -eu
 program=$1
 bare=$2
-runs=5
+runs=${RUNS:-5}
 . "$(dirname "$0")/../tests/smoke/game_under_xvfb.sh"
 # Its settings are its own, so the first start's zoom probe is measured once and then left out.
 start_xvfb 1920x1080x24
@@ -31,11 +31,12 @@ time_to_window() {
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 time_to_window Velmora "$program" >/dev/null # the first start chooses the zoom; not counted
-game_ms=$(for _ in $(seq $runs); do time_to_window Velmora "$program"; done | median)
+game_ms=$(for _ in $(seq "$runs"); do time_to_window Velmora "$program"; done | median)
 # The bare window is drawn at the game's zoom, so that both are the same size on the screen.
 start_game "$program"
-until window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1); do
-    sleep 0.002
+window=""
+while [ -z "$window" ]; do
+    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
 done
 width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
 kill "$game"
@@ -43,7 +44,7 @@ wait "$game" 2>/dev/null || true
 game=""
 zoom=$((width / 609))
 echo "the game's zoom: $zoom"
-bare_ms=$(for _ in $(seq $runs); do QT_SCALE_FACTOR=$zoom time_to_window "Janela vazia" "$bare"; done | median)
+bare_ms=$(for _ in $(seq "$runs"); do QT_SCALE_FACTOR=$zoom time_to_window "Janela vazia" "$bare"; done | median)
 awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {
     printf "window shown after: game %d ms, bare Qt window %d ms, ratio %.2f\n", g, b, g / b }'
 

@@ -60,8 +60,8 @@ TEST_P(SquareIcon, FitsTheCrestWholeAndCentredOnSeeThroughGround) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SquareIcon,
     ::testing::Values(
-        // 308 x 440 is the game's crest as built: 11.2 pixels wide at 16, 179.2 at 256, cut to whole
-        // pixels.
+        // 308 x 440 is the game's crest as built: 11.2 pixels wide at 16, 179.2 at 256, cut to
+        // whole pixels.
         IconCase{"the tall crest at 16 keeps 11 columns, 2 clear on the left",
                  {308, 440},
                  16,
