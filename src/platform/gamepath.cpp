@@ -123,7 +123,7 @@ std::optional<std::string> caseInsensitiveMatch(const std::string& folder,
 // spelling, so that a new file can be created.
 Looked descend(std::string& folder, std::string_view component) {
     const auto folderLength = folder.size();
-    if (folder.empty() || folder.back() != '/') {
+    if (!folder.empty() && folder.back() != '/') {
         folder += '/';
     }
     const auto name = cp1252ToUtf8(component);
