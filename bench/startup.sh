@@ -12,6 +12,22 @@ runs=${RUNS:-5}
 # Its settings are its own, so the first start's zoom probe is measured once and then left out.
 start_xvfb 1920x1080x24
 
+# Sets $window to the visible window with this title as soon as it exists; the polling's grain is
+# part of what is measured, so it is kept fine.
+wait_for_window() {
+    window=""
+    while [ -z "$window" ]; do
+        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$window" ] || sleep 0.002
+    done
+}
+
+stop_game() {
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    game=""
+}
+
 # Milliseconds from launch until a visible window with this title exists.
 time_to_window() {
     local title=$1
@@ -19,13 +35,9 @@ time_to_window() {
     local start
     start=$(date +%s%N)
     start_game "$@"
-    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-        sleep 0.002
-    done
+    wait_for_window "$title"
     echo $((($(date +%s%N) - start) / 1000000))
-    kill "$game"
-    wait "$game" 2>/dev/null || true
-    game=""
+    stop_game
 }
 
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
@@ -34,15 +46,9 @@ time_to_window Velmora "$program" >/dev/null # the first start chooses the zoom;
 game_ms=$(for _ in $(seq "$runs"); do time_to_window Velmora "$program"; done | median)
 # The bare window is drawn at the game's zoom, so that both are the same size on the screen.
 start_game "$program"
-window=""
-while [ -z "$window" ]; do
-    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
-done
-width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-kill "$game"
-wait "$game" 2>/dev/null || true
-game=""
-zoom=$((width / 609))
+wait_for_window Velmora
+zoom=$(($(window_width "$window") / 609))
+stop_game
 echo "the game's zoom: $zoom"
 bare_ms=$(for _ in $(seq "$runs"); do QT_SCALE_FACTOR=$zoom time_to_window "Janela vazia" "$bare"; done | median)
 awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {
@@ -53,9 +59,7 @@ peak() {
     start_game "$@"
     sleep 5
     awk '/VmHWM/ {print $2}' "/proc/$game/status"
-    kill "$game"
-    wait "$game" 2>/dev/null || true
-    game=""
+    stop_game
 }
 game_kb=$(peak "$program")
 bare_kb=$(QT_SCALE_FACTOR=$zoom peak "$bare")

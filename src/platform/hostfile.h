@@ -16,7 +16,8 @@ inline constexpr std::size_t largestGameFile = 16 * 1024 * 1024;
 // a byte of it.
 std::string readGameFile(const std::filesystem::path& path);
 
-// The same, for a file whose status by name (not following a symbolic link) is already known.
+// The same, for a file whose status by name was just taken (by stat, or by lstat of a name that is
+// no symbolic link).
 std::string readGameFile(const std::filesystem::path& path, const struct stat& statusByName);
 
 // open(2) asked again when a signal interrupts it: a signal that arrives while open waits (on a

@@ -177,21 +177,19 @@ QImage decodePicture(const std::filesystem::path& host, const std::string& bytes
     return image;
 }
 
-FileStamp stampOf(const std::filesystem::path& host) {
+// The status that tells whether the kept picture still stands also serves the read when it does
+// not.
+CachedPicture& freshPicture(std::string_view gamePath) {
+    auto host = resolveGamePath(gamePath);
     struct stat status {};
     if (::stat(host.c_str(), &status) != 0) {
         throw IoError::fromErrno(errno);
     }
-    return {status.st_ino, status.st_size, status.st_mtim};
-}
-
-CachedPicture& freshPicture(std::string_view gamePath) {
-    auto host = resolveGamePath(gamePath);
-    const auto stamp = stampOf(host);
+    const FileStamp stamp{status.st_ino, status.st_size, status.st_mtim};
     auto cached = cache().find(gamePath);
     if (cached == cache().end() || cached->second.host != host ||
         !(cached->second.stamp == stamp)) {
-        auto image = decodePicture(host, readGameFile(host));
+        auto image = decodePicture(host, readGameFile(host, status));
         CachedPicture fresh;
         fresh.host = std::move(host);
         fresh.stamp = stamp;

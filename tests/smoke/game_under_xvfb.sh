@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Shared steps of the real-program checks that start the game in a virtual X display. Source it;
 # it exits 77 (skipped) where Xvfb or xdotool is missing, and cleans up after itself on exit.
-#   start_xvfb [SCREEN]; start_game COMMAND...; wait_for_main_window; wait_for_game_end SECONDS;
-#   wait_until SECONDS COMMAND...
+#   start_xvfb [SCREEN]; start_game COMMAND...; wait_for_main_window; window_width ID;
+#   wait_for_game_end SECONDS; wait_until SECONDS COMMAND...
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -88,11 +88,16 @@ wait_for_velmora_window() {
     fi
 }
 
+# The width in pixels of the window with this id.
+window_width() {
+    xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'
+}
+
 # The main window is 609 pixels wide; anything else titled Velmora is an error box.
 wait_for_main_window() {
     wait_for_velmora_window
     local width
-    width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    width=$(window_width "$window")
     if [ "$width" != 609 ]; then
         echo "FAIL: the window titled Velmora is $width pixels wide, not the main window"
         cat "$work/game.log"
