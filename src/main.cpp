@@ -13,8 +13,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    platform::applyZoom(argc, argv);
-    QApplication application(argc, argv);
+    platform::ApplicationAtZoom zoomed(argc, argv);
+    auto& application = zoomed.application();
     application.setOrganizationName(QStringLiteral("Velmora"));
     application.setApplicationName(QStringLiteral("Velmora"));
     application.setDesktopFileName(QStringLiteral(VELMORA_APP_ID));

@@ -3,6 +3,7 @@
 #include "platform/filedialogs.h"
 #include "platform/gamepad.h"
 #include "platform/messageboxes.h"
+#include "platform/sdllibrary.h"
 #include "platform/sdlmusicdevice.h"
 #include "platform/sdlstate.h"
 #include "support/tempdrive.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -31,10 +33,17 @@ using platform::GamepadButton;
 namespace {
 
 // SDL's pads without a display or a sound card of the machine's.
+// SDL is loaded up front, as the music has loaded it by the time the window is up, unless a test
+// is about that load.
 struct SilentSdlDrivers {
-    SilentSdlDrivers() {
+    enum class Load { now, later };
+
+    explicit SilentSdlDrivers(Load load = Load::now) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (load == Load::now) {
+            platform::sdlLibrary();
+        }
     }
     ~SilentSdlDrivers() {
         unsetenv("SDL_VIDEODRIVER");
@@ -363,6 +372,23 @@ TEST(GamepadStart, LeavesTerminationSignalsToTheProgram) {
         sigaction(signal, nullptr, &current);
         EXPECT_EQ(current.sa_handler, SIG_DFL) << signal;
     }
+}
+
+// The music loads SDL once the window is up. A gamepad made before that leaves the load to it, and
+// reads from its first tick after.
+TEST(GamepadStart, MadeBeforeSdlIsLoadedItLeavesTheLoadToTheMusicAndReadsFromTheNextTickOn) {
+    if (platform::loadedSdlLibrary() != nullptr) {
+        GTEST_SKIP() << "an earlier test in this process has loaded SDL";
+    }
+    const SilentSdlDrivers drivers(SilentSdlDrivers::Load::later);
+    const platform::Gamepad gamepad([](GamepadButton) {});
+    QTest::qWait(2 * platform::Gamepad::idlePollIntervalMs);
+    EXPECT_FALSE(gamepad.isReading());
+    EXPECT_EQ(platform::loadedSdlLibrary(), nullptr) << "the gamepad loaded SDL itself";
+
+    std::thread([] { platform::sdlLibrary(); }).join();
+    ASSERT_NE(platform::loadedSdlLibrary(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&gamepad] { return gamepad.isReading(); }, 2000));
 }
 
 TEST(GamepadStart, WaitsWithoutHoldingTheWindowWhileSdlIsBusyAndStartsOnceItIsFree) {

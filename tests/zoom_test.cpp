@@ -88,6 +88,11 @@ TEST_F(Zoom, TheBattleWindowsPortraitsStayCrisp) {
     EXPECT_LE(cores.size(), 2u) << "no blended colours between the stripes";
 }
 
+TEST_F(Zoom, TheChosenFactorIsKeptAndTheFirstStartRemembersTheOneItDrawsAt) {
+    EXPECT_EQ(platform::loadUserSettings().zoom,
+              fator == platform::UserSettings::noZoom ? usado : fator);
+}
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const CasaPropria casa;
@@ -95,10 +100,10 @@ int main(int argc, char** argv) {
     fator = pedido != nullptr ? std::atoi(pedido) : 1;
     const char* esperado = std::getenv("VELMORA_TEST_ZOOM_USADO");
     usado = esperado != nullptr ? std::atoi(esperado) : fator;
-    // As the player would have left it, then the program's own start.
+    // As the player would have left it (a factor of 0 is a first start, before any was chosen),
+    // then the program's own start.
     platform::saveUserSettings({.zoom = fator, .volume = 100, .muted = false});
-    platform::applyZoom(argc, argv);
-    QApplication application(argc, argv);
+    platform::ApplicationAtZoom application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

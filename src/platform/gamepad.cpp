@@ -1,5 +1,6 @@
 #include "platform/gamepad.h"
 
+#include "platform/sdllibrary.h"
 #include "platform/sdlstate.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTimer>
-#include <SDL.h>
 #include <algorithm>
 #include <cstdlib>
 
@@ -185,14 +185,17 @@ Gamepad::~Gamepad() {
     }
     const std::scoped_lock lock(sdlLock());
     for (const auto& [id, controller] : controllers_) {
-        SDL_GameControllerClose(controller.handle);
+        sdlLibrary().SDL_GameControllerClose(controller.handle);
     }
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdlLibrary().SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-// The music may be finding its audio device right now; then the next tick tries again, so that the
-// window never waits for it.
+// The music loads SDL once the window is up, and finds its audio device, off the window's thread;
+// until both are done the next tick tries again, so that the window never waits for either.
 void Gamepad::tryToStart() {
+    if (loadedSdlLibrary() == nullptr) {
+        return;
+    }
     const std::unique_lock lock(sdlLock(), std::try_to_lock);
     if (!lock.owns_lock()) {
         return;
@@ -220,10 +223,11 @@ void Gamepad::poll() {
                     break;
                 }
                 if (!pumped) {
-                    SDL_PumpEvents();
+                    sdlLibrary().SDL_PumpEvents();
                     pumped = true;
                 }
-                if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) {
+                if (sdlLibrary().SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT,
+                                                SDL_LASTEVENT) != 1) {
                     break;
                 }
                 if (event.type == SDL_CONTROLLERDEVICEADDED) {
@@ -248,15 +252,16 @@ void Gamepad::poll() {
 }
 
 void Gamepad::plugged(int deviceIndex) {
-    SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+    const auto& sdl = sdlLibrary();
+    SDL_GameController* handle = sdl.SDL_GameControllerOpen(deviceIndex);
     if (handle == nullptr) {
         return;
     }
-    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
+    const SDL_JoystickID id = sdl.SDL_JoystickInstanceID(sdl.SDL_GameControllerGetJoystick(handle));
     if (const auto [found, added] = controllers_.try_emplace(id); added) {
         found->second.handle = handle;
     } else {
-        SDL_GameControllerClose(handle);
+        sdl.SDL_GameControllerClose(handle);
     }
 }
 
@@ -265,7 +270,7 @@ void Gamepad::pulledOut(std::int32_t id) {
     if (found == controllers_.end()) {
         return;
     }
-    SDL_GameControllerClose(found->second.handle);
+    sdlLibrary().SDL_GameControllerClose(found->second.handle);
     controllers_.erase(found);
     if (held_ && held_->controller == id) {
         held_.reset();

@@ -3,11 +3,10 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
+#include "platform/sdllibrary.h"
 #include "platform/sdlstate.h"
 #include "platform/tuneheader.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,8 +23,8 @@ constexpr int bufferFrames = 2048;
 constexpr int channels = 1;
 
 // The audio library speaks UTF-8 (and names host files in it); the error box shows game text.
-GameError audioError(const std::string& before = {}) {
-    return GameError(before + utf8ToCp1252(Mix_GetError()));
+GameError audioError(const SdlLibrary& sdl, const std::string& before = {}) {
+    return GameError(before + utf8ToCp1252(sdl.SDL_GetError()));
 }
 
 std::string cannotOpen(std::string_view gamePath) {
@@ -36,31 +35,31 @@ std::string cannotPlay(std::string_view gamePath) {
     return "Não foi possível tocar a música \""_cp1252 + std::string(gamePath) + "\": ";
 }
 
-bool openAudio() {
+bool openAudio(const SdlLibrary& sdl) {
     if (!startSdlSubsystems(SDL_INIT_AUDIO)) {
         return false;
     }
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, channels, bufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl.Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, channels, bufferFrames) != 0) {
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
 }
 
 // The silent driver keeps time like a real one, so the tunes still loop when nobody can hear them.
-void openSilentAudio() {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!openAudio()) {
-        throw audioError("Não foi possível ligar o som: "_cp1252);
+void openSilentAudio(const SdlLibrary& sdl) {
+    sdl.SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!openAudio(sdl)) {
+        throw audioError(sdl, "Não foi possível ligar o som: "_cp1252);
     }
 }
 
 // Finding the device reads and changes SDL's shared state from start to end, while the window
 // thread may be starting or reading the gamepad.
-void startAudio() {
+void startAudio(const SdlLibrary& sdl) {
     const std::scoped_lock lock(sdlLock());
-    if (!openAudio()) {
-        openSilentAudio();
+    if (!openAudio(sdl)) {
+        openSilentAudio(sdl);
     }
 }
 
@@ -80,41 +79,68 @@ std::atomic<SdlMusicDevice*> SdlMusicDevice::current_{nullptr};
 SdlMusicDevice::SdlMusicDevice(Start start) {
     current_ = this;
     if (start == Start::now) {
-        startAudio();
+        sdl_ = &sdlLibrary();
+        startAudio(*sdl_);
         audioStarted();
         return;
     }
     starting_ = started_promise_.get_future();
-    // The library's own thread, which gives back what the library keeps per thread when it ends.
-    starter_ = SDL_CreateThread(&SdlMusicDevice::startInBackground, "velmora-audio", this);
-    if (starter_ == nullptr) {
+    // Once the window system's loop runs: loading the library holds the program's loader, which
+    // the window needs too while it is being made.
+    QMetaObject::invokeMethod(
+        messenger_.get(), [this] { loader_ = std::thread([this] { loadInBackground(); }); },
+        Qt::QueuedConnection);
+}
+
+void SdlMusicDevice::loadInBackground() {
+    SDL_Thread* finder = nullptr;
+    try {
+        sdl_ = &sdlLibrary();
+        // The library's own thread, which gives back what the library keeps per thread when it
+        // ends.
+        finder = sdl_->SDL_CreateThread(&SdlMusicDevice::startInBackground, "velmora-audio", this);
+    } catch (...) {
+        started_promise_.set_exception(std::current_exception());
+        tellTheWindowAudioStarted();
+        return;
+    }
+    if (finder == nullptr) {
         startInBackground(this);
+    } else {
+        sdl_->SDL_WaitThread(finder, nullptr);
     }
 }
 
 int SdlMusicDevice::startInBackground(void* device) {
     auto* self = static_cast<SdlMusicDevice*>(device);
     try {
-        startAudio();
+        startAudio(*self->sdl_);
         self->started_promise_.set_value();
     } catch (...) {
         self->started_promise_.set_exception(std::current_exception());
     }
-    QMetaObject::invokeMethod(
-        self->messenger_.get(), [self] { self->audioStarted(); }, Qt::QueuedConnection);
+    self->tellTheWindowAudioStarted();
     return 0;
+}
+
+void SdlMusicDevice::tellTheWindowAudioStarted() {
+    QMetaObject::invokeMethod(
+        messenger_.get(), [this] { audioStarted(); }, Qt::QueuedConnection);
 }
 
 SdlMusicDevice::~SdlMusicDevice() {
     current_ = nullptr;
-    if (starter_ != nullptr) {
-        SDL_WaitThread(starter_, nullptr);
+    if (loader_.joinable()) {
+        loader_.join();
     }
     close();
-    Mix_HookMusicFinished(nullptr);
+    if (sdl_ == nullptr) {
+        return;
+    }
+    sdl_->Mix_HookMusicFinished(nullptr);
     const std::scoped_lock lock(sdlLock());
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->Mix_CloseAudio();
+    sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // On the window system's thread, once the device is there: what was asked for meanwhile happens
@@ -125,7 +151,7 @@ void SdlMusicDevice::audioStarted() {
             starting_.get();
         }
         started_audio_ = true;
-        Mix_HookMusicFinished(&SdlMusicDevice::musicFinished);
+        sdl_->Mix_HookMusicFinished(&SdlMusicDevice::musicFinished);
         setVolume(volume_);
         if (!waiting_) {
             return;
@@ -145,7 +171,7 @@ void SdlMusicDevice::audioStarted() {
 }
 
 const char* SdlMusicDevice::driverName() {
-    const char* name = SDL_GetCurrentAudioDriver();
+    const char* name = sdlLibrary().SDL_GetCurrentAudioDriver();
     return name != nullptr ? name : "";
 }
 
@@ -188,12 +214,13 @@ void SdlMusicDevice::openNow(const std::string& gamePath) {
         tune_.clear();
         throw GameError(cannotOpen(gamePath) + error.what());
     }
-    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(tune_.data(), static_cast<int>(tune_.size())), 1);
+    music_ = sdl_->Mix_LoadMUS_RW(
+        sdl_->SDL_RWFromConstMem(tune_.data(), static_cast<int>(tune_.size())), 1);
     if (music_ == nullptr) {
         tune_.clear();
-        throw audioError(cannotOpen(gamePath));
+        throw audioError(*sdl_, cannotOpen(gamePath));
     }
-    const double seconds = Mix_MusicDuration(music_);
+    const double seconds = sdl_->Mix_MusicDuration(music_);
     length_ = seconds < 0 ? unknownLength : milliseconds(seconds);
     tuneName_ = gamePath;
     started_ = false;
@@ -206,8 +233,8 @@ void SdlMusicDevice::close() {
     if (music_ == nullptr) {
         return;
     }
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    sdl_->Mix_HaltMusic();
+    sdl_->Mix_FreeMusic(music_);
     music_ = nullptr;
     tune_.clear();
     started_ = false;
@@ -223,14 +250,14 @@ void SdlMusicDevice::play() {
         throw GameError("Nenhuma música está aberta"_cp1252);
     }
     if (started_ && position() < length()) {
-        Mix_ResumeMusic();
+        sdl_->Mix_ResumeMusic();
         return;
     }
     // Halting first lets the end-of-music notice of the old run arrive before the new run starts.
-    Mix_HaltMusic();
+    sdl_->Mix_HaltMusic();
     finished_ = false;
-    if (Mix_PlayMusic(music_, 1) != 0) {
-        throw audioError(cannotPlay(tuneName_));
+    if (sdl_->Mix_PlayMusic(music_, 1) != 0) {
+        throw audioError(*sdl_, cannotPlay(tuneName_));
     }
     started_ = true;
 }
@@ -238,14 +265,14 @@ void SdlMusicDevice::play() {
 void SdlMusicDevice::stop() {
     playWhenStarted_ = false;
     if (music_ != nullptr && started_ && !finished_) {
-        Mix_PauseMusic();
+        sdl_->Mix_PauseMusic();
     }
 }
 
 void SdlMusicDevice::setVolume(int percent) {
     volume_ = std::clamp(percent, 0, 100);
     if (started_audio_) {
-        Mix_VolumeMusic(MIX_MAX_VOLUME * volume_ / 100);
+        sdl_->Mix_VolumeMusic(MIX_MAX_VOLUME * volume_ / 100);
     }
 }
 
@@ -256,7 +283,7 @@ std::int64_t SdlMusicDevice::position() const {
     if (finished_) {
         return length();
     }
-    return std::min(milliseconds(Mix_GetMusicPosition(music_)), length());
+    return std::min(milliseconds(sdl_->Mix_GetMusicPosition(music_)), length());
 }
 
 std::int64_t SdlMusicDevice::length() const {

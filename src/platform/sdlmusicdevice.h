@@ -7,11 +7,13 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 struct _Mix_Music;
-struct SDL_Thread;
 
 namespace platform {
+
+struct SdlLibrary;
 
 // Music through SDL2_mixer: WAV, OGG, FLAC, MP3, MOD and MIDI files. Where the machine has no
 // audio device the silent driver stands in, so the game runs (and is tested) anywhere. A tune whose
@@ -19,9 +21,10 @@ namespace platform {
 // when the library says the tune has ended, so the game's loop restarts it then and not before.
 class SdlMusicDevice final : public MusicDevice {
 public:
-    // Finding the audio device can take a good part of a second on some machines. Started in the
-    // background, it never holds the window back: a tune opened meanwhile starts once the device
-    // is there. Started now, every call acts at once, which is what checks of the tunes want.
+    // Loading the audio library, and finding the audio device, can take a good part of a second on
+    // some machines. Started in the background, they never hold the window back: a tune opened
+    // meanwhile starts once the device is there. Started now, every call acts at once, which is
+    // what checks of the tunes want.
     enum class Start { now, inBackground };
 
     explicit SdlMusicDevice(Start start = Start::now);
@@ -44,7 +47,9 @@ public:
 
 private:
     static void musicFinished();
+    void loadInBackground();
     static int startInBackground(void* device);
+    void tellTheWindowAudioStarted();
     void audioStarted();
     void openNow(const std::string& gamePath);
 
@@ -52,7 +57,9 @@ private:
     std::unique_ptr<QObject> messenger_ = std::make_unique<QObject>();
     std::promise<void> started_promise_;
     std::future<void> starting_;
-    SDL_Thread* starter_ = nullptr;
+    // Set once the library is loaded, and read on the window's thread only after that.
+    const SdlLibrary* sdl_ = nullptr;
+    std::thread loader_;
     bool started_audio_ = false;
     // A tune asked for before the device was there, and whether it was asked to play.
     bool waiting_ = false;

@@ -1,6 +1,6 @@
 #include "platform/sdlstate.h"
 
-#include <SDL.h>
+#include "platform/sdllibrary.h"
 
 namespace platform {
 
@@ -10,8 +10,9 @@ std::mutex& sdlLock() {
 }
 
 bool startSdlSubsystems(std::uint32_t flags) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return SDL_InitSubSystem(flags) == 0;
+    const auto& sdl = sdlLibrary();
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return sdl.SDL_InitSubSystem(flags) == 0;
 }
 
 } // namespace platform

@@ -13,7 +13,8 @@ namespace platform {
 std::mutex& sdlLock();
 
 // Starts SDL's subsystems with the lock held, leaving SIGINT and SIGTERM to the program: left to
-// itself SDL would take them over and turn them into quit events that nobody reads here.
+// itself SDL would take them over and turn them into quit events that nobody reads here. Loads SDL
+// first where nobody has, and throws GameError where it is missing.
 bool startSdlSubsystems(std::uint32_t flags);
 
 } // namespace platform

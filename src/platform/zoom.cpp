@@ -2,7 +2,7 @@
 
 #include "platform/usersettings.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -14,13 +14,11 @@ namespace {
 // The main window with its menu bar at factor 1.
 constexpr QSize mainWindow{609, 304};
 
-// Asks the toolkit for the primary screen's size; this needs an application object of its own,
-// which is gone again before the game's is made.
-QSize primaryScreenSize(int argc, char** argv) {
-    int probeArgc = argc;
-    QGuiApplication probe(probeArgc, argv);
+// The primary screen's available size in the window system's own pixels, that is at factor 1, from
+// an application drawing at this factor; empty when there is no screen.
+QSize primaryScreenSizeAtFactorOne(int zoom) {
     const auto* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry().size() : QSize();
+    return screen != nullptr ? screen->availableGeometry().size() * zoom : QSize();
 }
 
 // The window system's title bar and border, which the toolkit's scale does not enlarge.
@@ -62,14 +60,33 @@ int fittingZoom(QSize screen, QSize window) {
     return UserSettings::smallestZoom;
 }
 
-void applyZoom(int argc, char** argv) {
+ApplicationAtZoom::ApplicationAtZoom(int argc, char** argv) : commandLine_(argv, argv + argc) {
+    // The command line ends in a null pointer, as the one main gets does.
+    commandLine_.push_back(nullptr);
     auto settings = loadUserSettings();
-    const auto screen = primaryScreenSize(argc, argv);
-    if (settings.zoom == UserSettings::noZoom) {
+    const bool firstStart = settings.zoom == UserSettings::noZoom;
+    const int madeAt = firstStart ? UserSettings::smallestZoom
+                                  : std::clamp(settings.zoom, UserSettings::smallestZoom,
+                                               UserSettings::largestZoom);
+    makeAt(madeAt);
+    const auto screen = primaryScreenSizeAtFactorOne(madeAt);
+    if (firstStart) {
         settings.zoom = fittingZoom(screen, mainWindow);
         saveUserSettings(settings);
     }
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(usableZoom(settings.zoom, screen, mainWindow)));
+    if (const int zoom = usableZoom(settings.zoom, screen, mainWindow); zoom != madeAt) {
+        makeAt(zoom);
+    }
+}
+
+ApplicationAtZoom::~ApplicationAtZoom() = default;
+
+void ApplicationAtZoom::makeAt(int zoom) {
+    application_.reset();
+    arguments_ = commandLine_;
+    argumentCount_ = static_cast<int>(commandLine_.size()) - 1;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
+    application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
 }
 
 } // namespace platform

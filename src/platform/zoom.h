@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QSize>
+#include <memory>
+#include <vector>
 
+class QApplication;
 class QWidget;
 
 namespace platform {
@@ -22,9 +25,30 @@ int usableZoom(int chosen, QSize screen, QSize window);
 // Puts the window in the middle of the available area of its screen.
 void centreOnScreen(QWidget& window);
 
-// Run before the application object exists: takes the player's factor, or at the first start the
-// one that fits the primary screen (and remembers it), and has the toolkit draw at it. A chosen
-// factor too large for today's screen is kept for a larger one, and a smaller one is used.
-void applyZoom(int argc, char** argv);
+// The application object, drawing at the player's factor, or at the first start at the one that
+// fits the primary screen (which is then remembered). A chosen factor too large for today's screen
+// is kept for a larger one, and a smaller one is used.
+// The toolkit takes its factor when the object is made, but tells the screen's size only once it
+// exists: so the object is made at the remembered factor and, in the rare start whose screen calls
+// for another (the first one among them), made again at once, before any window exists.
+class ApplicationAtZoom {
+public:
+    ApplicationAtZoom(int argc, char** argv);
+    ~ApplicationAtZoom();
+    ApplicationAtZoom(const ApplicationAtZoom&) = delete;
+    ApplicationAtZoom& operator=(const ApplicationAtZoom&) = delete;
+
+    QApplication& application() { return *application_; }
+
+private:
+    void makeAt(int zoom);
+
+    // The application keeps the command line it was given and takes its own options out of it,
+    // so each one made gets a fresh copy of the original, which lives as long as it does.
+    std::vector<char*> commandLine_;
+    std::vector<char*> arguments_;
+    int argumentCount_ = 0;
+    std::unique_ptr<QApplication> application_;
+};
 
 } // namespace platform
