@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How soon the game's window appears after launch, side by side with a bare Qt window of the same
-# size at the same zoom (median of 5 starts each, in a real window under Xvfb), the peak memory of
-# both after five idle seconds, and the share of a core the idle game then takes.
+# size at the same zoom (median of 5 starts each, taken in turns, in a real window under Xvfb), the
+# peak memory of both after five idle seconds, and the share of a core the idle game then takes.
 #   bench/startup.sh GAME BAREWINDOW
 # Figures to read, not a timed test: a busy machine moves them.
 set -eu
@@ -43,14 +43,19 @@ time_to_window() {
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 time_to_window Velmora "$program" >/dev/null # the first start chooses the zoom; not counted
-game_ms=$(for _ in $(seq "$runs"); do time_to_window Velmora "$program"; done | median)
 # The bare window is drawn at the game's zoom, so that both are the same size on the screen.
 start_game "$program"
 wait_for_window Velmora
 zoom=$(($(window_width "$window") / 609))
 stop_game
 echo "the game's zoom: $zoom"
-bare_ms=$(for _ in $(seq "$runs"); do QT_SCALE_FACTOR=$zoom time_to_window "Janela vazia" "$bare"; done | median)
+# In turns, so that a moment when the machine is slower weighs on both alike.
+for _ in $(seq "$runs"); do
+    echo "game $(time_to_window Velmora "$program")"
+    echo "bare $(QT_SCALE_FACTOR=$zoom time_to_window "Janela vazia" "$bare")"
+done >"$work/starts"
+game_ms=$(awk '$1 == "game" {print $2}' "$work/starts" | median)
+bare_ms=$(awk '$1 == "bare" {print $2}' "$work/starts" | median)
 awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {
     printf "window shown after: game %d ms, bare Qt window %d ms, ratio %.2f\n", g, b, g / b }'
 
