@@ -79,8 +79,7 @@ std::atomic<SdlMusicDevice*> SdlMusicDevice::current_{nullptr};
 SdlMusicDevice::SdlMusicDevice(Start start) {
     current_ = this;
     if (start == Start::now) {
-        sdl_ = &sdlLibrary();
-        startAudio(*sdl_);
+        startAudio(sdlLibrary());
         audioStarted();
         return;
     }
@@ -95,10 +94,10 @@ SdlMusicDevice::SdlMusicDevice(Start start) {
 void SdlMusicDevice::loadInBackground() {
     SDL_Thread* finder = nullptr;
     try {
-        sdl_ = &sdlLibrary();
         // The library's own thread, which gives back what the library keeps per thread when it
         // ends.
-        finder = sdl_->SDL_CreateThread(&SdlMusicDevice::startInBackground, "velmora-audio", this);
+        finder = sdlLibrary().SDL_CreateThread(&SdlMusicDevice::startInBackground, "velmora-audio",
+                                               this);
     } catch (...) {
         started_promise_.set_exception(std::current_exception());
         tellTheWindowAudioStarted();
@@ -107,14 +106,14 @@ void SdlMusicDevice::loadInBackground() {
     if (finder == nullptr) {
         startInBackground(this);
     } else {
-        sdl_->SDL_WaitThread(finder, nullptr);
+        sdlLibrary().SDL_WaitThread(finder, nullptr);
     }
 }
 
 int SdlMusicDevice::startInBackground(void* device) {
     auto* self = static_cast<SdlMusicDevice*>(device);
     try {
-        startAudio(*self->sdl_);
+        startAudio(sdlLibrary());
         self->started_promise_.set_value();
     } catch (...) {
         self->started_promise_.set_exception(std::current_exception());
@@ -134,13 +133,14 @@ SdlMusicDevice::~SdlMusicDevice() {
         loader_.join();
     }
     close();
-    if (sdl_ == nullptr) {
+    const auto* sdl = loadedSdlLibrary();
+    if (sdl == nullptr) {
         return;
     }
-    sdl_->Mix_HookMusicFinished(nullptr);
+    sdl->Mix_HookMusicFinished(nullptr);
     const std::scoped_lock lock(sdlLock());
-    sdl_->Mix_CloseAudio();
-    sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->Mix_CloseAudio();
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // On the window system's thread, once the device is there: what was asked for meanwhile happens
@@ -151,7 +151,7 @@ void SdlMusicDevice::audioStarted() {
             starting_.get();
         }
         started_audio_ = true;
-        sdl_->Mix_HookMusicFinished(&SdlMusicDevice::musicFinished);
+        sdlLibrary().Mix_HookMusicFinished(&SdlMusicDevice::musicFinished);
         setVolume(volume_);
         if (!waiting_) {
             return;
@@ -214,13 +214,14 @@ void SdlMusicDevice::openNow(const std::string& gamePath) {
         tune_.clear();
         throw GameError(cannotOpen(gamePath) + error.what());
     }
-    music_ = sdl_->Mix_LoadMUS_RW(
-        sdl_->SDL_RWFromConstMem(tune_.data(), static_cast<int>(tune_.size())), 1);
+    const auto& sdl = sdlLibrary();
+    music_ =
+        sdl.Mix_LoadMUS_RW(sdl.SDL_RWFromConstMem(tune_.data(), static_cast<int>(tune_.size())), 1);
     if (music_ == nullptr) {
         tune_.clear();
-        throw audioError(*sdl_, cannotOpen(gamePath));
+        throw audioError(sdl, cannotOpen(gamePath));
     }
-    const double seconds = sdl_->Mix_MusicDuration(music_);
+    const double seconds = sdl.Mix_MusicDuration(music_);
     length_ = seconds < 0 ? unknownLength : milliseconds(seconds);
     tuneName_ = gamePath;
     started_ = false;
@@ -233,8 +234,8 @@ void SdlMusicDevice::close() {
     if (music_ == nullptr) {
         return;
     }
-    sdl_->Mix_HaltMusic();
-    sdl_->Mix_FreeMusic(music_);
+    sdlLibrary().Mix_HaltMusic();
+    sdlLibrary().Mix_FreeMusic(music_);
     music_ = nullptr;
     tune_.clear();
     started_ = false;
@@ -250,14 +251,14 @@ void SdlMusicDevice::play() {
         throw GameError("Nenhuma música está aberta"_cp1252);
     }
     if (started_ && position() < length()) {
-        sdl_->Mix_ResumeMusic();
+        sdlLibrary().Mix_ResumeMusic();
         return;
     }
     // Halting first lets the end-of-music notice of the old run arrive before the new run starts.
-    sdl_->Mix_HaltMusic();
+    sdlLibrary().Mix_HaltMusic();
     finished_ = false;
-    if (sdl_->Mix_PlayMusic(music_, 1) != 0) {
-        throw audioError(*sdl_, cannotPlay(tuneName_));
+    if (sdlLibrary().Mix_PlayMusic(music_, 1) != 0) {
+        throw audioError(sdlLibrary(), cannotPlay(tuneName_));
     }
     started_ = true;
 }
@@ -265,14 +266,14 @@ void SdlMusicDevice::play() {
 void SdlMusicDevice::stop() {
     playWhenStarted_ = false;
     if (music_ != nullptr && started_ && !finished_) {
-        sdl_->Mix_PauseMusic();
+        sdlLibrary().Mix_PauseMusic();
     }
 }
 
 void SdlMusicDevice::setVolume(int percent) {
     volume_ = std::clamp(percent, 0, 100);
     if (started_audio_) {
-        sdl_->Mix_VolumeMusic(MIX_MAX_VOLUME * volume_ / 100);
+        sdlLibrary().Mix_VolumeMusic(MIX_MAX_VOLUME * volume_ / 100);
     }
 }
 
@@ -283,7 +284,7 @@ std::int64_t SdlMusicDevice::position() const {
     if (finished_) {
         return length();
     }
-    return std::min(milliseconds(sdl_->Mix_GetMusicPosition(music_)), length());
+    return std::min(milliseconds(sdlLibrary().Mix_GetMusicPosition(music_)), length());
 }
 
 std::int64_t SdlMusicDevice::length() const {

@@ -13,8 +13,6 @@ struct _Mix_Music;
 
 namespace platform {
 
-struct SdlLibrary;
-
 // Music through SDL2_mixer: WAV, OGG, FLAC, MP3, MOD and MIDI files. Where the machine has no
 // audio device the silent driver stands in, so the game runs (and is tested) anywhere. A tune whose
 // length the library cannot tell (MIDI) reports the greatest length there is and reaches it only
@@ -57,8 +55,6 @@ private:
     std::unique_ptr<QObject> messenger_ = std::make_unique<QObject>();
     std::promise<void> started_promise_;
     std::future<void> starting_;
-    // Set once the library is loaded, and read on the window's thread only after that.
-    const SdlLibrary* sdl_ = nullptr;
     std::thread loader_;
     bool started_audio_ = false;
     // A tune asked for before the device was there, and whether it was asked to play.
