@@ -88,6 +88,26 @@ TEST_F(Zoom, TheBattleWindowsPortraitsStayCrisp) {
     EXPECT_LE(cores.size(), 2u) << "no blended colours between the stripes";
 }
 
+// Each factor has the crest drawn at its own size, shown as it is stored: shrinking a larger one
+// would blend the edges between its shapes.
+TEST_F(Zoom, TheCrestIsShownAsStoredForTheFactor) {
+    const QImage guardado = QImage(QStringLiteral(":/velmora/simbolo%1.png").arg(usado))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(guardado.size(), QSize(77 * usado, 110 * usado));
+    const auto mostrado = form->simbolo->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(mostrado.size(), guardado.size());
+    int opacos = 0;
+    for (int y = 0; y < guardado.height(); ++y) {
+        for (int x = 0; x < guardado.width(); ++x) {
+            if (qAlpha(guardado.pixel(x, y)) == 255) {
+                ++opacos;
+                ASSERT_EQ(mostrado.pixel(x, y), guardado.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(opacos, guardado.width() * guardado.height() / 2);
+}
+
 TEST_F(Zoom, TheChosenFactorIsKeptAndTheFirstStartRemembersTheOneItDrawsAt) {
     EXPECT_EQ(platform::loadUserSettings().zoom,
               fator == platform::UserSettings::noZoom ? usado : fator);

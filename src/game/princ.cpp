@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QStyleOptionComplex>
 #include <algorithm>
+#include <cmath>
 
 using namespace platform::literals;
 
@@ -152,6 +153,23 @@ platform::PictureBox* figuratransparente(QWidget* pai, QRect lugar) {
     return picture;
 }
 
+constexpr QRect lugardobrasao{504, 0, 77, 110};
+constexpr int maiorzoomdobrasao = 4;
+
+// The crest is stored drawn at each zoom, so the window keeps no more of it than it shows and
+// spends no time shrinking it. At a scale set by hand between two zooms the larger one is smoothed
+// down, premultiplied, so that smoothing never pulls see-through pixels' colour into its edge.
+QImage brasaoparaaescala(qreal escala) {
+    const int zoom = std::clamp(static_cast<int>(std::ceil(escala)), 1, maiorzoomdobrasao);
+    auto brasao = QImage(QStringLiteral(":/velmora/simbolo%1.png").arg(zoom))
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QSize tamanho = lugardobrasao.size() * escala;
+    if (brasao.size() != tamanho) {
+        brasao = brasao.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return brasao;
+}
+
 QListWidget* lista(QWidget* pai, QRect lugar) {
     auto* box = new QListWidget(pai);
     box->setGeometry(lugar);
@@ -242,14 +260,9 @@ void TForm1::criarcontroles() {
     distancia = valor(tela, "0", {360, 265, 233, 17});
     Label13 = sinal(tela, "m", {600, 265, 9, 15});
 
-    simbolo = figura(tela, {504, 0, 77, 110});
+    simbolo = figura(tela, lugardobrasao);
     simbolo->setStretch(true);
-    // Held at the size it is drawn, so the window keeps no more of it than it shows; premultiplied,
-    // so that smoothing never pulls the colour of see-through pixels into its edge.
-    simbolo->setPicture(QImage(QStringLiteral(":/velmora/simbolo.png"))
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                            .scaled(simbolo->size() * simbolo->devicePixelRatio(),
-                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    simbolo->setPicture(brasaoparaaescala(simbolo->devicePixelRatio()));
     simbolo->setHint(platform::toQString("Mais um programa \"Quarzel\""));
 
     itens = lista(tela, {320, 16, 145, 185});

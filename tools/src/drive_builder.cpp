@@ -193,15 +193,13 @@ QImage tiledWindow(const QImage& tile) {
     return window;
 }
 
-// The window shows the crest 77 x 110 at up to four times that size, and the largest launcher icon
-// is 256 pixels high; a larger picture would only cost the game time and memory at every start.
-QImage crestAsShown(const QImage& emblem) {
-    constexpr QSize kLargestShown{77 * 4, 110 * 4};
-    // Premultiplied, so that smoothing never pulls the colour of see-through pixels into the edge.
-    return emblem.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        .scaled(kLargestShown, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+} // namespace
+
+fs::path crestFile(const fs::path& crestDir, int zoom) {
+    return crestDir / ("simbolo" + std::to_string(zoom) + ".png");
 }
+
+namespace {
 
 class DriveWriter {
 public:
@@ -218,8 +216,7 @@ public:
         writeItems();
         writeMaps();
         writeTunes();
-        fs::create_directories(options_.logoFile.parent_path());
-        saveImage(crestAsShown(data_.emblem), options_.logoFile, "PNG");
+        writeCrests();
         if (options_.previewDir) {
             writePreviews(*options_.previewDir);
         }
@@ -228,6 +225,13 @@ public:
 private:
     fs::path worldFile(const std::string& name) const {
         return options_.driveDir / kWorldFolder / name;
+    }
+
+    void writeCrests() {
+        fs::create_directories(options_.crestDir);
+        for (int zoom = 1; zoom <= kLargestZoom; ++zoom) {
+            saveImage(crestAtZoom(data_.emblem, zoom), crestFile(options_.crestDir, zoom), "PNG");
+        }
     }
 
     void writeCharacters() {

@@ -8,7 +8,8 @@ namespace velmora::datatool {
 struct BuildOptions {
     std::filesystem::path dataDir;
     std::filesystem::path driveDir;
-    std::filesystem::path logoFile;
+    // The window's crest goes there, a picture for each zoom.
+    std::filesystem::path crestDir;
     std::optional<std::filesystem::path> previewDir; // PNG contact sheets for a quick look
 };
 
@@ -18,6 +19,9 @@ struct BuildSummary {
     int items = 0;
     int tunes = 0;
 };
+
+// The crest's picture for one zoom, as the game's resources name it.
+std::filesystem::path crestFile(const std::filesystem::path& crestDir, int zoom);
 
 // Reads every source in the data folder, checks that the world holds together, and only
 // then writes the drive folder the game plays from.

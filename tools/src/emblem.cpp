@@ -171,4 +171,11 @@ QImage renderEmblem(std::string_view text, const std::string& fileName) {
     return EmblemParser(text, fileName).render();
 }
 
+QImage crestAtZoom(const QImage& emblem, int zoom) {
+    // Premultiplied, so that smoothing never pulls the colour of see-through pixels into the edge.
+    return emblem.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(kCrestBox * zoom, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace velmora::datatool

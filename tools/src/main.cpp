@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velmora_datatool --data <data folder> --drive <drive folder> --logo <png file>"
+    "usage: velmora_datatool --data <data folder> --drive <drive folder> --crests <folder>"
     " [--preview <folder>]";
 
 std::map<std::string, std::string> parseArguments(int argc, char** argv) {
@@ -22,13 +22,13 @@ std::map<std::string, std::string> parseArguments(int argc, char** argv) {
     }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option != "--data" && option != "--drive" && option != "--logo" &&
+        if (option != "--data" && option != "--drive" && option != "--crests" &&
             option != "--preview") {
             throw std::invalid_argument("unknown option " + option + "\n" + kUsage);
         }
         arguments[option] = argv[i + 1];
     }
-    for (const char* required : {"--data", "--drive", "--logo"}) {
+    for (const char* required : {"--data", "--drive", "--crests"}) {
         if (!arguments.contains(required)) {
             throw std::invalid_argument(kUsage);
         }
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     try {
         const std::map<std::string, std::string> arguments = parseArguments(argc, argv);
         velmora::datatool::BuildOptions options{arguments.at("--data"), arguments.at("--drive"),
-                                                arguments.at("--logo"), std::nullopt};
+                                                arguments.at("--crests"), std::nullopt};
         if (arguments.contains("--preview")) {
             options.previewDir = arguments.at("--preview");
         }
