@@ -29,8 +29,7 @@ int main(int argc, char* argv[]) {
     TForm1 Form1({caixas, dialogos, som});
     caixas.setOwner(&Form1);
     dialogos.setOwner(&Form1);
-    TForm2 Form2(Form1, janelas);
-    Form2.hide();
+    LutaSobDemanda batalhas(Form1, janelas);
 
     // The game cannot run without its first map and its player: when the start-up fails, the
     // player reads why and the program ends.

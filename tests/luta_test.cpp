@@ -609,3 +609,33 @@ TEST_F(Batalha, TheFightersArePaintedLargeWithCrispPixels) {
     EXPECT_EQ(imagem.pixelColor(75, 20), QColor(Qt::blue)) << "no blended column between them";
     EXPECT_NE(imagem.pixelColor(3, 147), QColor(255, 0, 255)) << "the key colour is see-through";
 }
+
+// The program makes the battle window when the first battle begins, not at its start, and fights
+// every later battle in that same window.
+TEST_F(Batalha, TheProgramMakesTheBattleWindowAtTheFirstBattleAndKeepsIt) {
+    luta.reset();
+    const LutaSobDemanda batalhas(*form, janelas);
+    EXPECT_TRUE(form->findChildren<TForm2*>().isEmpty()) << "nothing made before a battle";
+    platform::RandomSeedGuard sorteio(0);
+    armar("Faca");
+    std::vector<QDialog*> mostradas;
+    janelas.whileOpen = [&mostradas](QDialog& janela) {
+        mostradas.push_back(&janela);
+        auto& batalha = dynamic_cast<TForm2&>(janela);
+        while (batalha.isVisible()) {
+            batalha.Atacar->click();
+            while (batalha.isVisible() && !batalha.Atacar->isEnabled()) {
+                batalha.Timer1->tick();
+            }
+        }
+    };
+    form->show();
+    for (int vez = 0; vez < 2; ++vez) {
+        inimigo(30);
+        form->guardado([this] { form->conversa(); });
+        EXPECT_FALSE(form->mapa->pessoas[1].ativo) << "battle " << vez << " was won";
+    }
+    ASSERT_EQ(mostradas.size(), 2u);
+    EXPECT_EQ(mostradas[1], mostradas[0]);
+    EXPECT_EQ(form->findChildren<TForm2*>(), QList<TForm2*>{dynamic_cast<TForm2*>(mostradas[0])});
+}

@@ -209,3 +209,14 @@ void TForm2::Timer1Timer() {
         Atacar->setEnabled(true);
     }
 }
+
+LutaSobDemanda::LutaSobDemanda(TForm1& janelaprincipal, platform::ModalWindows& modais)
+    : Form1(janelaprincipal), janelas(modais) {
+    Form1.registrarluta(*this);
+}
+
+// Asked once: the window registers itself with the main window as it is made, and the main window,
+// its parent, owns it from then on.
+void LutaSobDemanda::iniciarluta(std::uint8_t i) {
+    (new TForm2(Form1, janelas))->iniciarluta(i);
+}

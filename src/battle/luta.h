@@ -12,10 +12,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// The battle window: the player's side on the left, the enemy's on the right. Created once at
-// start-up, hidden, and shown modally for every battle. It fights on the main window's state: the
-// enemy is a person of the current map, the player is the main window's player. It registers
-// itself with the main window, which fights every hostile encounter through it.
+// The battle window: the player's side on the left, the enemy's on the right. Created once, hidden,
+// and shown modally for every battle. It fights on the main window's state: the enemy is a person
+// of the current map, the player is the main window's player. It registers itself with the main
+// window, which fights every hostile encounter through it.
 class TForm2 : public QDialog, public Luta {
 public:
     TForm2(TForm1& Form1, platform::ModalWindows& janelas);
@@ -55,4 +55,18 @@ private:
     TForm1& Form1;
     platform::ModalWindows& janelas;
     bool derrota = false;
+};
+
+// The program's battle window, made when the first battle begins: until then the game keeps
+// neither it nor the face its texts are set in, and its window comes up that much sooner. Once
+// made, the window is the main window's child and takes the battles itself.
+class LutaSobDemanda final : public Luta {
+public:
+    LutaSobDemanda(TForm1& Form1, platform::ModalWindows& janelas);
+
+    void iniciarluta(std::uint8_t i) override;
+
+private:
+    TForm1& Form1;
+    platform::ModalWindows& janelas;
 };
