@@ -82,6 +82,37 @@ TEST(HostFile, WhatIsNoGameFileIsRefusedAtOnce) {
     }
 }
 
+// An open file keeps the length it had when it was opened, whatever is written to it since; what it
+// has lost is simply not there.
+TEST(HostFile, AnOpenFileIsReadAnywhereWithinItsLengthAtOpening) {
+    TempDrive drive;
+    const auto file = drive.write("trecho.wav", "0123456789");
+    const auto open = platform::openGameFile(file);
+    struct Case {
+        const char* description;
+        std::string nowInTheFile;
+        std::size_t offset;
+        std::size_t count;
+        std::string read;
+    };
+    const Case cases[] = {
+        {"from the start", "0123456789", 0, 4, "0123"},
+        {"from within", "0123456789", 3, 4, "3456"},
+        {"over its end", "0123456789", 8, 4, "89"},
+        {"past its end", "0123456789", 10, 4, ""},
+        {"after it grew", "0123456789abc", 8, 4, "89"},
+        {"after it was rewritten", "abcdefghij", 2, 3, "cde"},
+        {"after it shrank", "01234", 3, 4, "34"},
+    };
+    for (const auto& each : cases) {
+        escrever(file, each.nowInTheFile);
+        std::string read(each.count, '?');
+        read.resize(open.readAt(each.offset, read.data(), read.size()));
+        EXPECT_EQ(read, each.read) << each.description;
+        EXPECT_EQ(open.size(), 10u) << each.description;
+    }
+}
+
 TEST(HostFile, AFileOfTheLargestSizeIsReadWhole) {
     TempDrive drive;
     const auto file = drive.root() / "grande.rpg";

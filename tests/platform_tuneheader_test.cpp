@@ -1,7 +1,9 @@
 #include "platform/cp1252.h"
+#include "platform/tunefile.h"
 #include "platform/tuneheader.h"
 #include "support/bytes.h"
 #include "support/erros.h"
+#include "support/tempdrive.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,6 +24,31 @@ std::string pronta(std::string bytes) {
 }
 
 const std::string dados = "data" + littleendian(400, 4) + std::string(400, '\0');
+
+const char* const caminho = "c:\\velmora\\hino.wav";
+
+// All of a tune opened from its file, read in small pieces as the audio library reads it.
+std::string lida(const platform::TuneFile& musica) {
+    std::string bytes;
+    char pedaco[7];
+    for (std::size_t lidos = 0; (lidos = musica.read(bytes.size(), pedaco, sizeof pedaco)) > 0;) {
+        bytes.append(pedaco, lidos);
+    }
+    return bytes;
+}
+
+// The same two, with the tune opened from a file.
+std::string recusadoarquivo(const std::string& bytes) {
+    const TempDrive drive;
+    drive.write("velmora/hino.wav", bytes);
+    return erroda([] { platform::TuneFile musica(caminho); });
+}
+
+std::string prontadoarquivo(const std::string& bytes) {
+    const TempDrive drive;
+    drive.write("velmora/hino.wav", bytes);
+    return lida(platform::TuneFile(caminho));
+}
 
 } // namespace
 
@@ -77,6 +104,7 @@ TEST(TuneHeader, ChannelCountsTheAudioLibraryCannotHoldAreRefused) {
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(recusa(caso.bytes), caso.motivo) << caso.descricao;
+        EXPECT_EQ(recusadoarquivo(caso.bytes), caso.motivo) << caso.descricao << ", from a file";
     }
 }
 
@@ -126,5 +154,45 @@ TEST(TuneHeader, ChunksTheGameNeverReadsAreHiddenFromTheAudioLibrary) {
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(pronta(caso.bytes), caso.esperado) << caso.descricao;
+        if (recusadoarquivo(caso.bytes).empty()) {
+            EXPECT_EQ(prontadoarquivo(caso.bytes), caso.esperado)
+                << caso.descricao << ", from a file";
+        }
+    }
+}
+
+// The library reads the sound from the file as it plays, long after the checks. Whatever the file
+// becomes meanwhile, it gets the headers that were checked, and no more bytes than there were.
+TEST(TuneHeader, ATuneReadAsItPlaysKeepsTheHeadersThatWereChecked) {
+    const std::string som(400, '\x11');
+    const std::string outrosom(400, '\x22');
+    const std::string lista = pedacowav("LIST", "INFOINAM" + littleendian(4, 4) + "Hino");
+    const auto original = riffwave(formatowav(1) + pedacowav("data", som) + lista);
+    const auto pronto = riffwave(formatowav(1) + pedacowav("data", som) + "JUNK" + lista.substr(4));
+    // The list's header was checked, its body was not.
+    const auto listaapagada = "JUNK" + littleendian(16, 4) + std::string(16, '\0');
+    struct Caso {
+        const char* descricao;
+        std::string depois;
+        std::string lido;
+    };
+    const Caso casos[] = {
+        {"left as it was", original, pronto},
+        {"rewritten to claim no channels, with other sound",
+         riffwave(formatowav(0) + pedacowav("data", outrosom) + lista),
+         riffwave(formatowav(1) + pedacowav("data", outrosom) + "JUNK" + lista.substr(4))},
+        {"grown by a second format chunk", original + formatowav(0), pronto},
+        {"cut inside its sound, the rest of which reads as silence", original.substr(0, 144),
+         riffwave(formatowav(1) + pedacowav("data", som.substr(0, 100) + std::string(300, '\0')) +
+                  listaapagada)},
+        {"emptied", "",
+         riffwave(formatowav(1) + pedacowav("data", std::string(400, '\0')) + listaapagada)},
+    };
+    for (const auto& caso : casos) {
+        const TempDrive drive;
+        const auto arquivo = drive.write("velmora/hino.wav", original);
+        const platform::TuneFile musica(caminho);
+        escrever(arquivo, caso.depois);
+        EXPECT_EQ(lida(musica), caso.lido) << caso.descricao;
     }
 }

@@ -218,12 +218,16 @@ std::filesystem::path resolveGamePath(std::string_view gamePath) {
     return resolve(gamePath).host;
 }
 
-std::string readFileAtGamePath(std::string_view gamePath) {
+GameFile openFileAtGamePath(std::string_view gamePath) {
     const auto resolved = resolve(gamePath);
     if (resolved.last.entry == Entry::plain) {
-        return readGameFile(resolved.host, resolved.last.status);
+        return GameFile(resolved.host, resolved.last.status);
     }
-    return readGameFile(resolved.host);
+    return openGameFile(resolved.host);
+}
+
+std::string readFileAtGamePath(std::string_view gamePath) {
+    return openFileAtGamePath(gamePath).readAll();
 }
 
 } // namespace platform

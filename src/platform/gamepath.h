@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/hostfile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,7 +23,8 @@ void setDriveFolder(std::filesystem::path folder);
 // "File access denied". Files the player chose are HostPath and never come here.
 std::filesystem::path resolveGamePath(std::string_view gamePath);
 
-// The whole content of the file at a game path, read as readGameFile reads a host file.
+// The file at a game path, opened as GameFile opens a host file, and its whole content.
+GameFile openFileAtGamePath(std::string_view gamePath);
 std::string readFileAtGamePath(std::string_view gamePath);
 
 // The game looks at its files anew each time it enters a map. Until the next look, what was learnt

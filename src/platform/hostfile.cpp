@@ -2,10 +2,12 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -20,45 +22,72 @@ void requireGameFile(const struct stat& status) {
     }
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
+} // namespace
+
+GameFile::GameFile(const std::filesystem::path& path, const struct stat& statusByName) {
+    // Opening a device or a FIFO can block or act on its own, so those are refused by name
+    // first; the status of the open file then settles it, in case the name changed meanwhile.
+    requireGameFile(statusByName);
+    descriptor_ = openRetrying(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        throw IoError::fromErrno(errno);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
-// What the file held when it was opened, as its status told: a file that grows while it is read
-// is not read past that, and one that shrinks ends where it ends.
-std::string readOpenedFile(int descriptor, std::size_t size) {
-    std::string content(size, '\0');
-    std::size_t filled = 0;
-    while (filled < size) {
-        const auto count = ::read(descriptor, content.data() + filled, size - filled);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
+    struct stat status {};
+    try {
+        if (::fstat(descriptor_, &status) != 0) {
             throw IoError::fromErrno(errno);
         }
-        if (count == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(count);
+        requireGameFile(status);
+    } catch (...) {
+        ::close(descriptor_);
+        throw;
     }
-    content.resize(filled);
-    return content;
+    size_ = static_cast<std::size_t>(status.st_size);
 }
 
-} // namespace
+GameFile::~GameFile() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+GameFile::GameFile(GameFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+
+GameFile& GameFile::operator=(GameFile&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    std::swap(size_, other.size_);
+    return *this;
+}
+
+std::size_t GameFile::readAt(std::size_t offset, char* into, std::size_t count) const {
+    if (offset >= size_) {
+        return 0;
+    }
+    count = std::min(count, size_ - offset);
+    std::size_t filled = 0;
+    while (filled < count) {
+        const auto got = ::pread(descriptor_, into + filled, count - filled,
+                                 static_cast<off_t>(offset + filled));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw IoError::fromErrno(errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    return filled;
+}
+
+std::string GameFile::readAll() const {
+    std::string content(size_, '\0');
+    content.resize(readAt(0, content.data(), size_));
+    return content;
+}
 
 int openRetrying(const std::filesystem::path& path, int flags, unsigned mode) {
     for (;;) {
@@ -69,28 +98,20 @@ int openRetrying(const std::filesystem::path& path, int flags, unsigned mode) {
     }
 }
 
-std::string readGameFile(const std::filesystem::path& path) {
+GameFile openGameFile(const std::filesystem::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         throw IoError::fromErrno(errno);
     }
-    return readGameFile(path, status);
+    return GameFile(path, status);
+}
+
+std::string readGameFile(const std::filesystem::path& path) {
+    return openGameFile(path).readAll();
 }
 
 std::string readGameFile(const std::filesystem::path& path, const struct stat& statusByName) {
-    // Opening a device or a FIFO can block or act on its own, so those are refused by name
-    // first; the status of the open file then settles it, in case the name changed meanwhile.
-    requireGameFile(statusByName);
-    const Descriptor file(openRetrying(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        throw IoError::fromErrno(errno);
-    }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        throw IoError::fromErrno(errno);
-    }
-    requireGameFile(status);
-    return readOpenedFile(file.get(), static_cast<std::size_t>(status.st_size));
+    return GameFile(path, statusByName).readAll();
 }
 
 } // namespace platform

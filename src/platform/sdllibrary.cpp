@@ -44,7 +44,8 @@ SdlLibrary load() {
     find(library, "SDL_CreateThread", sdl.SDL_CreateThread);
     find(library, "SDL_WaitThread", sdl.SDL_WaitThread);
     find(library, "SDL_GetCurrentAudioDriver", sdl.SDL_GetCurrentAudioDriver);
-    find(library, "SDL_RWFromConstMem", sdl.SDL_RWFromConstMem);
+    find(library, "SDL_AllocRW", sdl.SDL_AllocRW);
+    find(library, "SDL_FreeRW", sdl.SDL_FreeRW);
     find(library, "SDL_PumpEvents", sdl.SDL_PumpEvents);
     find(library, "SDL_PeepEvents", sdl.SDL_PeepEvents);
     find(library, "SDL_GameControllerOpen", sdl.SDL_GameControllerOpen);

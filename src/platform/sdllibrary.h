@@ -18,7 +18,8 @@ struct SdlLibrary {
     decltype(&::SDL_CreateThread) SDL_CreateThread;
     decltype(&::SDL_WaitThread) SDL_WaitThread;
     decltype(&::SDL_GetCurrentAudioDriver) SDL_GetCurrentAudioDriver;
-    decltype(&::SDL_RWFromConstMem) SDL_RWFromConstMem;
+    decltype(&::SDL_AllocRW) SDL_AllocRW;
+    decltype(&::SDL_FreeRW) SDL_FreeRW;
     decltype(&::SDL_PumpEvents) SDL_PumpEvents;
     decltype(&::SDL_PeepEvents) SDL_PeepEvents;
     decltype(&::SDL_GameControllerOpen) SDL_GameControllerOpen;

@@ -5,7 +5,7 @@
 #include "platform/gamepath.h"
 #include "platform/sdllibrary.h"
 #include "platform/sdlstate.h"
-#include "platform/tuneheader.h"
+#include "platform/tunefile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +65,85 @@ void startAudio(const SdlLibrary& sdl) {
 
 std::int64_t milliseconds(double seconds) {
     return seconds < 0 ? 0 : static_cast<std::int64_t>(std::llround(seconds * 1000.0));
+}
+
+// Where the library stands in a tune it reads.
+struct TuneReading {
+    const TuneFile& tune;
+    Sint64 position = 0;
+};
+
+TuneReading& readingOf(SDL_RWops* context) {
+    return *static_cast<TuneReading*>(context->hidden.unknown.data1);
+}
+
+Sint64 tuneSize(SDL_RWops* context) {
+    return static_cast<Sint64>(readingOf(context).tune.size());
+}
+
+Sint64 seekInTune(SDL_RWops* context, Sint64 offset, int whence) {
+    auto& reading = readingOf(context);
+    Sint64 from = 0;
+    if (whence == RW_SEEK_CUR) {
+        from = reading.position;
+    } else if (whence == RW_SEEK_END) {
+        from = tuneSize(context);
+    } else if (whence != RW_SEEK_SET) {
+        return -1;
+    }
+    if (offset < -from || offset > std::numeric_limits<Sint64>::max() - from) {
+        return -1;
+    }
+    reading.position = from + offset;
+    return reading.position;
+}
+
+// On the library's audio thread, as it plays: a file the system can no longer read ends there.
+std::size_t readTune(SDL_RWops* context, void* into, std::size_t size, std::size_t count) {
+    auto& reading = readingOf(context);
+    if (size == 0 || count > std::numeric_limits<std::size_t>::max() / size ||
+        reading.position < 0) {
+        return 0;
+    }
+    try {
+        const auto got = reading.tune.read(static_cast<std::size_t>(reading.position),
+                                           static_cast<char*>(into), size * count);
+        reading.position += static_cast<Sint64>(got);
+        return got / size;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::size_t writeNothing(SDL_RWops* /*context*/, const void* /*from*/, std::size_t /*size*/,
+                         std::size_t /*count*/) {
+    return 0;
+}
+
+// When the library frees the music.
+int closeTune(SDL_RWops* context) {
+    delete &readingOf(context);
+    if (const auto* sdl = loadedSdlLibrary()) {
+        sdl->SDL_FreeRW(context);
+    }
+    return 0;
+}
+
+// The library's way into the tune; it reads through it on its audio thread, and closes it when it
+// frees the music. nullptr where the library has no memory for it.
+SDL_RWops* readerOf(const SdlLibrary& sdl, const TuneFile& tune) {
+    auto* reader = sdl.SDL_AllocRW();
+    if (reader == nullptr) {
+        return nullptr;
+    }
+    reader->type = SDL_RWOPS_UNKNOWN;
+    reader->hidden.unknown.data1 = new TuneReading{tune};
+    reader->size = tuneSize;
+    reader->seek = seekInTune;
+    reader->read = readTune;
+    reader->write = writeNothing;
+    reader->close = closeTune;
+    return reader;
 }
 
 // Some files (MIDI among them) do not tell how long they play. Such a tune counts as endless, so
@@ -204,21 +283,19 @@ void SdlMusicDevice::open(std::string_view gamePath) {
 }
 
 void SdlMusicDevice::openNow(const std::string& gamePath) {
-    // The library reads the tune from memory while it plays, so the bytes live as long as it.
-    // Read by the game's own rules first, a FIFO or a device can never hold the library up, and
-    // what its WAV and AIFF readers would trust blindly is dealt with before they see it.
+    // The library reads the tune as it plays, so the file stays open as long as the music. Opened
+    // by the game's own rules, a FIFO or a device can never hold the library up, and what its WAV
+    // and AIFF readers would trust blindly is dealt with before they see it.
     try {
-        tune_ = readFileAtGamePath(gamePath);
-        readyTuneForTheLibrary(tune_);
+        tune_ = std::make_unique<TuneFile>(gamePath);
     } catch (const GameError& error) {
-        tune_.clear();
         throw GameError(cannotOpen(gamePath) + error.what());
     }
     const auto& sdl = sdlLibrary();
-    music_ =
-        sdl.Mix_LoadMUS_RW(sdl.SDL_RWFromConstMem(tune_.data(), static_cast<int>(tune_.size())), 1);
+    auto* reader = readerOf(sdl, *tune_);
+    music_ = reader != nullptr ? sdl.Mix_LoadMUS_RW(reader, 1) : nullptr;
     if (music_ == nullptr) {
-        tune_.clear();
+        tune_.reset();
         throw audioError(sdl, cannotOpen(gamePath));
     }
     const double seconds = sdl.Mix_MusicDuration(music_);
@@ -237,7 +314,7 @@ void SdlMusicDevice::close() {
     sdlLibrary().Mix_HaltMusic();
     sdlLibrary().Mix_FreeMusic(music_);
     music_ = nullptr;
-    tune_.clear();
+    tune_.reset();
     started_ = false;
     finished_ = false;
 }

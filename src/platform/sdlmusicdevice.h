@@ -13,6 +13,8 @@ struct _Mix_Music;
 
 namespace platform {
 
+class TuneFile;
+
 // Music through SDL2_mixer: WAV, OGG, FLAC, MP3, MOD and MIDI files. Where the machine has no
 // audio device the silent driver stands in, so the game runs (and is tested) anywhere. A tune whose
 // length the library cannot tell (MIDI) reports the greatest length there is and reaches it only
@@ -64,8 +66,8 @@ private:
     int volume_ = 100;
     Notices notices_;
 
-    // The open tune's bytes, and its name as the game gave it.
-    std::string tune_;
+    // The open tune, and its name as the game gave it.
+    std::unique_ptr<TuneFile> tune_;
     std::string tuneName_;
     _Mix_Music* music_ = nullptr;
     // A file's length never changes while it is open, and the loop check asks for it constantly.

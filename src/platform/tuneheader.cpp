@@ -43,12 +43,13 @@ constexpr std::array<std::string_view, 4> aiffChunksReadWhole{"NAME", "AUTH", "(
 constexpr Layout waveLayout{littleEndian, false, true, "fmt ", 2, 16, waveChunksReadWhole};
 constexpr Layout aiffLayout{bigEndian, true, false, "COMM", 0, 18, aiffChunksReadWhole};
 
-const Layout* layoutOf(std::string_view bytes) {
-    if (bytes.size() < formHeaderSize) {
+const Layout* layoutOf(TuneBytes& tune) {
+    if (tune.size() < formHeaderSize) {
         return nullptr;
     }
-    const auto form = bytes.substr(0, nameSize);
-    const auto kind = bytes.substr(8, nameSize);
+    const auto header = tune.bytesAt(0, formHeaderSize);
+    const auto form = header.substr(0, nameSize);
+    const auto kind = header.substr(8, nameSize);
     if (form == "RIFF" && kind == "WAVE") {
         return &waveLayout;
     }
@@ -59,11 +60,11 @@ const Layout* layoutOf(std::string_view bytes) {
 }
 
 // Where each chunk starts, in the order the library meets them.
-std::vector<std::size_t> chunksAsTheLibraryWalksThem(std::string_view bytes, const Layout& layout) {
+std::vector<std::size_t> chunksAsTheLibraryWalksThem(TuneBytes& tune, const Layout& layout) {
     std::vector<std::size_t> chunks;
     std::size_t at = formHeaderSize;
-    while (at + chunkHeaderSize <= bytes.size()) {
-        const auto length = layout.number(bytes, at + nameSize, 4);
+    while (at + chunkHeaderSize <= tune.size()) {
+        const auto length = layout.number(tune.bytesAt(at, chunkHeaderSize), nameSize, 4);
         if (length == 0 && layout.stopsAtAnEmptyChunk) {
             break;
         }
@@ -84,21 +85,46 @@ void checkChannels(std::uint64_t channels) {
 
 // The library reads each format chunk it meets and keeps the last; each is checked here, as a file
 // with two was not made for the game.
-void readyTuneForTheLibrary(std::string& bytes) {
-    const auto* layout = layoutOf(bytes);
+void readyTuneForTheLibrary(TuneBytes& tune) {
+    const auto* layout = layoutOf(tune);
     if (layout == nullptr) {
         return;
     }
-    for (const auto at : chunksAsTheLibraryWalksThem(bytes, *layout)) {
-        const auto name = std::string_view(bytes).substr(at, nameSize);
+    for (const auto at : chunksAsTheLibraryWalksThem(tune, *layout)) {
+        const std::string name(tune.bytesAt(at, nameSize));
         const auto body = at + chunkHeaderSize;
-        if (name == layout->formatChunk && body + layout->formatReadSize <= bytes.size()) {
-            checkChannels(layout->number(bytes, body + layout->channelsAt, 2));
+        if (name == layout->formatChunk && body + layout->formatReadSize <= tune.size()) {
+            checkChannels(
+                layout->number(tune.bytesAt(body, layout->formatReadSize), layout->channelsAt, 2));
         }
         if (std::ranges::find(layout->chunksReadWhole, name) != layout->chunksReadWhole.end()) {
-            bytes.replace(at, nameSize, filler);
+            tune.rename(at, filler);
         }
     }
+}
+
+namespace {
+
+class TuneInMemory final : public TuneBytes {
+public:
+    explicit TuneInMemory(std::string& bytes) : bytes_(bytes) {}
+    std::size_t size() const override { return bytes_.size(); }
+    std::string_view bytesAt(std::size_t offset, std::size_t count) override {
+        return std::string_view(bytes_).substr(offset, count);
+    }
+    void rename(std::size_t offset, std::string_view name) override {
+        bytes_.replace(offset, name.size(), name);
+    }
+
+private:
+    std::string& bytes_;
+};
+
+} // namespace
+
+void readyTuneForTheLibrary(std::string& bytes) {
+    TuneInMemory tune(bytes);
+    readyTuneForTheLibrary(tune);
 }
 
 } // namespace platform
