@@ -7,7 +7,9 @@
 #include "platform/sdlstate.h"
 #include "platform/tunefile.h"
 
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -62,6 +64,12 @@ void startAudio(const SdlLibrary& sdl) {
         openSilentAudio(sdl);
     }
 }
+
+// Loading the library takes a core for some 40 ms and holds the program's loader, which the window
+// needs too while it is made and first drawn. Begun as soon as the window's loop ran, it made the
+// window appear 30-40 ms later on a two-core machine. A quarter second after the device is made the
+// window is up, and the first tune starting that much later goes unheard.
+constexpr std::chrono::milliseconds loadAfter{250};
 
 std::int64_t milliseconds(double seconds) {
     return seconds < 0 ? 0 : static_cast<std::int64_t>(std::llround(seconds * 1000.0));
@@ -163,11 +171,8 @@ SdlMusicDevice::SdlMusicDevice(Start start) {
         return;
     }
     starting_ = started_promise_.get_future();
-    // Once the window system's loop runs: loading the library holds the program's loader, which
-    // the window needs too while it is being made.
-    QMetaObject::invokeMethod(
-        messenger_.get(), [this] { loader_ = std::thread([this] { loadInBackground(); }); },
-        Qt::QueuedConnection);
+    QTimer::singleShot(loadAfter, messenger_.get(),
+                       [this] { loader_ = std::thread([this] { loadInBackground(); }); });
 }
 
 void SdlMusicDevice::loadInBackground() {
