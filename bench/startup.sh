@@ -73,10 +73,10 @@ awk -v g="$game_kb" -v b="$bare_kb" 'BEGIN {
 
 start_game "$program"
 sleep 5
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-hz=$(getconf CLK_TCK)
-start=$(ticks)
+# Nanoseconds the game's threads have run: the kernel's own count, finer than its clock ticks.
+ran() { cat /proc/"$game"/task/*/schedstat | awk '{ns += $1} END {printf "%d", ns}'; }
+start=$(ran)
 sleep 20
-end=$(ticks)
-awk -v t=$((end - start)) -v hz="$hz" \
-    'BEGIN { printf "idle CPU over 20 s: %.2f %% of one core\n", 100 * t / hz / 20 }'
+end=$(ran)
+awk -v ns=$((end - start)) \
+    'BEGIN { printf "idle CPU over 20 s: %.2f %% of one core\n", 100 * ns / 1e9 / 20 }'

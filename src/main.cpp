@@ -11,8 +11,12 @@
 #include "platform/zoom.h"
 
 #include <QApplication>
+#include <malloc.h>
 
 int main(int argc, char* argv[]) {
+    // The game's few threads allocate little, and seldom at once: sharing one heap spares each
+    // the spare memory a heap of its own keeps.
+    mallopt(M_ARENA_MAX, 1);
     platform::ApplicationAtZoom zoomed(argc, argv);
     auto& application = zoomed.application();
     application.setOrganizationName(QStringLiteral("Velmora"));
