@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/qttext.h"
+#include "platform/usersettings.h"
 #include "platform/wrapping.h"
 #include "platform/zoom.h"
 
@@ -154,13 +155,15 @@ platform::PictureBox* figuratransparente(QWidget* pai, QRect lugar) {
 }
 
 constexpr QRect lugardobrasao{504, 0, 77, 110};
-constexpr int maiorzoomdobrasao = 4;
 
-// The crest is stored drawn at each zoom, so the window keeps no more of it than it shows and
-// spends no time shrinking it. At a scale set by hand between two zooms the larger one is smoothed
-// down, premultiplied, so that smoothing never pulls see-through pixels' colour into its edge.
+// The crest is stored drawn at each zoom the player may choose, so the window keeps no more of it
+// than it shows and spends no time shrinking it. At a scale set by hand between two zooms the
+// larger one is smoothed down, premultiplied, so that smoothing never pulls see-through pixels'
+// colour into its edge.
 QImage brasaoparaaescala(qreal escala) {
-    const int zoom = std::clamp(static_cast<int>(std::ceil(escala)), 1, maiorzoomdobrasao);
+    const int zoom =
+        std::clamp(static_cast<int>(std::ceil(escala)), platform::UserSettings::smallestZoom,
+                   platform::UserSettings::largestZoom);
     auto brasao = QImage(QStringLiteral(":/velmora/simbolo%1.png").arg(zoom))
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QSize tamanho = lugardobrasao.size() * escala;

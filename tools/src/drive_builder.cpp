@@ -193,13 +193,10 @@ QImage tiledWindow(const QImage& tile) {
     return window;
 }
 
-} // namespace
-
+// The crest's picture for one zoom, as the game's resources name it.
 fs::path crestFile(const fs::path& crestDir, int zoom) {
     return crestDir / ("simbolo" + std::to_string(zoom) + ".png");
 }
-
-namespace {
 
 class DriveWriter {
 public:

@@ -20,9 +20,6 @@ struct BuildSummary {
     int tunes = 0;
 };
 
-// The crest's picture for one zoom, as the game's resources name it.
-std::filesystem::path crestFile(const std::filesystem::path& crestDir, int zoom);
-
 // Reads every source in the data folder, checks that the world holds together, and only
 // then writes the drive folder the game plays from.
 BuildSummary buildDrive(const BuildOptions& options);
