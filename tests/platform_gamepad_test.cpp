@@ -32,6 +32,9 @@ using platform::GamepadButton;
 
 namespace {
 
+// A pad plugged in is found at the next idle look, which a loaded machine may make late.
+constexpr int untilAPadIsFound = 3 * platform::Gamepad::idlePollIntervalMs;
+
 // SDL's pads without a display or a sound card of the machine's.
 // SDL is loaded up front, as the music has loaded it by the time the window is up, unless a test
 // is about that load.
@@ -198,7 +201,8 @@ TEST_F(GamepadInput, APadPluggedInWhileRunningIsReadUntilItIsPulledOut) {
 
 TEST_F(GamepadInput, TheTimerFindsAPadAndReadsItWithoutBeingAsked) {
     VirtualPad pad;
-    EXPECT_TRUE(QTest::qWaitFor([this] { return gamepad.controllerCount() == 1; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return gamepad.controllerCount() == 1; }, untilAPadIsFound));
     pad.set(SDL_CONTROLLER_BUTTON_START, true);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !pressed.empty(); }, 2000));
     EXPECT_EQ(pressed, std::vector{GamepadButton::help});
@@ -363,6 +367,20 @@ TEST_F(GamepadInput, WithoutAPadNothingIsPressedOrShown) {
     }
 }
 
+// An idle game without a pad wakes for it no more than the clock does; a pad is read every frame.
+TEST_F(GamepadInput, LooksEveryFrameWhileAPadIsInAndOnceASecondWithout) {
+    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::idlePollIntervalMs);
+    plugIn();
+    plugIn();
+    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::pollIntervalMs);
+    pads.pop_back();
+    gamepad.poll();
+    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::pollIntervalMs) << "one pad is left";
+    pads.pop_back();
+    gamepad.poll();
+    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::idlePollIntervalMs);
+}
+
 TEST(GamepadStart, LeavesTerminationSignalsToTheProgram) {
     const SilentSdlDrivers drivers;
     const platform::Gamepad gamepad([](GamepadButton) {});
@@ -382,13 +400,15 @@ TEST(GamepadStart, MadeBeforeSdlIsLoadedItLeavesTheLoadToTheMusicAndReadsFromThe
     }
     const SilentSdlDrivers drivers(SilentSdlDrivers::Load::later);
     const platform::Gamepad gamepad([](GamepadButton) {});
-    QTest::qWait(2 * platform::Gamepad::idlePollIntervalMs);
+    QTest::qWait(2 * platform::Gamepad::startPollIntervalMs);
     EXPECT_FALSE(gamepad.isReading());
+    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::startPollIntervalMs);
     EXPECT_EQ(platform::loadedSdlLibrary(), nullptr) << "the gamepad loaded SDL itself";
 
     std::thread([] { platform::sdlLibrary(); }).join();
     ASSERT_NE(platform::loadedSdlLibrary(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&gamepad] { return gamepad.isReading(); }, 2000));
+    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::idlePollIntervalMs);
 }
 
 TEST(GamepadStart, WaitsWithoutHoldingTheWindowWhileSdlIsBusyAndStartsOnceItIsFree) {
@@ -402,7 +422,8 @@ TEST(GamepadStart, WaitsWithoutHoldingTheWindowWhileSdlIsBusyAndStartsOnceItIsFr
     ASSERT_TRUE(QTest::qWaitFor([&gamepad] { return gamepad.isReading(); }, 2000));
 
     VirtualPad pad;
-    ASSERT_TRUE(QTest::qWaitFor([&gamepad] { return gamepad.controllerCount() == 1; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&gamepad] { return gamepad.controllerCount() == 1; }, untilAPadIsFound));
     busy.lock();
     pad.set(SDL_CONTROLLER_BUTTON_A, true);
     QTest::qWait(100);
@@ -422,7 +443,8 @@ TEST(GamepadStart, StartsWhileTheMusicFindsItsDeviceInTheBackground) {
         platform::Gamepad gamepad([&pressed](GamepadButton button) { pressed.push_back(button); });
         ASSERT_TRUE(QTest::qWaitFor([&gamepad] { return gamepad.isReading(); }, 5000)) << run;
         VirtualPad pad;
-        ASSERT_TRUE(QTest::qWaitFor([&gamepad] { return gamepad.controllerCount() == 1; }, 2000))
+        ASSERT_TRUE(QTest::qWaitFor([&gamepad] { return gamepad.controllerCount() == 1; },
+                                    untilAPadIsFound))
             << run;
         pad.set(SDL_CONTROLLER_BUTTON_A, true);
         ASSERT_TRUE(QTest::qWaitFor([&pressed] { return !pressed.empty(); }, 2000)) << run;

@@ -170,12 +170,15 @@ void pressInModalWindow(QWidget& window, GamepadButton button) {
 Gamepad::Gamepad(std::function<void(GamepadButton)> toGame, GamepadSettings settings)
     : toGame_(std::move(toGame)), settings_(std::move(settings)),
       timer_(std::make_unique<QTimer>()) {
-    timer_->setInterval(idlePollIntervalMs);
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { poll(); });
     tryToStart();
     if (state_ != State::failed) {
-        timer_->start();
+        timer_->start(pollInterval());
     }
+}
+
+int Gamepad::msBetweenLooks() const {
+    return timer_->interval();
 }
 
 Gamepad::~Gamepad() {
@@ -243,12 +246,16 @@ void Gamepad::poll() {
         }
     }
     repeat();
-    if (timer_) {
-        const int interval = controllers_.empty() ? idlePollIntervalMs : pollIntervalMs;
-        if (timer_->interval() != interval) {
-            timer_->setInterval(interval);
-        }
+    if (timer_ && timer_->interval() != pollInterval()) {
+        timer_->setInterval(pollInterval());
     }
+}
+
+int Gamepad::pollInterval() const {
+    if (state_ == State::waiting) {
+        return startPollIntervalMs;
+    }
+    return controllers_.empty() ? idlePollIntervalMs : pollIntervalMs;
 }
 
 void Gamepad::plugged(int deviceIndex) {

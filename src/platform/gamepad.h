@@ -48,10 +48,13 @@ struct GamepadSettings {
 // all, nothing ever happens. One at a time in a program; needs the application object.
 class Gamepad {
 public:
-    // Pads are read about once a frame; with none plugged in, only often enough to notice one
-    // coming, so that an idle game without a pad stays idle.
+    // Pads are read about once a frame; with none plugged in, once a second, which notices one
+    // coming soon enough and keeps an idle game without a pad from waking for it between the
+    // clock's own ticks. Until SDL is there to read them, a look every quarter second starts the
+    // pads soon after the music has loaded it.
     static constexpr int pollIntervalMs = 16;
-    static constexpr int idlePollIntervalMs = 250;
+    static constexpr int idlePollIntervalMs = 1000;
+    static constexpr int startPollIntervalMs = 250;
     // A stick walks once pushed past about half way, and stops when back within three eighths, so
     // that a thumb at rest or a worn stick that does not centre never walks, and one held near the
     // edge of the zone does not stutter.
@@ -70,6 +73,8 @@ public:
     // Whether SDL reads pads (false until it has started, and for good when it cannot start).
     bool isReading() const { return state_ == State::reading; }
     int controllerCount() const { return static_cast<int>(controllers_.size()); }
+    // How long the timer waits from one look at the pads to the next.
+    int msBetweenLooks() const;
 
 private:
     enum class State { waiting, reading, failed };
@@ -89,7 +94,7 @@ private:
     };
 
     void tryToStart();
-    void stop();
+    int pollInterval() const;
     void plugged(int deviceIndex);
     void pulledOut(std::int32_t id);
     void handle(const SDL_Event& event);

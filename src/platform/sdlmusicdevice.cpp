@@ -21,6 +21,9 @@ namespace {
 
 constexpr int sampleRate = 22050;
 constexpr int bufferFrames = 2048;
+// Nobody hears the silent driver, so it may fill its buffer seldom. It wakes its thread once a
+// buffer: at 2048 frames, eleven times a second, a third of what an idle game without sound cost.
+constexpr int silentBufferFrames = 4096;
 // The tunes are made at this rate, in mono: the mixer then has nothing to convert.
 constexpr int channels = 1;
 
@@ -37,11 +40,17 @@ std::string cannotPlay(std::string_view gamePath) {
     return "Não foi possível tocar a música \""_cp1252 + std::string(gamePath) + "\": ";
 }
 
+bool isSilentDriver(const char* driver) {
+    return driver != nullptr && std::string_view(driver) == "dummy";
+}
+
 bool openAudio(const SdlLibrary& sdl) {
     if (!startSdlSubsystems(SDL_INIT_AUDIO)) {
         return false;
     }
-    if (sdl.Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, channels, bufferFrames) != 0) {
+    const int frames =
+        isSilentDriver(sdl.SDL_GetCurrentAudioDriver()) ? silentBufferFrames : bufferFrames;
+    if (sdl.Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, channels, frames) != 0) {
         sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
