@@ -3,23 +3,30 @@
 # size at the same zoom (median of 5 starts each, taken in turns, in a real window under Xvfb), the
 # peak memory of both after five idle seconds, and the share of a core the idle game then takes.
 #   bench/startup.sh GAME BAREWINDOW
+# The window watch, velmora_windowshown, is taken from beside BAREWINDOW.
 # Figures to read, not a timed test: a busy machine moves them.
 set -eu
 program=$1
 bare=$2
+watch=$(dirname "$bare")/velmora_windowshown
 runs=${RUNS:-5}
 . "$(dirname "$0")/../tests/smoke/game_under_xvfb.sh"
 # Its settings are its own, so the first start's zoom probe is measured once and then left out.
 start_xvfb 1920x1080x24
 
-# Sets $window to the visible window with this title as soon as it exists; the polling's grain is
-# part of what is measured, so it is kept fine.
-wait_for_window() {
-    window=""
-    while [ -z "$window" ]; do
-        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$window" ] || sleep 0.002
-    done
+# The display tells the watch when the window is mapped: asking it over and over instead took a
+# core of the two from what was timed, and only saw the window at the next ask.
+watch_for_window() {
+    coproc WATCH { timeout 30 "$watch" "$1"; }
+    local ready
+    read -r ready <&"${WATCH[0]}"
+    [ "$ready" = ready ]
+}
+
+# Sets $shown_at (nanoseconds) and $window once the watched window is mapped.
+window_shown() {
+    read -r shown_at window <&"${WATCH[0]}"
+    wait "$WATCH_PID" 2>/dev/null || true
 }
 
 stop_game() {
@@ -32,11 +39,12 @@ stop_game() {
 time_to_window() {
     local title=$1
     shift
+    watch_for_window "$title"
     local start
     start=$(date +%s%N)
     start_game "$@"
-    wait_for_window "$title"
-    echo $((($(date +%s%N) - start) / 1000000))
+    window_shown
+    echo $(((shown_at - start) / 1000000))
     stop_game
 }
 
@@ -44,8 +52,9 @@ median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 time_to_window Velmora "$program" >/dev/null # the first start chooses the zoom; not counted
 # The bare window is drawn at the game's zoom, so that both are the same size on the screen.
+watch_for_window Velmora
 start_game "$program"
-wait_for_window Velmora
+window_shown
 zoom=$(($(window_width "$window") / 609))
 stop_game
 echo "the game's zoom: $zoom"
