@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
@@ -282,15 +283,24 @@ void PictureBox::show(QPixmap pixmap) {
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     if (pixmap_.isNull()) {
         return;
     }
     QPainter painter(this);
-    if (stretch_) {
-        painter.drawPixmap(rect(), pixmap_);
-    } else {
+    if (!stretch_) {
         painter.drawPixmap(0, 0, pixmap_);
+        return;
+    }
+    // A rectangle at a time of what was uncovered: the people walking over the scene uncover a
+    // few small pieces of it, and the whole stretched scene clipped to them costs as much as the
+    // box around them all, which Qt shares out to threads of its own once it is tall enough.
+    const qreal across = pixmap_.width() / static_cast<qreal>(width());
+    const qreal down = pixmap_.height() / static_cast<qreal>(height());
+    for (const QRect& uncovered : event->region()) {
+        const QRectF from(uncovered.x() * across, uncovered.y() * down, uncovered.width() * across,
+                          uncovered.height() * down);
+        painter.drawPixmap(QRectF(uncovered), pixmap_, from);
     }
 }
 
