@@ -369,16 +369,17 @@ TEST_F(GamepadInput, WithoutAPadNothingIsPressedOrShown) {
 
 // An idle game without a pad wakes for it no more than the clock does; a pad is read every frame.
 TEST_F(GamepadInput, LooksEveryFrameWhileAPadIsInAndOnceASecondWithout) {
-    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::idlePollIntervalMs);
+    EXPECT_EQ(gamepad.currentPollIntervalMs(), platform::Gamepad::idlePollIntervalMs);
     plugIn();
     plugIn();
-    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::pollIntervalMs);
+    EXPECT_EQ(gamepad.currentPollIntervalMs(), platform::Gamepad::pollIntervalMs);
     pads.pop_back();
     gamepad.poll();
-    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::pollIntervalMs) << "one pad is left";
+    EXPECT_EQ(gamepad.currentPollIntervalMs(), platform::Gamepad::pollIntervalMs)
+        << "one pad is left";
     pads.pop_back();
     gamepad.poll();
-    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::idlePollIntervalMs);
+    EXPECT_EQ(gamepad.currentPollIntervalMs(), platform::Gamepad::idlePollIntervalMs);
 }
 
 TEST(GamepadStart, LeavesTerminationSignalsToTheProgram) {
@@ -402,13 +403,13 @@ TEST(GamepadStart, MadeBeforeSdlIsLoadedItLeavesTheLoadToTheMusicAndReadsFromThe
     const platform::Gamepad gamepad([](GamepadButton) {});
     QTest::qWait(2 * platform::Gamepad::startPollIntervalMs);
     EXPECT_FALSE(gamepad.isReading());
-    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::startPollIntervalMs);
+    EXPECT_EQ(gamepad.currentPollIntervalMs(), platform::Gamepad::startPollIntervalMs);
     EXPECT_EQ(platform::loadedSdlLibrary(), nullptr) << "the gamepad loaded SDL itself";
 
     std::thread([] { platform::sdlLibrary(); }).join();
     ASSERT_NE(platform::loadedSdlLibrary(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&gamepad] { return gamepad.isReading(); }, 2000));
-    EXPECT_EQ(gamepad.msBetweenLooks(), platform::Gamepad::idlePollIntervalMs);
+    EXPECT_EQ(gamepad.currentPollIntervalMs(), platform::Gamepad::idlePollIntervalMs);
 }
 
 TEST(GamepadStart, WaitsWithoutHoldingTheWindowWhileSdlIsBusyAndStartsOnceItIsFree) {

@@ -177,7 +177,7 @@ Gamepad::Gamepad(std::function<void(GamepadButton)> toGame, GamepadSettings sett
     }
 }
 
-int Gamepad::msBetweenLooks() const {
+int Gamepad::currentPollIntervalMs() const {
     return timer_->interval();
 }
 

@@ -74,7 +74,7 @@ public:
     bool isReading() const { return state_ == State::reading; }
     int controllerCount() const { return static_cast<int>(controllers_.size()); }
     // How long the timer waits from one look at the pads to the next.
-    int msBetweenLooks() const;
+    int currentPollIntervalMs() const;
 
 private:
     enum class State { waiting, reading, failed };

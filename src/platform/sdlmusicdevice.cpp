@@ -40,8 +40,11 @@ std::string cannotPlay(std::string_view gamePath) {
     return "Não foi possível tocar a música \""_cp1252 + std::string(gamePath) + "\": ";
 }
 
+// SDL's name for the driver that plays to nowhere.
+constexpr const char* silentDriver = "dummy";
+
 bool isSilentDriver(const char* driver) {
-    return driver != nullptr && std::string_view(driver) == "dummy";
+    return driver != nullptr && std::string_view(driver) == silentDriver;
 }
 
 bool openAudio(const SdlLibrary& sdl) {
@@ -59,7 +62,7 @@ bool openAudio(const SdlLibrary& sdl) {
 
 // The silent driver keeps time like a real one, so the tunes still loop when nobody can hear them.
 void openSilentAudio(const SdlLibrary& sdl) {
-    sdl.SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdl.SDL_setenv("SDL_AUDIODRIVER", silentDriver, 1);
     if (!openAudio(sdl)) {
         throw audioError(sdl, "Não foi possível ligar o som: "_cp1252);
     }
