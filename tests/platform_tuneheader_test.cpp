@@ -7,20 +7,41 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+#include <utility>
 
 using namespace platform::literals;
 
 namespace {
 
+// A tune held whole in memory, as the checks read and change it.
+class MusicaNaMemoria final : public platform::TuneBytes {
+public:
+    explicit MusicaNaMemoria(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::size_t size() const override { return bytes_.size(); }
+    std::string_view bytesAt(std::size_t offset, std::size_t count) override {
+        return std::string_view(bytes_).substr(offset, count);
+    }
+    void rename(std::size_t offset, std::string_view name) override {
+        bytes_.replace(offset, name.size(), name);
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
 // The reason the tune is refused for, or "" when it goes on to the audio library.
 std::string recusa(std::string bytes) {
-    return erroda([&bytes] { platform::readyTuneForTheLibrary(bytes); });
+    MusicaNaMemoria musica(std::move(bytes));
+    return erroda([&musica] { platform::readyTuneForTheLibrary(musica); });
 }
 
 // The tune as the audio library gets it.
 std::string pronta(std::string bytes) {
-    platform::readyTuneForTheLibrary(bytes);
-    return bytes;
+    MusicaNaMemoria musica(std::move(bytes));
+    platform::readyTuneForTheLibrary(musica);
+    return musica.bytes();
 }
 
 const std::string dados = "data" + littleendian(400, 4) + std::string(400, '\0');

@@ -103,28 +103,4 @@ void readyTuneForTheLibrary(TuneBytes& tune) {
     }
 }
 
-namespace {
-
-class TuneInMemory final : public TuneBytes {
-public:
-    explicit TuneInMemory(std::string& bytes) : bytes_(bytes) {}
-    std::size_t size() const override { return bytes_.size(); }
-    std::string_view bytesAt(std::size_t offset, std::size_t count) override {
-        return std::string_view(bytes_).substr(offset, count);
-    }
-    void rename(std::size_t offset, std::string_view name) override {
-        bytes_.replace(offset, name.size(), name);
-    }
-
-private:
-    std::string& bytes_;
-};
-
-} // namespace
-
-void readyTuneForTheLibrary(std::string& bytes) {
-    TuneInMemory tune(bytes);
-    readyTuneForTheLibrary(tune);
-}
-
 } // namespace platform

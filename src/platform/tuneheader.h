@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace platform {
@@ -34,6 +33,5 @@ protected:
 // Any other tune is left as it is. Only the headers are read: the form's, each chunk's and the
 // format chunk's.
 void readyTuneForTheLibrary(TuneBytes& tune);
-void readyTuneForTheLibrary(std::string& bytes);
 
 } // namespace platform
