@@ -2,6 +2,8 @@
 # How soon the game's window appears after launch, side by side with a bare Qt window of the same
 # size at the same zoom (median of 5 starts each, taken in turns, in a real window under Xvfb), the
 # peak memory of both after five idle seconds, and the share of a core the idle game then takes.
+# The bare window is also timed with one word of text in the game's face, the least any window
+# with text pays for the system's fonts.
 #   bench/startup.sh GAME BAREWINDOW
 # The window watch, velmora_windowshown, is taken from beside BAREWINDOW.
 # Figures to read, not a timed test: a busy machine moves them.
@@ -62,11 +64,14 @@ echo "the game's zoom: $zoom"
 for _ in $(seq "$runs"); do
     echo "game $(time_to_window Velmora "$program")"
     echo "bare $(QT_SCALE_FACTOR=$zoom time_to_window "Janela vazia" "$bare")"
+    echo "text $(QT_SCALE_FACTOR=$zoom time_to_window "Janela vazia" "$bare" --text)"
 done >"$work/starts"
 game_ms=$(awk '$1 == "game" {print $2}' "$work/starts" | median)
 bare_ms=$(awk '$1 == "bare" {print $2}' "$work/starts" | median)
-awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {
-    printf "window shown after: game %d ms, bare Qt window %d ms, ratio %.2f\n", g, b, g / b }'
+text_ms=$(awk '$1 == "text" {print $2}' "$work/starts" | median)
+awk -v g="$game_ms" -v b="$bare_ms" -v t="$text_ms" 'BEGIN {
+    printf "window shown after: game %d ms, bare Qt window %d ms, ratio %.2f\n", g, b, g / b
+    printf "bare Qt window with one word of text: %d ms, ratio %.2f\n", t, t / b }'
 
 # Peak memory of each after five idle seconds.
 peak() {
