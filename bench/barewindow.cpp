@@ -1,6 +1,9 @@
 // The yardstick for the game's start: a bare window of the same size, with nothing behind it.
 // With --text it shows one word in the face the game's window asks for, which is how much of the
 // game's start any window with text pays: the system's font configuration and Qt's font list.
+// The face and its stand-in are the ones fontedajanela (src/game/princ.cpp) and
+// installFontFallbacks (src/platform/fonts.cpp) name; written out here, so that the yardstick
+// loads nothing of the game's own.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
