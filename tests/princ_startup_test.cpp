@@ -59,7 +59,7 @@ TEST_F(Janela, WindowHasItsControlsWhereTheyBelong) {
     EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282));
     EXPECT_EQ(form->fundo->geometry(), QRect(0, 0, 320, 240));
     EXPECT_EQ(form->itens->geometry(), QRect(320, 16, 145, 185));
-    EXPECT_EQ(form->itenscoletados->geometry(), QRect(464, 152, 145, 57));
+    EXPECT_EQ(form->itenscoletados->geometry(), QRect(464, 145, 145, 71));
     EXPECT_EQ(form->arma->geometry(), QRect(504, 216, 105, 24));
     EXPECT_EQ(form->simbolo->geometry(), QRect(504, 0, 77, 110));
     EXPECT_FALSE(form->itensondeusar->isVisibleTo(form.get()));

@@ -10,8 +10,16 @@
 #include "support/programa.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
+#include <QToolTip>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -44,6 +52,46 @@ protected:
 
     MundoDeTeste mundo;
 };
+
+// Every item name of the world, as its maps give it.
+std::vector<QString> nomesdositens() {
+    std::vector<QString> nomes;
+    for (const auto& arquivo :
+         std::filesystem::directory_iterator(std::filesystem::path(VELMORA_DATA_DIR) / "mapas")) {
+        std::ifstream mapa(arquivo.path());
+        std::string linha;
+        while (std::getline(mapa, linha)) {
+            if (linha.starts_with("item ")) {
+                nomes.push_back(QString::fromStdString(linha.substr(5)).trimmed());
+            }
+        }
+    }
+    return nomes;
+}
+
+struct Lista {
+    const char* nome;
+    QListWidget* TForm1::*lista;
+};
+
+constexpr Lista listas[] = {
+    {"itens", &TForm1::itens},
+    {"itenscoletados", &TForm1::itenscoletados},
+    {"itensondeusar", &TForm1::itensondeusar},
+    {"itensondeir", &TForm1::itensondeir},
+};
+
+// The list shown, with these rows, and laid out as the window system would lay it out.
+QListWidget& mostrar(TForm1& form, const Lista& qual, const std::vector<QString>& linhas) {
+    auto& lista = *(form.*qual.lista);
+    lista.clear();
+    for (const auto& linha : linhas) {
+        lista.addItem(linha);
+    }
+    lista.show();
+    QApplication::processEvents();
+    return lista;
+}
 
 } // namespace
 
@@ -106,6 +154,65 @@ TEST_F(Zoom, TheCrestIsShownAsStoredForTheFactor) {
         }
     }
     EXPECT_GT(opacos, guardado.width() * guardado.height() / 2);
+}
+
+// With more rows than it shows, a list gives up a side to its bar: even then every item name of
+// the world reads whole in its row, and no list needs a bar to scroll sideways.
+TEST_F(Zoom, EveryItemNameOfTheWorldReadsWholeInEveryList) {
+    const auto nomes = nomesdositens();
+    ASSERT_GE(nomes.size(), 20u) << "the maps were not found in " << VELMORA_DATA_DIR;
+    for (const auto& qual : listas) {
+        SCOPED_TRACE(qual.nome);
+        const auto& lista = mostrar(*form, qual, nomes);
+        ASSERT_TRUE(lista.verticalScrollBar()->isVisible()) << "the list must be full";
+        EXPECT_EQ(lista.horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(lista.horizontalScrollBar()->isVisible());
+        for (int k = 0; k < lista.count(); ++k) {
+            const auto* linha = lista.item(k);
+            EXPECT_LE(lista.sizeHintForIndex(lista.indexFromItem(linha)).width(),
+                      lista.viewport()->width())
+                << linha->text().toStdString();
+            EXPECT_TRUE(linha->toolTip().isEmpty()) << linha->text().toStdString();
+        }
+    }
+}
+
+// A name longer than any the world has is cut at the row's end, and reads whole in the tooltip of
+// its row; a name that fits has none.
+TEST_F(Zoom, ANameTooLongForItsRowReadsWholeInItsTooltip) {
+    const auto longo =
+        QString::fromUtf8("Molho de chaves do depósito do quartel-general da Legião Cinzenta");
+    const auto curto = QStringLiteral("Faca");
+    for (const auto& qual : listas) {
+        SCOPED_TRACE(qual.nome);
+        auto& lista = mostrar(*form, qual, {curto, longo});
+        const auto* linhalonga = lista.item(1);
+        ASSERT_GT(lista.sizeHintForIndex(lista.indexFromItem(linhalonga)).width(),
+                  lista.viewport()->width())
+            << "the name must be too long for its row";
+        EXPECT_FALSE(lista.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(linhalonga->toolTip(), longo);
+        EXPECT_TRUE(lista.item(0)->toolTip().isEmpty());
+
+        const auto ponto = lista.visualItemRect(linhalonga).center();
+        QHelpEvent pergunta(QEvent::ToolTip, ponto, lista.viewport()->mapToGlobal(ponto));
+        QApplication::sendEvent(lista.viewport(), &pergunta);
+        EXPECT_EQ(QToolTip::text(), longo) << "shown where the pointer rests on the row";
+        QToolTip::hideText();
+    }
+}
+
+// The list of everything collected takes all the room between its caption's text and the weapon
+// row: four whole rows, one more than the window was drawn with.
+TEST_F(Zoom, TheListOfEverythingCollectedShowsFourWholeRows) {
+    const auto nomes = nomesdositens();
+    ASSERT_GE(nomes.size(), 5u);
+    const auto& lista = mostrar(*form, listas[1], nomes);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(lista.viewport()->rect().contains(lista.visualItemRect(lista.item(k)))) << k;
+    }
+    EXPECT_FALSE(lista.geometry().intersects(form->arma->geometry()));
+    EXPECT_FALSE(lista.geometry().intersects(form->Label3->geometry()));
 }
 
 TEST_F(Zoom, TheChosenFactorIsKeptAndTheFirstStartRemembersTheOneItDrawsAt) {

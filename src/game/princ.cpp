@@ -15,6 +15,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyleOptionComplex>
 #include <algorithm>
 #include <cmath>
@@ -127,17 +128,21 @@ private:
     static constexpr int margemdonome = 2;
 };
 
-// A narrow face, so a weapon's whole name fits the box; Arial Narrow where the machine has it,
-// else its free twin of the same widths.
+// The window's size in a narrow face, for the names that must read whole in the narrow boxes of
+// the right-hand side: Arial Narrow where the machine has it, else its free twin of the same
+// widths.
+QFont estreita(QFont fonte) {
+    fonte.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Nimbus Sans Narrow")});
+    return fonte;
+}
+
 QComboBox* caixadearmas(QWidget* pai, QRect lugar) {
     auto* caixa = new QComboBox(pai);
     caixa->setGeometry(lugar);
     auto* estilo = new Estilodaarma;
     estilo->setParent(caixa);
     caixa->setStyle(estilo);
-    auto fonte = caixa->font();
-    fonte.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Nimbus Sans Narrow")});
-    caixa->setFont(fonte);
+    caixa->setFont(estreita(caixa->font()));
     return caixa;
 }
 
@@ -173,9 +178,34 @@ QImage brasaoparaaescala(qreal escala) {
     return brasao;
 }
 
+// How wide a row of the list is once it has more rows than it shows, and its bar takes its side.
+int larguradalinha(const QListWidget& lista) {
+    const int barra = lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &lista);
+    return lista.width() - 2 * lista.frameWidth() - barra;
+}
+
+// The few names too long for a row still read whole where the pointer rests on them.
+void dicasdosnomeslongos(QListWidget& lista, int primeira, int ultima) {
+    const int largura = larguradalinha(lista);
+    for (int k = primeira; k <= ultima; ++k) {
+        auto* linha = lista.item(k);
+        if (lista.sizeHintForIndex(lista.indexFromItem(linha)).width() > largura) {
+            linha->setToolTip(linha->text());
+        }
+    }
+}
+
+// Item names are long and the lists as narrow as the window was drawn: in the narrow face the
+// world's longest names fit a row whole, so the lists need no bar to scroll sideways.
 QListWidget* lista(QWidget* pai, QRect lugar) {
     auto* box = new QListWidget(pai);
     box->setGeometry(lugar);
+    box->setFont(estreita(box->font()));
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box,
+                     [box](const QModelIndex&, int primeira, int ultima) {
+                         dicasdosnomeslongos(*box, primeira, ultima);
+                     });
     return box;
 }
 
@@ -277,7 +307,8 @@ void TForm1::criarcontroles() {
     Usar->setGeometry(328, 208, 137, 33);
     Usar->setDefault(true);
     connect(Usar, &QPushButton::clicked, this, [this] { guardado([this] { itensClick(); }); });
-    itenscoletados = lista(tela, {464, 152, 145, 57});
+    // All the room between its caption's text and the weapon row.
+    itenscoletados = lista(tela, {464, 145, 145, 71});
     arma = caixadearmas(tela, {504, 216, 105, 24});
     arma->addItem(platform::toQString(semarma));
 
