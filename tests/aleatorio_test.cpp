@@ -328,9 +328,6 @@ private:
     // while it stays as the file gave it.
     std::map<std::string, std::string> rotulosdoarquivo_;
     bool listasdoarquivo_ = false;
-    // The life label and the strength as a victory left them, when its counter-blow came after
-    // the label was written; spared while both stay so.
-    std::optional<std::pair<std::string, std::int32_t>> vidadavitoria_;
     bool perdeu_ = false;
     bool desistiu_ = false;
     bool naluta_ = false;
@@ -394,7 +391,6 @@ void JogadorAleatorio::novoprograma() {
     ++contagem_.programas;
     rotulosdoarquivo_.clear();
     listasdoarquivo_ = false;
-    vidadavitoria_.reset();
     perdeu_ = false;
     desistiu_ = false;
     programa_->caixas.whileOpen = [this](const ScriptedMessageBoxes::Shown& caixa) {
@@ -475,8 +471,7 @@ std::string JogadorAleatorio::resumo() const {
           << contagem_.caixasdeerro << " error boxes, " << contagem_.jogosabertos
           << " saved games that read whole and " << contagem_.personagensabertos
           << " character files offered, " << contagem_.continuados << " returns to a checkpoint, "
-          << contagem_.comandospoupados
-          << " checks spared for texts a file or a victory's counter-blow left, maps visited:";
+          << contagem_.comandospoupados << " checks spared for texts a file left, maps visited:";
     for (const auto& mapa : mapasvisitados_) {
         texto << ' ' << mapa;
     }
@@ -535,8 +530,6 @@ void JogadorAleatorio::verificar() {
             reprovar("the battle window closed while its battle went on");
             return;
         }
-        // The victory writes the life label before the enemy's last counter-blow.
-        vidadavitoria_ = {caption(form().vida), form().jogador->forca};
     }
     mapasvisitados_.insert(form().mapa->arquivo);
     verificarlistas();
@@ -596,14 +589,11 @@ void JogadorAleatorio::verificarrotulos(bool emluta) {
             return;
         }
     }
-    // In a battle the main window shows the strength from before it until the victory.
+    // In a battle the main window shows the strength from before it until the battle is over,
+    // its last blow included.
     const auto vida = caption(form().vida);
     const auto forca = form().jogador->forca;
-    if (vida == numerotexto(forca)) {
-        vidadavitoria_.reset();
-    } else if (vidadavitoria_ && *vidadavitoria_ == std::pair{vida, forca}) {
-        ++contagem_.comandospoupados;
-    } else if (!emluta) {
+    if (vida != numerotexto(forca) && !emluta) {
         reprovar("the label vida shows " + vida + " for a strength of " + numerotexto(forca));
     }
     const auto experiencia = caption(form().exp);
@@ -941,7 +931,7 @@ void JogadorAleatorio::lembrardoarquivo(const tjogosalvo& jogo) {
 }
 
 // "Continuar de onde parei" (F9): the last map entry comes back whole, with what a file had put
-// into its labels and lists then, and the life label as a victory's counter-blow had left it.
+// into its labels and lists then.
 void JogadorAleatorio::continuar() {
     comando("Continuar1 (F9)", [this] {
         std::optional<tpontodecontrole> ponto;
@@ -956,10 +946,6 @@ void JogadorAleatorio::continuar() {
         }
         ++contagem_.continuados;
         lembrardoarquivo(ponto->jogo);
-        if (caption(form().vida) == ponto->vida && form().jogador->forca == ponto->forca &&
-            ponto->vida != numerotexto(ponto->forca)) {
-            vidadavitoria_ = {ponto->vida, ponto->forca};
-        }
     });
 }
 

@@ -138,7 +138,7 @@ TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
     EXPECT_EQ(form->premio, 4);
     EXPECT_EQ(rotulo(form->nivel), "0,1");
     EXPECT_EQ(rotulo(form->exp), "104");
-    EXPECT_EQ(rotulo(form->vida), "101") << "written at the victory, before the counter-blow";
+    EXPECT_EQ(rotulo(form->vida), "100") << "what the counter-blow after the victory left";
     EXPECT_EQ(caixas.texts(), (std::vector<std::string>{
                                   "Pessoa 1: Em guarda!",
                                   "Você retirou 11 da força do inimigo"_cp1252,
@@ -350,6 +350,53 @@ TEST_F(Batalha, AVictoryCloseToZeroStillCostsAPoint) {
         if (caso.contragolpe) {
             EXPECT_EQ(textos[3], "Ele retirou 1 da sua força"_cp1252);
         }
+    }
+}
+
+// The beaten enemy's last blow comes after the victory has shown the strength; once the battle's
+// boxes are read, the life label shows what that blow left, and with no such blow what the
+// victory gave.
+TEST_F(Batalha, AfterAWonBattleTheLifeLabelShowsTheStrengthAsItStands) {
+    struct Caso {
+        const char* como;
+        std::int32_t forca;
+        std::string arma;
+        std::vector<std::string> ultimascaixas;
+        const char* vida;
+    };
+    const Caso casos[] = {
+        {"the enemy left at 0 takes a point",
+         11,
+         "Faca",
+         {"Você ganhou 2 de força!"_cp1252, "Você retirou 11 da força do inimigo"_cp1252,
+          "Ele retirou 1 da sua força"_cp1252},
+         "101"},
+        {"the enemy left at -10 takes none",
+         1,
+         "Faca",
+         {"Você ganhou 1 de força!"_cp1252, "Você retirou 11 da força do inimigo"_cp1252},
+         "101"},
+        {"the bazooka leaves the enemy far below 0",
+         30,
+         "Bazuca Secreta",
+         {"Você ganhou 4 de força!"_cp1252, "Você retirou 100001 da força do inimigo"_cp1252},
+         "104"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        comecar();
+        caixas.clear();
+        armar(caso.arma);
+        inimigo(caso.forca);
+        lutarate();
+        const auto textos = caixas.texts();
+        const auto ultimas = static_cast<std::ptrdiff_t>(caso.ultimascaixas.size());
+        ASSERT_GE(std::ssize(textos), ultimas);
+        EXPECT_EQ(std::vector<std::string>(textos.end() - ultimas, textos.end()),
+                  caso.ultimascaixas)
+            << "the same boxes in the same order";
+        EXPECT_EQ(rotulo(form->vida), caso.vida);
+        EXPECT_EQ(rotulo(form->vida), std::to_string(form->jogador->forca));
     }
 }
 

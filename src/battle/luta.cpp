@@ -164,6 +164,9 @@ void TForm2::AtacarClick() {
     jogs2->setTitle(platform::toQString(E.nome));
     // The window stays under the boxes of the winning turn, so the player sees whom he beat.
     if (venceu) {
+        // The victory showed his strength before the beaten enemy's last blow; the walk goes on
+        // with what that blow left him.
+        Form1.mostrarforca();
         done(QDialog::Accepted);
     }
 }
