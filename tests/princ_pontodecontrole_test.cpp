@@ -225,13 +225,15 @@ protected:
         form->guardado([&] { form->Continuar1Click(); });
     }
 
-    // F9 as the player presses it, on the window in front.
-    void apertarf9() {
+    // A key as the player presses it, on the window in front.
+    void apertar(Qt::Key tecla) {
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QTest::keyClick(form.get(), Qt::Key_F9);
+        QTest::keyClick(form.get(), tecla);
     }
+
+    void apertarf9() { apertar(Qt::Key_F9); }
 
     // A new run of the program on the same world and the same data folder.
     void outraexecucao() {
@@ -354,15 +356,6 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
              entrando();
              andar(&TForm1::Baixo1Click);
          }},
-        {"a restart", "c:\\velmora\\tut1.rpg",
-         [&] {
-             comecar();
-             colocar(160, 190);
-             andar(&TForm1::Baixo1Click);
-             form->arma->addItem(QStringLiteral("Faca"));
-             entrando();
-             form->guardado([&] { form->Recomear1Click(); });
-         }},
         {"a character file", "c:\\velmora\\tut1.rpg",
          [&] {
              auto lia = jogadorinicial();
@@ -443,6 +436,58 @@ TEST_F(Continuar, TheFaintsCheckpointHoldsTheGameAfterTheStory) {
     EXPECT_EQ(ponto.jogo.y, 120);
     EXPECT_EQ(ponto.pessoas[1].forca, 0);
     EXPECT_TRUE(ponto.pessoas[1].ativo) << "and before the watcher has spoken";
+}
+
+// The faint puts the player's own pictures aside until he wakes on FASE12. The checkpoint of the
+// faint's map keeps them, so that F9, after a restart or in a new run of the program, wakes him as
+// himself and not as an empty picture.
+TEST_F(Continuar, F9AfterTheFaintKeepsThePicturesItPutAsideForTheWakeUp) {
+    const std::string fase12 = "C:\\VELMORA\\FASE12.RPG";
+    const std::string desmaiado = "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252;
+    MapaDeTeste historia;
+    historia.imgfundo = "c:\\velmora\\fundo2.bmp";
+    historia.saidaesquerda = fase12;
+    mundo.mapa(fase11, historia);
+    MapaDeTeste despertar;
+    despertar.imgfundo = "c:\\velmora\\fundo2.bmp";
+    mundo.mapa(fase12, despertar);
+    tut1.saidabaixo = fase11;
+    struct Caso {
+        const char* depois;
+        std::function<void()> voltar;
+    };
+    const Caso casos[] = {
+        {"a restart", [&] { apertar(Qt::Key_F2); }},
+        {"a new run of the program", [&] { outraexecucao(); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.depois);
+        std::filesystem::remove(arquivodoponto());
+        comecar();
+        const auto proprios = form->jogador->desenhos;
+        colocar(160, 190);
+        andar(&TForm1::Baixo1Click);
+        ASSERT_EQ(form->mapa->arquivo, fase11);
+        ASSERT_EQ(form->jogador->desenhos[1].frente, desmaiado);
+        caso.voltar();
+        ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+
+        caixas.clear();
+        continuar();
+        EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
+        ASSERT_EQ(form->mapa->arquivo, fase11);
+        EXPECT_EQ(form->jogador->desenhos[1].frente, desmaiado) << "still lying there";
+        EXPECT_TRUE(form->jog1->autoSize());
+
+        colocar(20, 120);
+        andar(&TForm1::Esquerda1Click);
+        ASSERT_EQ(form->mapa->arquivo, fase12);
+        EXPECT_TRUE(caixas.errors().empty()) << caixas.errors().front();
+        EXPECT_EQ(form->jogador->desenhos, proprios) << "he wakes as himself";
+        EXPECT_FALSE(form->jog1->autoSize());
+        EXPECT_EQ(form->jog1->picturePath(), proprios[form->jogador->quadro].frente);
+        EXPECT_EQ(form->jog1->size(), QSize(form->jogador->largura / 6, form->jogador->altura / 6));
+    }
 }
 
 // A map whose item was taken earlier comes back without it, as the entry left it.
@@ -625,6 +670,112 @@ TEST_F(Continuar, ANewRunKeepsTheLastRunsCheckpointUntilAMapIsEntered) {
     andar(&TForm1::Baixo1Click);
     EXPECT_NE(ler(arquivodoponto()), ultimo);
     EXPECT_EQ(lerponto().jogo.x, 150);
+}
+
+// A restart pressed by mistake is undone: F2 leaves the checkpoint of the last map entry as it
+// was, and F9 right after it brings that entry back, with its map, place, items and clock.
+TEST_F(Continuar, F9RightAfterARestartBringsBackTheLastMapEntry) {
+    comecar();
+    for (int segundo = 0; segundo < 75; ++segundo) {
+        form->timerjogoTimer();
+    }
+    preencher(form->itens, {"Chave"});
+    preencher(form->itensondeusar, {"c:\\velmora\\longe.rpg"});
+    preencher(form->itensondeir, {"NENHUM"});
+    preencher(form->itenscoletados, {"Chave"});
+    // Into alem far from anyone there.
+    colocar(60, 190);
+    andar(&TForm1::Baixo1Click);
+    ASSERT_EQ(form->mapa->arquivo, alem);
+    const auto chegada = fotografar(*form);
+    const auto itens = entradas(form->itens);
+    const auto coletados = entradas(form->itenscoletados);
+    const auto ponto = ler(arquivodoponto());
+
+    apertar(Qt::Key_F2);
+    ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    ASSERT_EQ(rotulo(form->minuto), "0");
+    EXPECT_EQ(ler(arquivodoponto()), ponto) << "the restart keeps the last entry's checkpoint";
+    caixas.clear();
+    som.calls.clear();
+    apertarf9();
+    EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
+    EXPECT_EQ(form->mapa->arquivo, alem);
+    EXPECT_EQ(form->jogador->x, 60);
+    EXPECT_EQ(form->jogador->y, 10);
+    EXPECT_EQ(entradas(form->itens), itens);
+    EXPECT_EQ(entradas(form->itenscoletados), coletados);
+    EXPECT_EQ(rotulo(form->minuto), "1");
+    EXPECT_EQ(rotulo(form->segundo), "15");
+    EXPECT_EQ(fotografar(*form), chegada);
+    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\alem.wav", "play"}));
+}
+
+// The restarted game keeps its own checkpoints from the next map its player walks into on.
+TEST_F(Continuar, AfterARestartTheNextMapEnteredKeepsTheCheckpoint) {
+    comecar();
+    preencher(form->itenscoletados, {"Chave"});
+    for (int segundo = 0; segundo < 75; ++segundo) {
+        form->timerjogoTimer();
+    }
+    colocar(60, 190);
+    andar(&TForm1::Baixo1Click);
+    ASSERT_EQ(lerponto().jogo.x, 60);
+
+    apertar(Qt::Key_F2);
+    for (int segundo = 0; segundo < 3; ++segundo) {
+        form->timerjogoTimer();
+    }
+    colocar(200, 190);
+    andar(&TForm1::Baixo1Click);
+    ASSERT_EQ(form->mapa->arquivo, alem);
+    const auto chegada = fotografar(*form);
+    EXPECT_EQ(lerponto().jogo.x, 200) << "this entry's checkpoint replaced the one before F2";
+
+    jogarmais();
+    caixas.clear();
+    continuar();
+    EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
+    EXPECT_EQ(form->jogador->x, 200);
+    EXPECT_EQ(rotulo(form->minuto), "0");
+    EXPECT_EQ(rotulo(form->segundo), "3");
+    EXPECT_EQ(semcena(fotografar(*form)), semcena(chegada));
+    cenamostraojogo();
+}
+
+// A restart keeps no checkpoint of its own: with none kept before it, F9 still has none.
+TEST_F(Continuar, ARestartWithNoCheckpointLeavesF9NoneToGoBackTo) {
+    struct Caso {
+        const char* como;
+        std::function<void()> comecarsemponto;
+    };
+    const Caso casos[] = {
+        {"a first run whose data folder cannot be made",
+         [&] {
+             escrever(dados() / "arquivo", "não é pasta");
+             usardados((dados() / "arquivo").string());
+             comecar();
+         }},
+        {"a first run whose checkpoint was removed since its start",
+         [&] {
+             comecar();
+             std::filesystem::remove(arquivodoponto());
+         }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        usardados(dados().string());
+        std::filesystem::remove(arquivodoponto());
+        caso.comecarsemponto();
+        ASSERT_FALSE(hapontodecontrole());
+        apertar(Qt::Key_F2);
+        EXPECT_FALSE(hapontodecontrole()) << "the restart kept none";
+        caixas.clear();
+        apertarf9();
+        EXPECT_EQ(caixas.shown(), (std::vector<ScriptedMessageBoxes::Shown>{
+                                      {ScriptedMessageBoxes::Shown::Kind::ok, semponto}}));
+        EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    }
 }
 
 TEST_F(Continuar, ACheckpointThatCannotBeWrittenIsToldOnceARunAndTheGameGoesOn) {
@@ -816,7 +967,7 @@ TEST_F(Continuar, AfterTheProgramIsKilledANewRunsF9BringsBackTheLastMapEntry) {
     EXPECT_EQ(entradas(form->arma), (std::vector<std::string>{"Murro e chute", "Faca"}));
     EXPECT_EQ(form->arma->currentIndex(), 1);
     EXPECT_EQ(form->jogador->forca, 96) << "four blows taken, one point won, one more blow";
-    EXPECT_EQ(rotulo(form->vida), "97") << "as the victory wrote it, before the last blow";
+    EXPECT_EQ(rotulo(form->vida), "96") << "as the last blow of the battle left it";
     EXPECT_EQ(rotulo(form->exp), "101");
     EXPECT_EQ(rotulo(form->nivel), "0,1");
     EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\fim.wav", "play"}));

@@ -6,7 +6,9 @@
 #include <QListWidget>
 
 // No question asked. The weapons gained stay in the list, the pictures saved by a story event stay
-// saved, and jog1 keeps sizing itself the way an event left it.
+// saved, and jog1 keeps sizing itself the way an event left it. Nor is the checkpoint of the last
+// map entry touched: it stays until he walks into another map, so that F9 undoes an F2 pressed by
+// mistake.
 void TForm1::Recomear1Click() {
     arma->setCurrentIndex(0);
     mapa = std::make_unique<tmapa>(primeiromapa);
@@ -19,7 +21,7 @@ void TForm1::Recomear1Click() {
     setCaption(nivel, "0");
     setCaption(distancia, "0");
     esvaziaritens();
-    primeiropasso(true);
+    primeiropasso(false);
 }
 
 // The character is read whole before it is taken over: a file that fails part way leaves the
