@@ -1,5 +1,6 @@
 // Plays the shipped story through the real windows with a player's commands only, and checks each
 // beat of it as it happens.
+#include "drive_builder.h"
 #include "game/roteiro.h"
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
@@ -34,9 +35,15 @@ const std::string tut2 = "c:\\velmora\\tut2.rpg";
 const std::string tut5 = "c:\\velmora\\tut5.rpg";
 const std::string fim = "c:\\velmora\\fim.rpg";
 const std::string falafinal =
-    "Tenente Marta: Bem-vindo de volta, soldado! O general está salvo, a Legião Cinzenta caiu e "
-    "nenhum clone vai sair daqueles tanques. O quartel inteiro se orgulha de você. Missão "
-    "cumprida! FIM"_cp1252;
+    "Tenente Marta: Bem-vindo de volta, soldado! Vimos o helicóptero da Legião descer no pátio e "
+    "mal acreditamos: o general está salvo, a Legião Cinzenta caiu e nenhum clone vai sair "
+    "daqueles tanques. O quartel inteiro se orgulha de você. Missão cumprida! FIM"_cp1252;
+const std::string faladadecolagem =
+    "Cabo Nair: Motor quente e hélice revisada: decolagem autorizada! Mais um passo para o leste e "
+    "o helicóptero sobe. Boa sorte lá em cima, Heitor!"_cp1252;
+const std::string faladopouso =
+    "Batedora Iara: Psiu! Aqui, soldado! Bela aterrissagem: ninguém da Legião viu o helicóptero "
+    "descer na clareira."_cp1252;
 
 bool contem(const std::vector<std::string>& textos, const std::string& parte) {
     return std::any_of(textos.begin(), textos.end(),
@@ -146,8 +153,8 @@ TEST_F(Historia, ARecruitWhoRushesAtTheRobotBareHandedWinsSlowlyAndHurt) {
     EXPECT_GT(heitor.form->jogador->forca, 50);
 }
 
-// The sergeant tells the newcomer where to go; he stands beside the road south, so a hurried
-// recruit is not held up by his line at every step.
+// The sergeant tells the newcomer where to go; he stands in a bay beside the road south, so a
+// hurried recruit is not held up by his line at every step.
 TEST_F(Historia, TheSergeantBesideTheWaySendsTheRecruitToTheLieutenantInTheSouth) {
     JogadorDeTeste heitor;
     heitor.contornapessoas = false;
@@ -155,8 +162,8 @@ TEST_F(Historia, TheSergeantBesideTheWaySendsTheRecruitToTheLieutenantInTheSouth
     EXPECT_FALSE(contem(heitor.ouvido(), "Sargento Bruno: ")) << "the shortest way passes him by";
     ASSERT_TRUE(heitor.irpara(tut1));
     ASSERT_TRUE(heitor.falarcom("Sargento Bruno"));
-    EXPECT_TRUE(contem(heitor.ouvido(),
-                       "apresente-se à Tenente Marta no posto de comando, ao sul."_cp1252));
+    EXPECT_TRUE(contem(heitor.ouvido(), "onde a Tenente Marta acompanha os recrutas; depois, "
+                                        "apresente-se a ela no posto de comando, ao sul."_cp1252));
 }
 
 // The training field is a detour nobody forces, so at the command post a soldier asks after the
@@ -193,7 +200,11 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_TRUE(heitor.falarcom("Tenente Marta"));
     EXPECT_TRUE(heitor.ouviu(fala(marca::C15)));
     ASSERT_TRUE(heitor.irpara("c:\\velmora\\heliporto.rpg"));
+    heitor.ouvido();
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA1.RPG"));
+    const auto decolagem = heitor.ouvido();
+    ASSERT_FALSE(decolagem.empty());
+    EXPECT_EQ(decolagem.back(), faladadecolagem) << "told at the runway's end, as he takes off";
     EXPECT_EQ(form.jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
     EXPECT_EQ(form.jogador->x, 70);
     EXPECT_EQ(form.jogador->y, 10);
@@ -201,7 +212,11 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA2.RPG"));
     const auto passosnomar = heitor.passosdados;
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA3.RPG"));
+    heitor.ouvido();
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE1.RPG"));
+    const auto pouso = heitor.ouvido();
+    ASSERT_EQ(pouso.size(), 1u);
+    EXPECT_TRUE(pouso.front().starts_with(faladopouso)) << "told where he lands: " << pouso.front();
     EXPECT_GE(strparanum(caption(form.distancia)) - antes, 36000.0L * 20) << "kilometres by air";
     EXPECT_GT(heitor.passosdados, passosnomar);
 
@@ -209,8 +224,6 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     EXPECT_EQ(form.jogador->desenhos[1].frente, frente) << "on foot again";
     EXPECT_EQ(form.jogador->x, 160);
     EXPECT_EQ(form.jogador->y, 120);
-    ASSERT_TRUE(heitor.irate(80, 60));
-    EXPECT_TRUE(contem(heitor.ouvido(), "Batedora Iara: "));
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE2.RPG"));
 
@@ -228,26 +241,26 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE4.RPG"));
 
     // The Legion's camp: the deserter's kit, the sentry in the narrows.
-    ASSERT_TRUE(heitor.irate(50, 160));
+    ASSERT_TRUE(heitor.falarcom("Desertor Ramiro"));
     ASSERT_TRUE(heitor.carrega("Kit do desertor"));
     ASSERT_TRUE(heitor.usar("Kit do desertor"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE5.RPG"));
 
     // The depot and the hermit's cave: the bazooka stays in the pack.
     ASSERT_TRUE(heitor.irpara("c:\\velmora\\gruta.rpg"));
-    ASSERT_TRUE(heitor.irate(150, 110));
+    ASSERT_TRUE(heitor.falarcom("Frei Anselmo"));
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.carrega("Bazuca Secreta"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE5.RPG"));
     ASSERT_TRUE(heitor.usar("Lanche de combate"));
-    ASSERT_TRUE(heitor.irate(240, 150));
+    ASSERT_TRUE(heitor.falarcom("Sentinela Dario"));
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.usar("Metralhadora leve"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE6.RPG"));
 
     // The bridge: the sergeant's card, fought with the light machine gun, which wears out and
     // leaves the weapon box blank.
-    ASSERT_TRUE(heitor.irate(60, 160));
+    ASSERT_TRUE(heitor.falarcom("Legionário Nico"_cp1252));
     ASSERT_TRUE(heitor.escolherarma("Metralhadora leve"));
     ASSERT_TRUE(heitor.irate(150, 50));
     ASSERT_TRUE(heitor.carrega("Cartão de acesso"_cp1252));
@@ -257,21 +270,21 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE7.RPG"));
 
     // The shut gate, opened by the card where he stands.
-    ASSERT_TRUE(heitor.irate(60, 150));
+    ASSERT_TRUE(heitor.falarcom("Batedora Iara"));
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.usar("Cartão de acesso"_cp1252));
     ASSERT_EQ(form.mapa->arquivo, "c:\\velmora\\muralha.rpg");
-    ASSERT_TRUE(heitor.irate(60, 140));
+    ASSERT_TRUE(heitor.falarcom("Batedora Iara"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE8.RPG"));
 
     // The courtyard, with the knife against the corporal at the keep.
-    ASSERT_TRUE(heitor.irate(50, 40));
+    ASSERT_TRUE(heitor.falarcom("Jonas"));
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.usar("Kit médico da Legião"_cp1252));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE9.RPG"));
 
     // The corridor, and the false floor at its end.
-    ASSERT_TRUE(heitor.irate(60, 150));
+    ASSERT_TRUE(heitor.falarcom("Legionária Dora"_cp1252));
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.escolherarma("Faca"));
     ASSERT_TRUE(heitor.irate(240, 40));
@@ -298,7 +311,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     EXPECT_EQ(form.jogador->desenhos[1].frente, frente);
     EXPECT_EQ(form.jogador->x, 100);
     EXPECT_EQ(form.jogador->y, 100);
-    ASSERT_TRUE(heitor.irate(50, 170));
+    ASSERT_TRUE(heitor.falarcom("Lauro"));
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.usar("Metralhadora pesada"));
     ASSERT_TRUE(heitor.usar("Cantil da Iara"));
@@ -312,23 +325,33 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     EXPECT_FALSE(form.mapa->pessoas[1].ativo) << "the commander is beaten";
     heitor.ouvido();
     ASSERT_TRUE(heitor.irpara(fim));
-    EXPECT_TRUE(contem(heitor.ouvido(), "General Otávio Brandão: Soldado! Graças a Deus!"_cp1252))
+    const auto chegada = heitor.ouvido();
+    EXPECT_TRUE(contem(chegada, "General Otávio Brandão: Soldado! Graças a Deus!"_cp1252))
         << "he is held beside the only way to the roof, so nobody flies home without him";
+    EXPECT_TRUE(contem(chegada, "e eu sei pilotar: vamos para casa"_cp1252)) << "the flight home";
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.jogador->x, 280) << "set down on the yard's road";
 
-    // Home: the yard where the lieutenant has the last word.
-    ASSERT_TRUE(heitor.falarcom("Tenente Marta"));
-    EXPECT_TRUE(heitor.ouviu(falafinal));
+    // Home: the lieutenant meets him where he lands, with the last word.
+    ASSERT_FALSE(chegada.empty());
+    EXPECT_EQ(chegada.back(), falafinal);
     EXPECT_GT(form.jogador->forca, 100);
     EXPECT_GE(heitor.lutas, 9);
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
     const auto [vezes, repetida] = maisvezesseguidas(heitor.caixas.texts());
     EXPECT_LE(vezes, 2u) << "shown " << vezes << " times in a row: " << repetida;
+    // This careful player walks up head-on and leaves straight; a newcomer walks up from any side,
+    // bumps into the walls beside the speaker and goes round him to every way out.
+    velmora::datatool::NewcomerFigure novato;
+    EXPECT_NO_THROW(novato = velmora::datatool::checkNewcomerHearsSpeakersAtMostTwice(
+                        velmora::datatool::readMapSources(VELMORA_DATA_DIR)));
+    EXPECT_LE(novato.mostInARow, 2);
     std::cout << "steps " << heitor.passosdados << ", boxes " << heitor.caixas.shown().size()
               << ", battles " << heitor.lutas << ", strength " << form.jogador->forca
               << ", experience " << form.jogador->experiencia << ", most in a row " << vezes << ": "
-              << repetida << '\n';
+              << repetida << "; a newcomer wandering round everyone hears a line at most "
+              << novato.mostInARow << " times in a row (" << novato.speaker << ", " << novato.map
+              << ")\n";
 
     // Saved, started again, and opened: the game is where it was.
     const QTemporaryDir pasta;

@@ -147,8 +147,12 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     caixas.clear();
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA2.RPG"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA3.RPG"));
-    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE1.RPG"));
     EXPECT_EQ(caixas.texts(), std::vector<std::string>{}) << "the flight's friends wait aside";
+    ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE1.RPG"));
+    ASSERT_EQ(caixas.texts().size(), 1u)
+        << "the scout, hidden beside the clearing, tells the landing";
+    EXPECT_TRUE(caixas.texts().front().starts_with(
+        "Batedora Iara: Psiu! Aqui, soldado! Bela aterrissagem"_cp1252));
     EXPECT_EQ(form->jogador->x, 160);
     EXPECT_EQ(form->jogador->y, 120);
     EXPECT_EQ(form->jogador->desenhos[1].frente, frente);

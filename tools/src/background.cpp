@@ -16,13 +16,11 @@ std::size_t variantIndex(int column, int row, std::size_t layer, std::size_t var
     return hash % variantCount;
 }
 
-void paintCellLayer(QImage& image, const PixelArt& tile, const Palette& palette, int column,
+void paintCellLayer(QImage& image, const CellPiece& piece, const Palette& palette, int column,
                     int row) {
-    const int offsetX = (column % (tile.width / kCellSize)) * kCellSize;
-    const int offsetY = (row % (tile.height / kCellSize)) * kCellSize;
     for (int y = 0; y < kCellSize; ++y) {
         for (int x = 0; x < kCellSize; ++x) {
-            const Rgb colour = palette.at(tile.at(offsetX + x, offsetY + y));
+            const Rgb colour = palette.at(piece.at(x, y));
             if (colour != kKeyColour) {
                 image.setPixel(column * kCellSize + x, row * kCellSize + y,
                                qRgb(colour.red, colour.green, colour.blue));
@@ -33,6 +31,16 @@ void paintCellLayer(QImage& image, const PixelArt& tile, const Palette& palette,
 
 } // namespace
 
+CellPiece pieceOfCell(const MapSource& map, const Sheet& tiles, int column, int row,
+                      std::size_t layer) {
+    const char symbol = map.layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const TileVariants& variants = map.legend.at(symbol).layers[layer];
+    const std::string& name = variants[variantIndex(column, row, layer, variants.size())];
+    const PixelArt& tile = tiles.pictures.at(name);
+    return {name, tile, (column % (tile.width / kCellSize)) * kCellSize,
+            (row % (tile.height / kCellSize)) * kCellSize};
+}
+
 QImage renderBackground(const MapSource& map, const Sheet& tiles) {
     QImage image(kLayoutColumns * kCellSize, kLayoutRows * kCellSize, QImage::Format_RGB888);
     image.fill(Qt::black);
@@ -40,12 +48,10 @@ QImage renderBackground(const MapSource& map, const Sheet& tiles) {
         for (int column = 0; column < kLayoutColumns; ++column) {
             const char symbol =
                 map.layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            const LegendEntry& entry = map.legend.at(symbol);
-            for (std::size_t layer = 0; layer < entry.layers.size(); ++layer) {
-                const TileVariants& variants = entry.layers[layer];
-                const std::string& tileName =
-                    variants[variantIndex(column, row, layer, variants.size())];
-                paintCellLayer(image, tiles.pictures.at(tileName), tiles.palette, column, row);
+            const std::size_t layers = map.legend.at(symbol).layers.size();
+            for (std::size_t layer = 0; layer < layers; ++layer) {
+                paintCellLayer(image, pieceOfCell(map, tiles, column, row, layer), tiles.palette,
+                               column, row);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "characters.h"
 #include "emblem.h"
 #include "map_source.h"
+#include "person_placement.h"
 #include "pixel_art.h"
 #include "rpg_file.h"
 #include "source_text.h"
@@ -108,9 +109,7 @@ LoadedData loadData(const fs::path& dataDir) {
     for (const fs::path& file : sourcesIn(dataDir / "musicas")) {
         data.tunes[stemOf(file)] = parseTune(read(file), file.string());
     }
-    for (const fs::path& file : sourcesIn(dataDir / "mapas")) {
-        data.maps[stemOf(file)] = parseMapSource(read(file), file.string(), stemOf(file));
-    }
+    data.maps = readMapSources(dataDir);
     const fs::path emblemFile = dataDir / "simbolo.txt";
     data.emblem = renderEmblem(read(emblemFile), emblemFile.string());
     return data;
@@ -299,6 +298,15 @@ private:
 
 } // namespace
 
+std::map<std::string, MapSource> readMapSources(const fs::path& dataDir) {
+    std::map<std::string, MapSource> maps;
+    for (const fs::path& file : sourcesIn(dataDir / "mapas")) {
+        maps[stemOf(file)] =
+            parseMapSource(readTextFile(file.string()), file.string(), stemOf(file));
+    }
+    return maps;
+}
+
 BuildSummary buildDrive(const BuildOptions& options) {
     const LoadedData data = loadData(options.dataDir);
     const Catalogue catalogue = catalogueOf(data);
@@ -307,15 +315,19 @@ BuildSummary buildDrive(const BuildOptions& options) {
     }
     checkConnections(data.maps);
     checkStoryArrivals(data.maps);
+    checkPersonPlacement(data.maps, data.tiles,
+                         looksOf(data.bodies, data.characters, data.storyPictures));
     checkStoryPicturesSavedOnce(data.maps);
     checkKeysCanBeCarried(data.maps);
     checkItemNamesUnique(data.maps);
     checkSpeakersBesideTheWay(data.maps);
+    const NewcomerFigure newcomer = checkNewcomerHearsSpeakersAtMostTwice(data.maps);
     checkEnding(data.maps);
     checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();
     return {static_cast<int>(data.maps.size()), static_cast<int>(data.characters.size()),
-            static_cast<int>(data.items.pictures.size()), static_cast<int>(data.tunes.size())};
+            static_cast<int>(data.items.pictures.size()), static_cast<int>(data.tunes.size()),
+            newcomer};
 }
 
 } // namespace velmora::datatool

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
+
+#include "world_checks.h"
 
 namespace velmora::datatool {
 
@@ -18,7 +22,12 @@ struct BuildSummary {
     int characters = 0;
     int items = 0;
     int tunes = 0;
+    NewcomerFigure newcomer;
 };
+
+// Every map of the data folder's mapas/, by name, as written: nothing checked beyond its own
+// lines.
+std::map<std::string, MapSource> readMapSources(const std::filesystem::path& dataDir);
 
 // Reads every source in the data folder, checks that the world holds together, and only
 // then writes the drive folder the game plays from.

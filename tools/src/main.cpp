@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
         }
         const velmora::datatool::BuildSummary summary = velmora::datatool::buildDrive(options);
         std::cout << "velmora_datatool: " << summary.maps << " maps, " << summary.characters
-                  << " characters, " << summary.items << " items, " << summary.tunes << " tunes\n";
+                  << " characters, " << summary.items << " items, " << summary.tunes
+                  << " tunes; a newcomer hears a line at most " << summary.newcomer.mostInARow
+                  << " times in a row (" << summary.newcomer.speaker << ", " << summary.newcomer.map
+                  << ")\n";
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "velmora_datatool: error: " << error.what() << '\n';

@@ -442,6 +442,8 @@ struct Passage {
     std::string description;
     // A way in or out, rather than an item or a person to go up to.
     bool isWay = true;
+    // An exit or the portal, which a walk can leave the map by.
+    bool leadsOut = false;
 };
 
 std::vector<Passage> passagesOf(const MapSource& map,
@@ -449,7 +451,7 @@ std::vector<Passage> passagesOf(const MapSource& map,
     std::vector<Passage> passages;
     const Walkable walkable(map);
     for (const Gate& gate : gatesOf(map, maps)) {
-        Passage passage{{}, true, gate.description};
+        Passage passage{{}, true, gate.description, true, true};
         for (const Cell cell : gate.cells) {
             if (!gate.isPortal) {
                 passage.cells.push_back(cell);
@@ -502,6 +504,12 @@ std::vector<Passage> passagesOf(const MapSource& map,
     return passages;
 }
 
+// A fighter is met once and then lies beaten; a wanderer stands nowhere for long. Everyone else
+// says his line again at every step near him.
+bool repeatsHisLine(const Person& person) {
+    return (person.strength == 0 || person.strength == -1) && !person.wanders;
+}
+
 // Steps from the nearest of `cells` to every cell, on foot; -1 where the player cannot go.
 std::vector<int> stepsFrom(const MapSource& map, const std::vector<Cell>& cells) {
     const Walkable walkable(map);
@@ -529,11 +537,11 @@ std::vector<int> stepsFrom(const MapSource& map, const std::vector<Cell>& cells)
     return steps;
 }
 
-// Whether one of the shortest walks from `from` to `to` hears `person` no more than twice in a
-// row.
-bool quietShortestWalkExists(const MapSource& map, const Passage& from, const Passage& to,
-                             const Person& person) {
-    const std::vector<int> fromStart = stepsFrom(map, from.cells);
+// Whether one of the shortest walks from `starts` to `to` hears `person` no more than `limit` times
+// in a row, when he has already heard him `runBefore` times in a row as he sets off.
+bool quietShortestWalkExists(const MapSource& map, const std::vector<Cell>& starts, int runBefore,
+                             const Passage& to, const Person& person, int limit) {
+    const std::vector<int> fromStart = stepsFrom(map, starts);
     const std::vector<int> toEnd = stepsFrom(map, to.cells);
     const auto index = [](Cell cell) {
         return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
@@ -561,11 +569,12 @@ bool quietShortestWalkExists(const MapSource& map, const Passage& from, const Pa
     std::stable_sort(onTheWay.begin(), onTheWay.end(),
                      [&](Cell a, Cell b) { return fromStart[index(a)] < fromStart[index(b)]; });
     // For each cell, the runs some shortest walk can arrive there with: bit k for k lines in a
-    // row, up to two.
+    // row, up to the limit.
+    const unsigned withinLimit = (1U << static_cast<unsigned>(limit + 1)) - 1U;
     std::vector<unsigned> quietRuns(fromStart.size(), 0);
     for (const Cell cell : onTheWay) {
         const std::size_t here = index(cell);
-        unsigned before = fromStart[here] == 0 ? 1U : 0U;
+        unsigned before = fromStart[here] == 0 ? 1U << static_cast<unsigned>(runBefore) : 0U;
         for (const Cell previous : neighbours(cell)) {
             const std::size_t p = index(previous);
             if (fromStart[p] == fromStart[here] - 1 && toEnd[p] == toEnd[here] + 1) {
@@ -573,11 +582,16 @@ bool quietShortestWalkExists(const MapSource& map, const Passage& from, const Pa
             }
         }
         const bool heard = hears(person, cell);
-        quietRuns[here] = heard ? (before << 1U) & 0b110U : (before != 0 ? 1U : 0U);
+        quietRuns[here] = heard ? (before << 1U) & withinLimit : (before != 0 ? 1U : 0U);
     }
     return std::any_of(to.cells.begin(), to.cells.end(), [&](Cell cell) {
         return fromStart[index(cell)] == length && quietRuns[index(cell)] != 0;
     });
+}
+
+bool quietShortestWalkExists(const MapSource& map, const Passage& from, const Passage& to,
+                             const Person& person) {
+    return quietShortestWalkExists(map, from.cells, 0, to, person, kMostHeardInARow);
 }
 
 // The walks a player takes along a road: straight on, turning at most once.
@@ -651,14 +665,130 @@ void checkSpeakerBesideTheWay(const MapSource& map, const Person& person,
     }
 }
 
+// The most lines in a row anyone hears on a walk, which the search for the quietest walk needs
+// as a bound; a walk through the whole of a person's reach hears him five times, a bump more.
+constexpr int kMostLinesInReach = 2 * (2 * kReachCells - 1);
+
+// Where the player first hears `person`: cells in his reach beside one out of it that the player
+// can get to, and the places in his reach where the player comes into the map.
+std::vector<Cell> earshotEntries(const Walkable& reachable, const Person& person,
+                                 const std::vector<Passage>& passages) {
+    std::vector<Cell> entries;
+    const auto enter = [&](Cell cell) {
+        const bool known = std::any_of(entries.begin(), entries.end(), [&](Cell entry) {
+            return entry.column == cell.column && entry.row == cell.row;
+        });
+        if (!known) {
+            entries.push_back(cell);
+        }
+    };
+    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
+        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
+            const Cell cell{column, row};
+            if (!reachable.reached(cell) || !hears(person, cell)) {
+                continue;
+            }
+            const std::vector<Cell> around = neighbours(cell);
+            if (std::any_of(around.begin(), around.end(), [&](Cell next) {
+                    return reachable.canStand(next) && reachable.reached(next) &&
+                           !hears(person, next);
+                })) {
+                enter(cell);
+            }
+        }
+    }
+    for (const Passage& passage : passages) {
+        for (const Cell cell : passage.cells) {
+            if (passage.isWay && passage.canStart && hears(person, cell)) {
+                enter(cell);
+            }
+        }
+    }
+    return entries;
+}
+
+// A newcomer stopped by the box presses a key again before he has looked where he is: beside a
+// wall, that is a bump, and the line shows once more.
+bool bumpsThere(const Walkable& walkable, Cell cell) {
+    const std::vector<Cell> around = neighbours(cell);
+    return std::any_of(around.begin(), around.end(),
+                       [&](Cell next) { return !walkable.canStand(next); });
+}
+
+struct NewcomerWalk {
+    int inARow = 0;
+    Cell entry;
+    std::string wayOut;
+};
+
+// The loudest of the newcomer's walks past `person`: from each place where he first hears him,
+// by the quietest shortest walk to each way out.
+NewcomerWalk loudestNewcomerWalk(const MapSource& map, const Person& person,
+                                 const std::vector<Passage>& passages) {
+    Walkable reachable(map);
+    for (const Passage& passage : passages) {
+        if (passage.isWay) {
+            for (const Cell cell : passage.cells) {
+                reachable.floodFrom(cell);
+            }
+        }
+    }
+    NewcomerWalk loudest;
+    for (const Cell entry : earshotEntries(reachable, person, passages)) {
+        const int runBefore = bumpsThere(reachable, entry) ? 1 : 0;
+        for (const Passage& wayOut : passages) {
+            if (!wayOut.leadsOut) {
+                continue;
+            }
+            int inARow = runBefore + 1;
+            while (inARow < kMostLinesInReach &&
+                   !quietShortestWalkExists(map, {entry}, runBefore, wayOut, person, inARow)) {
+                ++inARow;
+            }
+            if (inARow > loudest.inARow) {
+                loudest = {inARow, entry, wayOut.description};
+            }
+        }
+    }
+    return loudest;
+}
+
 } // namespace
+
+NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string, MapSource>& maps) {
+    NewcomerFigure figure;
+    for (const auto& [name, map] : maps) {
+        const std::vector<Passage> passages = passagesOf(map, maps);
+        for (const Person& person : map.persons) {
+            if (!repeatsHisLine(person)) {
+                continue;
+            }
+            const NewcomerWalk walk = loudestNewcomerWalk(map, person, passages);
+            const std::string speaker = platform::cp1252ToUtf8(person.name);
+            if (walk.inARow > kMostHeardInARow) {
+                throw SourceError(map.fileName, person.line,
+                                  speaker + "'s line shows " + std::to_string(walk.inARow) +
+                                      " times in a row for a newcomer who first hears him at "
+                                      "cell [" +
+                                      std::to_string(walk.entry.column) + ", " +
+                                      std::to_string(walk.entry.row) + "] and goes on to the " +
+                                      walk.wayOut +
+                                      "; stand him where the ways out lie behind those "
+                                      "who come to him, with no wall to bump into beside him");
+            }
+            if (walk.inARow > figure.mostInARow) {
+                figure = {walk.inARow, speaker, name};
+            }
+        }
+    }
+    return figure;
+}
 
 void checkSpeakersBesideTheWay(const std::map<std::string, MapSource>& maps) {
     for (const auto& [name, map] : maps) {
         const std::vector<Passage> passages = passagesOf(map, maps);
         for (const Person& person : map.persons) {
-            // A fighter is met once and then lies beaten; a wanderer stands nowhere for long.
-            if ((person.strength == 0 || person.strength == -1) && !person.wanders) {
+            if (repeatsHisLine(person)) {
                 checkSpeakerBesideTheWay(map, person, passages);
             }
         }

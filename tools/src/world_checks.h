@@ -59,6 +59,18 @@ void checkItemNamesUnique(const std::map<std::string, MapSource>& maps);
 // get longer for hearing him at most twice in a row.
 void checkSpeakersBesideTheWay(const std::map<std::string, MapSource>& maps);
 
+// A newcomer walks up to a person from any side until his line shows, may bump once into a wall
+// beside him there, and goes on to each way out of the map by the quietest of the shortest walks.
+// No speaker may show his line to him more than twice in a row. The figure is the most he heard
+// of one, and of whom.
+struct NewcomerFigure {
+    int mostInARow = 0;
+    std::string speaker;
+    std::string map;
+};
+
+NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string, MapSource>& maps);
+
 // The story ends on this map, where the flight home sets the player down: it leads nowhere, and
 // only one-way exits lead into it, so he arrives once the mission is over and stays.
 inline constexpr std::string_view kEndingMap = "fim";

@@ -545,6 +545,138 @@ TEST(WorldChecks_Speakers, OneStandingByTheOnlyWayToTheItemIsRefused) {
         << "three cells further north, only the corner of the way hears him";
 }
 
+// The road fields with the near field's sergeant placed by `person` among `trees` planted on the
+// near field; the far field's sergeant is made a fighter, met once, so only the near one is judged.
+std::string newcomerError(const std::string& person, const std::vector<std::string>& nearField) {
+    std::map<std::string, MapSource> maps = roadWith(person, roadField());
+    std::string nearText = mapText(nearField, "exit top tut2\nexit bottom tut2\n");
+    const std::string standing = "at 160 80\n";
+    nearText.replace(nearText.find(standing), standing.size(), person);
+    maps.at("tut1") = parseMapSource(nearText, "tut1.txt", "tut1");
+    maps.at("tut2").persons.front().strength = 30;
+    return verdictOf([&] { checkNewcomerHearsSpeakersAtMostTwice(maps); });
+}
+
+// The road field with trees planted on the given cells.
+std::vector<std::string> roadFieldWithTrees(const std::vector<std::pair<int, int>>& trees) {
+    std::vector<std::string> field = roadField();
+    for (const auto& [column, row] : trees) {
+        field[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = 'T';
+    }
+    return field;
+}
+
+// A bay of trees round the sergeant standing at (220, 80), open to the west, towards the road:
+// whoever hears him came from the road, and the road is one step back.
+std::vector<std::pair<int, int>> bayTowardsTheRoad() {
+    std::vector<std::pair<int, int>> trees;
+    for (int column = 20; column <= 24; ++column) {
+        trees.emplace_back(column, 5);
+        trees.emplace_back(column, 10);
+    }
+    for (int row = 6; row <= 9; ++row) {
+        trees.emplace_back(25, row);
+    }
+    return trees;
+}
+
+// The same bay turned round, open to the east: a dead end, left the way one came in.
+std::vector<std::pair<int, int>> bayAwayFromTheRoad() {
+    std::vector<std::pair<int, int>> trees;
+    for (int column = 20; column <= 24; ++column) {
+        trees.emplace_back(column, 5);
+        trees.emplace_back(column, 10);
+    }
+    for (int row = 6; row <= 9; ++row) {
+        trees.emplace_back(19, row);
+    }
+    return trees;
+}
+
+// The bay towards the road with a gap in its back, where a walker comes in behind him and goes
+// through to the road.
+std::vector<std::pair<int, int>> bayWithAGapBehindHim() {
+    std::vector<std::pair<int, int>> trees = bayTowardsTheRoad();
+    std::erase(trees, std::pair{25, 7});
+    return trees;
+}
+
+// A pen round him with two ways in at its south-west corner: beside the road, and from the south
+// one cell further east, from where the road is two steps away.
+std::vector<std::pair<int, int>> penWithTwoWaysIn(bool treeBesideTheSouthWayIn) {
+    std::vector<std::pair<int, int>> trees;
+    for (int column = 20; column <= 24; ++column) {
+        trees.emplace_back(column, 5);
+    }
+    for (int row = 6; row <= 9; ++row) {
+        trees.emplace_back(20, row);
+        trees.emplace_back(25, row);
+    }
+    trees.emplace_back(25, 10);
+    for (int column = 22; column <= 25; ++column) {
+        trees.emplace_back(column, 11);
+    }
+    if (treeBesideTheSouthWayIn) {
+        trees.emplace_back(22, 10);
+    }
+    return trees;
+}
+
+struct NewcomerCase {
+    const char* description;
+    std::string person;
+    std::vector<std::pair<int, int>> trees;
+    std::string expected;
+};
+
+class WorldChecks_Newcomer : public ::testing::TestWithParam<NewcomerCase> {};
+
+TEST_P(WorldChecks_Newcomer, HearsNoSpeakerMoreThanTwiceInARow) {
+    EXPECT_EQ(newcomerError(GetParam().person, roadFieldWithTrees(GetParam().trees)),
+              GetParam().expected)
+        << GetParam().description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_Newcomer,
+    ::testing::Values(
+        NewcomerCase{"three cells off the road, where walkers on the road never hear him: a "
+                     "newcomer who comes down to him from the north and walks past him to the "
+                     "south exit hears him five times",
+                     "at 200 80\n",
+                     {},
+                     "tut1.txt:33: Sargento Bruno's line shows 5 times in a row for a newcomer who "
+                     "first hears him at cell [22, 6] and goes on to the exit bottom to tut2; "
+                     "stand him where the ways out lie behind those who come to him, with no wall "
+                     "to bump into beside him"},
+        NewcomerCase{"in a bay open towards the road", "at 220 80\n", bayTowardsTheRoad(),
+                     "accepted"},
+        NewcomerCase{"in a bay open away from the road, which one leaves the way one came in",
+                     "at 220 80\n", bayAwayFromTheRoad(), "accepted"},
+        NewcomerCase{"in the bay towards the road with a gap in its back", "at 220 80\n",
+                     bayWithAGapBehindHim(),
+                     "tut1.txt:33: Sargento Bruno's line shows 5 times in a row for a newcomer who "
+                     "first hears him at cell [24, 7] and goes on to the exit top to tut2; "
+                     "stand him where the ways out lie behind those who come to him, with no wall "
+                     "to bump into beside him"},
+        NewcomerCase{"in a pen whose way in from the south is two steps from the road",
+                     "at 220 80\n", penWithTwoWaysIn(false), "accepted"},
+        NewcomerCase{"the same pen with a tree beside that way in, which he bumps into",
+                     "at 220 80\n", penWithTwoWaysIn(true),
+                     "tut1.txt:33: Sargento Bruno's line shows 3 times in a row for a newcomer who "
+                     "first hears him at cell [21, 10] and goes on to the exit top to tut2; "
+                     "stand him where the ways out lie behind those who come to him, with no wall "
+                     "to bump into beside him"},
+        NewcomerCase{"a fighter is met once", "at 200 80\nstrength 30\n", {}, "accepted"},
+        NewcomerCase{"a wanderer moves on", "at 200 80\nwanders yes\n", {}, "accepted"},
+        NewcomerCase{"one who has given his gift talks on",
+                     "at 200 80\nstrength -1\n",
+                     {},
+                     "tut1.txt:33: Sargento Bruno's line shows 5 times in a row for a newcomer who "
+                     "first hears him at cell [22, 6] and goes on to the exit bottom to tut2; "
+                     "stand him where the ways out lie behind those who come to him, with no wall "
+                     "to bump into beside him"}));
+
 std::string endingError(const std::map<std::string, std::string>& statementsByMap) {
     std::map<std::string, MapSource> maps;
     for (const auto& [name, statements] : statementsByMap) {
