@@ -77,7 +77,8 @@ wait_for_velmora_window() {
     window=""
     local deadline=$((SECONDS + 30))
     while [ "$SECONDS" -lt "$deadline" ]; do
-        window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
+        # Nothing found is no failure here, also for a caller that sets pipefail.
+        window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
     done
