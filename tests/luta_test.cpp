@@ -89,6 +89,17 @@ protected:
         return tiques;
     }
 
+    // A new game's battle with `arma` against an enemy of strength `forca`, fought to its end:
+    // the boxes it showed.
+    std::vector<std::string> lutaarmadacontra(const std::string& arma, std::int32_t forca) {
+        comecar();
+        caixas.clear();
+        armar(arma);
+        inimigo(forca);
+        lutarate();
+        return caixas.texts();
+    }
+
     // Attacks until the window or the whole game closes, or the battle can go no further.
     void atacaraofim() {
         while (luta->isVisible() && form->isVisible() && atacar()) {
@@ -335,12 +346,7 @@ TEST_F(Batalha, AVictoryCloseToZeroStillCostsAPoint) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::to_string(caso.forca) + " against " + caso.arma);
-        comecar();
-        caixas.clear();
-        armar(caso.arma);
-        inimigo(caso.forca);
-        lutarate();
-        const auto textos = caixas.texts();
+        const auto textos = lutaarmadacontra(caso.arma, caso.forca);
         ASSERT_GE(textos.size(), 3u);
         EXPECT_TRUE(textos[1].starts_with("Você ganhou "_cp1252));
         EXPECT_TRUE(textos[2].starts_with("Você retirou "_cp1252));
@@ -384,12 +390,7 @@ TEST_F(Batalha, AfterAWonBattleTheLifeLabelShowsTheStrengthAsItStands) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.como);
-        comecar();
-        caixas.clear();
-        armar(caso.arma);
-        inimigo(caso.forca);
-        lutarate();
-        const auto textos = caixas.texts();
+        const auto textos = lutaarmadacontra(caso.arma, caso.forca);
         const auto ultimas = static_cast<std::ptrdiff_t>(caso.ultimascaixas.size());
         ASSERT_GE(std::ssize(textos), ultimas);
         EXPECT_EQ(std::vector<std::string>(textos.end() - ultimas, textos.end()),

@@ -235,6 +235,15 @@ protected:
 
     void apertarf9() { apertar(Qt::Key_F9); }
 
+    // F9 with the boxes and the music device's calls of before put aside; it brings the
+    // checkpoint back without a word.
+    void voltarcomf9() {
+        caixas.clear();
+        som.calls.clear();
+        apertarf9();
+        EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
+    }
+
     // A new run of the program on the same world and the same data folder.
     void outraexecucao() {
         criarjanelas();
@@ -696,10 +705,7 @@ TEST_F(Continuar, F9RightAfterARestartBringsBackTheLastMapEntry) {
     ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
     ASSERT_EQ(rotulo(form->minuto), "0");
     EXPECT_EQ(ler(arquivodoponto()), ponto) << "the restart keeps the last entry's checkpoint";
-    caixas.clear();
-    som.calls.clear();
-    apertarf9();
-    EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
+    voltarcomf9();
     EXPECT_EQ(form->mapa->arquivo, alem);
     EXPECT_EQ(form->jogador->x, 60);
     EXPECT_EQ(form->jogador->y, 10);
@@ -956,10 +962,7 @@ TEST_F(Continuar, AfterTheProgramIsKilledANewRunsF9BringsBackTheLastMapEntry) {
     comecar();
     EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(ler(arquivodoponto()), guardado) << "the new run keeps the killed run's checkpoint";
-    caixas.clear();
-    som.calls.clear();
-    apertarf9();
-    EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
+    voltarcomf9();
     EXPECT_EQ(form->mapa->arquivo, fim);
     EXPECT_EQ(form->jogador->y, 10);
     EXPECT_EQ(entradas(form->itens), std::vector<std::string>{"Mapa velho"});
