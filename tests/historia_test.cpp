@@ -166,6 +166,37 @@ TEST_F(Historia, TheSergeantBesideTheWaySendsTheRecruitToTheLieutenantInTheSouth
                                         "apresente-se a ela no posto de comando, ao sul."_cp1252));
 }
 
+// The newcomer the data tool plays, played in the window at the sergeant's bay: he comes down into
+// its mouth and hears him, bumps into the sandbags beside it and hears him again, and the one
+// step back out is quiet; so is the walk round the bay.
+TEST_F(Historia, ANewcomerAtTheSergeantsBayHearsHimTwiceAndLeavesItInOneStep) {
+    JogadorDeTeste heitor;
+    auto& form = *heitor.form;
+    const auto andar = [&](void (TForm1::*comando)(), int vezes = 1) {
+        for (int i = 0; i < vezes; ++i) {
+            form.guardado([&] { (form.*comando)(); });
+        }
+    };
+    ASSERT_EQ(form.jogador->x, 160);
+    ASSERT_EQ(form.jogador->y, 130);
+    andar(&TForm1::Direita1Click, 4);
+    EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "the bay's mouth is still ahead";
+
+    andar(&TForm1::Baixo1Click);
+    andar(&TForm1::Esquerda1Click);
+    EXPECT_EQ(form.jogador->x, 200) << "the sandbags stop him";
+    andar(&TForm1::Cima1Click);
+    const auto ouvido = heitor.ouvido();
+    ASSERT_EQ(ouvido.size(), 2u);
+    EXPECT_TRUE(ouvido[0].starts_with("Sargento Bruno: Recruta Heitor, bem-vindo ao quartel!"));
+    EXPECT_EQ(ouvido[1], ouvido[0]);
+
+    andar(&TForm1::Direita1Click, 4);
+    andar(&TForm1::Baixo1Click, 3);
+    EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "round the bay's east wall";
+    EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
+}
+
 // The training field is a detour nobody forces, so at the command post a soldier asks after the
 // knife before the mission begins.
 TEST_F(Historia, AtTheCommandPostASoldierAsksWhetherTonhoGaveHimTheKnife) {
