@@ -504,10 +504,15 @@ std::vector<Passage> passagesOf(const MapSource& map,
     return passages;
 }
 
-// A fighter is met once and then lies beaten; a wanderer stands nowhere for long. Everyone else
-// says his line again at every step near him.
+// Everyone but a fighter says his line again at every step near him: one who only talks, and one
+// who has handed over his gift. A fighter is met once and then lies beaten.
+bool talks(const Person& person) {
+    return person.strength == 0 || person.strength == -1;
+}
+
+// A talker who stays where he stands; a wanderer stands nowhere for long.
 bool repeatsHisLine(const Person& person) {
-    return (person.strength == 0 || person.strength == -1) && !person.wanders;
+    return talks(person) && !person.wanders;
 }
 
 // Steps from the nearest of `cells` to every cell, on foot; -1 where the player cannot go.
@@ -753,6 +758,41 @@ NewcomerWalk loudestNewcomerWalk(const MapSource& map, const Person& person,
     return loudest;
 }
 
+// A wanderer steps onto any cell that is not blocked, and his bounds reach a step beyond the
+// player's to the right and below, and to the map's edge above and to the left.
+constexpr int kLastWanderColumn = bordadireita / kCellSize + 1;
+constexpr int kLastWanderRow = bordadebaixo / kCellSize + 1;
+
+std::vector<Cell> wanderingArea(const MapSource& map, Cell start) {
+    const auto canWander = [&](Cell cell) {
+        return cell.column >= 0 && cell.column <= kLastWanderColumn && cell.row >= 0 &&
+               cell.row <= kLastWanderRow &&
+               cellKindAt(map, cell.column, cell.row) != CellKind::Blocked;
+    };
+    std::vector<bool> seen(static_cast<std::size_t>(kLayoutColumns * kLayoutRows), false);
+    const auto index = [](Cell cell) {
+        return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
+    };
+    std::vector<Cell> area{start};
+    seen[index(start)] = true;
+    for (std::size_t next = 0; next < area.size(); ++next) {
+        for (const Cell beside : neighbours(area[next])) {
+            if (canWander(beside) && !seen[index(beside)]) {
+                seen[index(beside)] = true;
+                area.push_back(beside);
+            }
+        }
+    }
+    return area;
+}
+
+// Where a speaker can be when the player hears him: his own place, or for a wanderer every place
+// his steps can take him to.
+std::vector<Cell> placesHeardFrom(const MapSource& map, const Person& person) {
+    const Cell standing{person.x / kCellSize, person.y / kCellSize};
+    return person.wanders ? wanderingArea(map, standing) : std::vector<Cell>{standing};
+}
+
 } // namespace
 
 NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string, MapSource>& maps) {
@@ -760,24 +800,34 @@ NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string,
     for (const auto& [name, map] : maps) {
         const std::vector<Passage> passages = passagesOf(map, maps);
         for (const Person& person : map.persons) {
-            if (!repeatsHisLine(person)) {
+            if (!talks(person)) {
                 continue;
             }
-            const NewcomerWalk walk = loudestNewcomerWalk(map, person, passages);
-            const std::string speaker = platform::cp1252ToUtf8(person.name);
-            if (walk.inARow > kMostHeardInARow) {
-                throw SourceError(map.fileName, person.line,
-                                  speaker + "'s line shows " + std::to_string(walk.inARow) +
-                                      " times in a row for a newcomer who first hears him at "
-                                      "cell [" +
-                                      std::to_string(walk.entry.column) + ", " +
-                                      std::to_string(walk.entry.row) + "] and goes on to the " +
-                                      walk.wayOut +
-                                      "; stand him where the ways out lie behind those "
-                                      "who come to him, with no wall to bump into beside him");
-            }
-            if (walk.inARow > figure.mostInARow) {
-                figure = {walk.inARow, speaker, name};
+            for (const Cell place : placesHeardFrom(map, person)) {
+                Person there = person;
+                there.x = place.column * kCellSize;
+                there.y = place.row * kCellSize;
+                const NewcomerWalk walk = loudestNewcomerWalk(map, there, passages);
+                const std::string speaker = platform::cp1252ToUtf8(person.name);
+                if (walk.inARow > kMostHeardInARow) {
+                    const std::string whose =
+                        person.wanders
+                            ? speaker + " wanders to cell [" + std::to_string(place.column) + ", " +
+                                  std::to_string(place.row) + "], where his line"
+                            : speaker + "'s line";
+                    throw SourceError(map.fileName, person.line,
+                                      whose + " shows " + std::to_string(walk.inARow) +
+                                          " times in a row for a newcomer who first hears him at "
+                                          "cell [" +
+                                          std::to_string(walk.entry.column) + ", " +
+                                          std::to_string(walk.entry.row) + "] and goes on to the " +
+                                          walk.wayOut +
+                                          "; stand him where the ways out lie behind those "
+                                          "who come to him, with no wall to bump into beside him");
+                }
+                if (walk.inARow > figure.mostInARow) {
+                    figure = {walk.inARow, speaker, name};
+                }
             }
         }
     }

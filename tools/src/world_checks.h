@@ -61,8 +61,8 @@ void checkSpeakersBesideTheWay(const std::map<std::string, MapSource>& maps);
 
 // A newcomer walks up to a person from any side until his line shows, may bump once into a wall
 // beside him there, and goes on to each way out of the map by the quietest of the shortest walks.
-// No speaker may show his line to him more than twice in a row. The figure is the most he heard
-// of one, and of whom.
+// No speaker may show his line to him more than twice in a row, a wanderer wherever his steps
+// take him. The figure is the most he heard of one, and of whom.
 struct NewcomerFigure {
     int mostInARow = 0;
     std::string speaker;

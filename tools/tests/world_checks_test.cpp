@@ -601,6 +601,21 @@ std::vector<std::pair<int, int>> bayWithAGapBehindHim() {
     return trees;
 }
 
+// A pen round him, its walls two trees thick, so that nobody outside comes within earshot of any
+// cell of it.
+std::vector<std::pair<int, int>> penOutOfEarshot() {
+    std::vector<std::pair<int, int>> trees;
+    for (int row = 4; row <= 11; ++row) {
+        for (int column = 19; column <= 26; ++column) {
+            const bool inside = column >= 21 && column <= 24 && row >= 6 && row <= 9;
+            if (!inside) {
+                trees.emplace_back(column, row);
+            }
+        }
+    }
+    return trees;
+}
+
 // A pen round him with two ways in at its south-west corner: beside the road, and from the south
 // one cell further east, from where the road is two steps away.
 std::vector<std::pair<int, int>> penWithTwoWaysIn(bool treeBesideTheSouthWayIn) {
@@ -668,7 +683,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "stand him where the ways out lie behind those who come to him, with no wall "
                      "to bump into beside him"},
         NewcomerCase{"a fighter is met once", "at 200 80\nstrength 30\n", {}, "accepted"},
-        NewcomerCase{"a wanderer moves on", "at 200 80\nwanders yes\n", {}, "accepted"},
+        NewcomerCase{"a wanderer is judged wherever his steps take him: in the open field, "
+                     "right beside the road",
+                     "at 200 80\nwanders yes\n",
+                     {},
+                     "tut1.txt:33: Sargento Bruno wanders to cell [20, 8], where his line shows 5 "
+                     "times in a "
+                     "row for a newcomer who first hears him at cell [22, 6] and goes on to the "
+                     "exit bottom to tut2; stand him where the ways out lie behind those who come "
+                     "to him, with no wall to bump into beside him"},
+        NewcomerCase{"a wanderer shut in a pen out of earshot of every walk",
+                     "at 220 80\nwanders yes\n", penOutOfEarshot(), "accepted"},
         NewcomerCase{"one who has given his gift talks on",
                      "at 200 80\nstrength -1\n",
                      {},
