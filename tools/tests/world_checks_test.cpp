@@ -566,31 +566,29 @@ std::vector<std::string> roadFieldWithTrees(const std::vector<std::pair<int, int
     return field;
 }
 
-// A bay of trees round the sergeant standing at (220, 80), open to the west, towards the road:
-// whoever hears him came from the road, and the road is one step back.
-std::vector<std::pair<int, int>> bayTowardsTheRoad() {
+// A bay of trees round the sergeant standing at (220, 80): its sides along rows 5 and 10, its back
+// on column `back`, open on the other side.
+std::vector<std::pair<int, int>> bayWithItsBackOn(int back) {
     std::vector<std::pair<int, int>> trees;
     for (int column = 20; column <= 24; ++column) {
         trees.emplace_back(column, 5);
         trees.emplace_back(column, 10);
     }
     for (int row = 6; row <= 9; ++row) {
-        trees.emplace_back(25, row);
+        trees.emplace_back(back, row);
     }
     return trees;
 }
 
-// The same bay turned round, open to the east: a dead end, left the way one came in.
+// Open to the west, towards the road: whoever hears him came from the road, and the road is one
+// step back.
+std::vector<std::pair<int, int>> bayTowardsTheRoad() {
+    return bayWithItsBackOn(25);
+}
+
+// Open to the east: a dead end, left the way one came in.
 std::vector<std::pair<int, int>> bayAwayFromTheRoad() {
-    std::vector<std::pair<int, int>> trees;
-    for (int column = 20; column <= 24; ++column) {
-        trees.emplace_back(column, 5);
-        trees.emplace_back(column, 10);
-    }
-    for (int row = 6; row <= 9; ++row) {
-        trees.emplace_back(19, row);
-    }
-    return trees;
+    return bayWithItsBackOn(19);
 }
 
 // The bay towards the road with a gap in its back, where a walker comes in behind him and goes
