@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <queue>
 #include <vector>
 
@@ -147,6 +148,11 @@ void requireKnown(const MapSource& map, const std::set<std::string>& known, cons
     }
 }
 
+// Where a cell's entry lies in a table of every cell of the layout.
+std::size_t indexOf(Cell cell) {
+    return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
+}
+
 std::vector<Cell> neighbours(Cell cell) {
     return {{cell.column + 1, cell.row},
             {cell.column - 1, cell.row},
@@ -192,10 +198,6 @@ public:
     }
 
 private:
-    static std::size_t indexOf(Cell cell) {
-        return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
-    }
-
     const MapSource& map_;
     std::vector<bool> reached_ =
         std::vector<bool>(static_cast<std::size_t>(kLayoutColumns * kLayoutRows), false);
@@ -515,17 +517,15 @@ bool repeatsHisLine(const Person& person) {
     return talks(person) && !person.wanders;
 }
 
-// Steps from the nearest of `cells` to every cell, on foot; -1 where the player cannot go.
-std::vector<int> stepsFrom(const MapSource& map, const std::vector<Cell>& cells) {
-    const Walkable walkable(map);
+// Steps from the nearest of `cells` to every cell through the cells `canEnter` lets in; -1 where
+// there is no way.
+std::vector<int> stepsOver(const std::vector<Cell>& cells,
+                           const std::function<bool(Cell)>& canEnter) {
     std::vector<int> steps(static_cast<std::size_t>(kLayoutColumns * kLayoutRows), -1);
-    const auto at = [&](Cell cell) -> int& {
-        return steps[static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column)];
-    };
     std::queue<Cell> pending;
     for (const Cell cell : cells) {
-        if (at(cell) < 0) {
-            at(cell) = 0;
+        if (steps[indexOf(cell)] < 0) {
+            steps[indexOf(cell)] = 0;
             pending.push(cell);
         }
     }
@@ -533,13 +533,19 @@ std::vector<int> stepsFrom(const MapSource& map, const std::vector<Cell>& cells)
         const Cell cell = pending.front();
         pending.pop();
         for (const Cell next : neighbours(cell)) {
-            if (walkable.canStand(next) && at(next) < 0) {
-                at(next) = at(cell) + 1;
+            if (canEnter(next) && steps[indexOf(next)] < 0) {
+                steps[indexOf(next)] = steps[indexOf(cell)] + 1;
                 pending.push(next);
             }
         }
     }
     return steps;
+}
+
+// Steps from the nearest of `cells` to every cell, on foot; -1 where the player cannot go.
+std::vector<int> stepsFrom(const MapSource& map, const std::vector<Cell>& cells) {
+    const Walkable walkable(map);
+    return stepsOver(cells, [&](Cell cell) { return walkable.canStand(cell); });
 }
 
 // Whether one of the shortest walks from `starts` to `to` hears `person` no more than `limit` times
@@ -548,12 +554,9 @@ bool quietShortestWalkExists(const MapSource& map, const std::vector<Cell>& star
                              const Passage& to, const Person& person, int limit) {
     const std::vector<int> fromStart = stepsFrom(map, starts);
     const std::vector<int> toEnd = stepsFrom(map, to.cells);
-    const auto index = [](Cell cell) {
-        return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
-    };
     int length = -1;
     for (const Cell cell : to.cells) {
-        const int steps = fromStart[index(cell)];
+        const int steps = fromStart[indexOf(cell)];
         if (steps >= 0 && (length < 0 || steps < length)) {
             length = steps;
         }
@@ -565,23 +568,23 @@ bool quietShortestWalkExists(const MapSource& map, const std::vector<Cell>& star
     std::vector<Cell> onTheWay;
     for (int row = 0; row < kLayoutRows; ++row) {
         for (int column = 0; column < kLayoutColumns; ++column) {
-            const std::size_t i = index({column, row});
+            const std::size_t i = indexOf({column, row});
             if (fromStart[i] >= 0 && toEnd[i] >= 0 && fromStart[i] + toEnd[i] == length) {
                 onTheWay.push_back({column, row});
             }
         }
     }
     std::stable_sort(onTheWay.begin(), onTheWay.end(),
-                     [&](Cell a, Cell b) { return fromStart[index(a)] < fromStart[index(b)]; });
+                     [&](Cell a, Cell b) { return fromStart[indexOf(a)] < fromStart[indexOf(b)]; });
     // For each cell, the runs some shortest walk can arrive there with: bit k for k lines in a
     // row, up to the limit.
     const unsigned withinLimit = (1U << static_cast<unsigned>(limit + 1)) - 1U;
     std::vector<unsigned> quietRuns(fromStart.size(), 0);
     for (const Cell cell : onTheWay) {
-        const std::size_t here = index(cell);
+        const std::size_t here = indexOf(cell);
         unsigned before = fromStart[here] == 0 ? 1U << static_cast<unsigned>(runBefore) : 0U;
         for (const Cell previous : neighbours(cell)) {
-            const std::size_t p = index(previous);
+            const std::size_t p = indexOf(previous);
             if (fromStart[p] == fromStart[here] - 1 && toEnd[p] == toEnd[here] + 1) {
                 before |= quietRuns[p];
             }
@@ -590,7 +593,7 @@ bool quietShortestWalkExists(const MapSource& map, const std::vector<Cell>& star
         quietRuns[here] = heard ? (before << 1U) & withinLimit : (before != 0 ? 1U : 0U);
     }
     return std::any_of(to.cells.begin(), to.cells.end(), [&](Cell cell) {
-        return fromStart[index(cell)] == length && quietRuns[index(cell)] != 0;
+        return fromStart[indexOf(cell)] == length && quietRuns[indexOf(cell)] != 0;
     });
 }
 
@@ -764,25 +767,22 @@ constexpr int kLastWanderColumn = bordadireita / kCellSize + 1;
 constexpr int kLastWanderRow = bordadebaixo / kCellSize + 1;
 
 std::vector<Cell> wanderingArea(const MapSource& map, Cell start) {
-    const auto canWander = [&](Cell cell) {
+    const std::vector<int> steps = stepsOver({start}, [&](Cell cell) {
         return cell.column >= 0 && cell.column <= kLastWanderColumn && cell.row >= 0 &&
                cell.row <= kLastWanderRow &&
                cellKindAt(map, cell.column, cell.row) != CellKind::Blocked;
-    };
-    std::vector<bool> seen(static_cast<std::size_t>(kLayoutColumns * kLayoutRows), false);
-    const auto index = [](Cell cell) {
-        return static_cast<std::size_t>(cell.row * kLayoutColumns + cell.column);
-    };
-    std::vector<Cell> area{start};
-    seen[index(start)] = true;
-    for (std::size_t next = 0; next < area.size(); ++next) {
-        for (const Cell beside : neighbours(area[next])) {
-            if (canWander(beside) && !seen[index(beside)]) {
-                seen[index(beside)] = true;
-                area.push_back(beside);
+    });
+    std::vector<Cell> area;
+    for (int row = 0; row < kLayoutRows; ++row) {
+        for (int column = 0; column < kLayoutColumns; ++column) {
+            if (steps[indexOf({column, row})] >= 0) {
+                area.push_back({column, row});
             }
         }
     }
+    // Nearest his starting place first, so a refusal names the first place he goes wrong.
+    std::stable_sort(area.begin(), area.end(),
+                     [&](Cell a, Cell b) { return steps[indexOf(a)] < steps[indexOf(b)]; });
     return area;
 }
 
