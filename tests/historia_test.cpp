@@ -39,8 +39,8 @@ const std::string falafinal =
     "mal acreditamos: o general está salvo, a Legião Cinzenta caiu e nenhum clone vai sair "
     "daqueles tanques. O quartel inteiro se orgulha de você. Missão cumprida! FIM"_cp1252;
 const std::string faladadecolagem =
-    "Cabo Nair: Motor quente e hélice revisada: decolagem autorizada! Mais um passo para o leste e "
-    "o helicóptero sobe. Boa sorte lá em cima, Heitor!"_cp1252;
+    "Cabo Nair: Motor quente e hélice revisada: decolagem autorizada! Suba a bordo e siga pela "
+    "pista até o fim, a leste: lá o helicóptero sobe. Boa sorte lá em cima, Heitor!"_cp1252;
 const std::string faladopouso =
     "Batedora Iara: Psiu! Aqui, soldado! Bela aterrissagem: ninguém da Legião viu o helicóptero "
     "descer na clareira."_cp1252;
@@ -169,7 +169,7 @@ TEST_F(Historia, TheSergeantBesideTheWaySendsTheRecruitToTheLieutenantInTheSouth
 // The newcomer the data tool plays, played in the window at the sergeant's bay: he comes down into
 // its mouth and hears him, bumps into the sandbags beside it and hears him again, and the one
 // step back out is quiet; so is the walk round the bay.
-TEST_F(Historia, ANewcomerAtTheSergeantsBayHearsHimTwiceAndLeavesItInOneStep) {
+TEST_F(Historia, ANewcomerAtTheSergeantsBoothHearsHimTwiceAndLeavesItInOneStep) {
     JogadorDeTeste heitor;
     auto& form = *heitor.form;
     const auto andar = [&](void (TForm1::*comando)(), int vezes = 1) {
@@ -179,21 +179,21 @@ TEST_F(Historia, ANewcomerAtTheSergeantsBayHearsHimTwiceAndLeavesItInOneStep) {
     };
     ASSERT_EQ(form.jogador->x, 160);
     ASSERT_EQ(form.jogador->y, 130);
-    andar(&TForm1::Direita1Click, 4);
-    EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "the bay's mouth is still ahead";
+    andar(&TForm1::Baixo1Click, 3);
+    andar(&TForm1::Direita1Click, 2);
+    EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "the booth's mouth is still ahead";
 
-    andar(&TForm1::Baixo1Click);
-    andar(&TForm1::Esquerda1Click);
-    EXPECT_EQ(form.jogador->x, 200) << "the sandbags stop him";
+    andar(&TForm1::Direita1Click);
     andar(&TForm1::Cima1Click);
+    EXPECT_EQ(form.jogador->y, 160) << "the sandbags stop him";
     const auto ouvido = heitor.ouvido();
     ASSERT_EQ(ouvido.size(), 2u);
     EXPECT_TRUE(ouvido[0].starts_with("Sargento Bruno: Recruta Heitor, bem-vindo ao quartel!"));
     EXPECT_EQ(ouvido[1], ouvido[0]);
 
-    andar(&TForm1::Direita1Click, 4);
+    andar(&TForm1::Esquerda1Click);
     andar(&TForm1::Baixo1Click, 3);
-    EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "round the bay's east wall";
+    EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "down past the booth's west wall";
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
 }
 
@@ -232,10 +232,12 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     EXPECT_TRUE(heitor.ouviu(fala(marca::C15)));
     ASSERT_TRUE(heitor.irpara("c:\\velmora\\heliporto.rpg"));
     heitor.ouvido();
+    ASSERT_TRUE(heitor.falarcom("Cabo Nair"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA1.RPG"));
     const auto decolagem = heitor.ouvido();
     ASSERT_FALSE(decolagem.empty());
-    EXPECT_EQ(decolagem.back(), faladadecolagem) << "told at the runway's end, as he takes off";
+    EXPECT_EQ(decolagem.back(), faladadecolagem) << "told beside the pad, the last word before he "
+                                                    "takes off";
     EXPECT_EQ(form.jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
     EXPECT_EQ(form.jogador->x, 70);
     EXPECT_EQ(form.jogador->y, 10);

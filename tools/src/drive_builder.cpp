@@ -320,6 +320,7 @@ BuildSummary buildDrive(const BuildOptions& options) {
     checkStoryPicturesSavedOnce(data.maps);
     checkKeysCanBeCarried(data.maps);
     checkItemNamesUnique(data.maps);
+    checkEveryoneCanBeMet(data.maps);
     checkSpeakersBesideTheWay(data.maps);
     const NewcomerFigure newcomer = checkNewcomerHearsSpeakersAtMostTwice(data.maps);
     checkEnding(data.maps);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <queue>
+#include <set>
 #include <vector>
 
 namespace velmora::datatool {
@@ -548,58 +549,97 @@ std::vector<int> stepsFrom(const MapSource& map, const std::vector<Cell>& cells)
     return stepsOver(cells, [&](Cell cell) { return walkable.canStand(cell); });
 }
 
-// Whether one of the shortest walks from `starts` to `to` hears `person` no more than `limit` times
-// in a row, when he has already heard him `runBefore` times in a row as he sets off.
-bool quietShortestWalkExists(const MapSource& map, const std::vector<Cell>& starts, int runBefore,
-                             const Passage& to, const Person& person, int limit) {
-    const std::vector<int> fromStart = stepsFrom(map, starts);
-    const std::vector<int> toEnd = stepsFrom(map, to.cells);
+// The cells on some shortest walk from `starts` to `to`, nearest the start first, with the steps
+// from the start and to the end of each cell; empty when there is no walk.
+struct ShortestWalks {
+    std::vector<Cell> cells;
+    std::vector<int> fromStart;
+    std::vector<int> toEnd;
     int length = -1;
+
+    // Whether `previous` comes right before `cell` on one of the walks.
+    bool leadsTo(Cell previous, Cell cell) const {
+        return fromStart[indexOf(previous)] == fromStart[indexOf(cell)] - 1 &&
+               toEnd[indexOf(previous)] == toEnd[indexOf(cell)] + 1;
+    }
+    bool ends(Cell cell) const {
+        return toEnd[indexOf(cell)] == 0 && fromStart[indexOf(cell)] == length;
+    }
+    bool starts(Cell cell) const { return fromStart[indexOf(cell)] == 0; }
+};
+
+ShortestWalks shortestWalks(const MapSource& map, const std::vector<Cell>& starts,
+                            const Passage& to) {
+    ShortestWalks walks{{}, stepsFrom(map, starts), stepsFrom(map, to.cells)};
     for (const Cell cell : to.cells) {
-        const int steps = fromStart[indexOf(cell)];
-        if (steps >= 0 && (length < 0 || steps < length)) {
-            length = steps;
+        const int steps = walks.fromStart[indexOf(cell)];
+        if (steps >= 0 && (walks.length < 0 || steps < walks.length)) {
+            walks.length = steps;
         }
     }
-    if (length < 0) {
-        return true; // no walk at all: the connection checks speak of that
+    if (walks.length < 0) {
+        return walks;
     }
-    // Cells on some shortest walk, nearest the start first.
-    std::vector<Cell> onTheWay;
     for (int row = 0; row < kLayoutRows; ++row) {
         for (int column = 0; column < kLayoutColumns; ++column) {
             const std::size_t i = indexOf({column, row});
-            if (fromStart[i] >= 0 && toEnd[i] >= 0 && fromStart[i] + toEnd[i] == length) {
-                onTheWay.push_back({column, row});
+            if (walks.fromStart[i] >= 0 && walks.toEnd[i] >= 0 &&
+                walks.fromStart[i] + walks.toEnd[i] == walks.length) {
+                walks.cells.push_back({column, row});
             }
         }
     }
-    std::stable_sort(onTheWay.begin(), onTheWay.end(),
-                     [&](Cell a, Cell b) { return fromStart[indexOf(a)] < fromStart[indexOf(b)]; });
+    std::stable_sort(walks.cells.begin(), walks.cells.end(), [&](Cell a, Cell b) {
+        return walks.fromStart[indexOf(a)] < walks.fromStart[indexOf(b)];
+    });
+    return walks;
+}
+
+// Whether one of the shortest walks from `from` to `to` hears `person` no more than twice in a
+// row.
+bool quietShortestWalkExists(const MapSource& map, const Passage& from, const Passage& to,
+                             const Person& person) {
+    const ShortestWalks walks = shortestWalks(map, from.cells, to);
+    if (walks.length < 0) {
+        return true; // no walk at all: the connection checks speak of that
+    }
     // For each cell, the runs some shortest walk can arrive there with: bit k for k lines in a
-    // row, up to the limit.
-    const unsigned withinLimit = (1U << static_cast<unsigned>(limit + 1)) - 1U;
-    std::vector<unsigned> quietRuns(fromStart.size(), 0);
-    for (const Cell cell : onTheWay) {
-        const std::size_t here = indexOf(cell);
-        unsigned before = fromStart[here] == 0 ? 1U << static_cast<unsigned>(runBefore) : 0U;
+    // row, up to two.
+    const unsigned withinLimit = (1U << static_cast<unsigned>(kMostHeardInARow + 1)) - 1U;
+    std::vector<unsigned> quietRuns(walks.fromStart.size(), 0);
+    for (const Cell cell : walks.cells) {
+        unsigned before = walks.starts(cell) ? 1U : 0U;
         for (const Cell previous : neighbours(cell)) {
-            const std::size_t p = indexOf(previous);
-            if (fromStart[p] == fromStart[here] - 1 && toEnd[p] == toEnd[here] + 1) {
-                before |= quietRuns[p];
+            if (walks.leadsTo(previous, cell)) {
+                before |= quietRuns[indexOf(previous)];
             }
         }
         const bool heard = hears(person, cell);
-        quietRuns[here] = heard ? (before << 1U) & withinLimit : (before != 0 ? 1U : 0U);
+        quietRuns[indexOf(cell)] = heard ? (before << 1U) & withinLimit : (before != 0 ? 1U : 0U);
     }
-    return std::any_of(to.cells.begin(), to.cells.end(), [&](Cell cell) {
-        return fromStart[indexOf(cell)] == length && quietRuns[indexOf(cell)] != 0;
+    return std::any_of(walks.cells.begin(), walks.cells.end(), [&](Cell cell) {
+        return walks.ends(cell) && quietRuns[indexOf(cell)] != 0;
     });
 }
 
-bool quietShortestWalkExists(const MapSource& map, const Passage& from, const Passage& to,
-                             const Person& person) {
-    return quietShortestWalkExists(map, from.cells, 0, to, person, kMostHeardInARow);
+// The most times in a row any of the shortest walks from `start` to `to` hears `person`, when he
+// has already heard him `runBefore` times in a row as he sets off.
+int loudestShortestWalk(const MapSource& map, Cell start, int runBefore, const Passage& to,
+                        const Person& person) {
+    const ShortestWalks walks = shortestWalks(map, {start}, to);
+    std::vector<int> runs(walks.fromStart.size(), -1);
+    int loudest = 0;
+    for (const Cell cell : walks.cells) {
+        int before = walks.starts(cell) ? runBefore : -1;
+        for (const Cell previous : neighbours(cell)) {
+            if (walks.leadsTo(previous, cell)) {
+                before = std::max(before, runs[indexOf(previous)]);
+            }
+        }
+        runs[indexOf(cell)] = hears(person, cell) ? before + 1 : 0;
+        loudest = std::max(loudest, runs[indexOf(cell)]);
+    }
+    return loudest;
 }
 
 // The walks a player takes along a road: straight on, turning at most once.
@@ -673,10 +713,6 @@ void checkSpeakerBesideTheWay(const MapSource& map, const Person& person,
     }
 }
 
-// The most lines in a row anyone hears on a walk, which the search for the quietest walk needs
-// as a bound; a walk through the whole of a person's reach hears him five times, a bump more.
-constexpr int kMostLinesInReach = 2 * (2 * kReachCells - 1);
-
 // Where the player first hears `person`: cells in his reach beside one out of it that the player
 // can get to, and the places in his reach where the player comes into the map.
 std::vector<Cell> earshotEntries(const Walkable& reachable, const Person& person,
@@ -723,16 +759,8 @@ bool bumpsThere(const Walkable& walkable, Cell cell) {
                        [&](Cell next) { return !walkable.canStand(next); });
 }
 
-struct NewcomerWalk {
-    int inARow = 0;
-    Cell entry;
-    std::string wayOut;
-};
-
-// The loudest of the newcomer's walks past `person`: from each place where he first hears him,
-// by the quietest shortest walk to each way out.
-NewcomerWalk loudestNewcomerWalk(const MapSource& map, const Person& person,
-                                 const std::vector<Passage>& passages) {
+// The ground the player can walk to from the ways into the map.
+Walkable groundReached(const MapSource& map, const std::vector<Passage>& passages) {
     Walkable reachable(map);
     for (const Passage& passage : passages) {
         if (passage.isWay) {
@@ -741,6 +769,44 @@ NewcomerWalk loudestNewcomerWalk(const MapSource& map, const Person& person,
             }
         }
     }
+    return reachable;
+}
+
+// Whether the player can walk to within 30 px of (x, y).
+bool withinReachOfGround(const Walkable& reachable, int x, int y) {
+    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
+        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
+            if (reachable.reached({column, row}) && inReach(x, y, {column, row})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The maps a key replaces where it is used: what stands behind their locked doors is met on the
+// map the key opens.
+std::set<std::string> mapsKeysReplace(const std::map<std::string, MapSource>& maps) {
+    std::set<std::string> replaced;
+    for (const auto& [name, map] : maps) {
+        if (map.item.kind == ItemKind::Key) {
+            replaced.insert(map.item.usedOn.target);
+        }
+    }
+    return replaced;
+}
+
+struct NewcomerWalk {
+    int inARow = 0;
+    Cell entry;
+    std::string wayOut;
+};
+
+// The loudest of the newcomer's walks past `person`: from each place where he first hears him,
+// by any of the shortest walks to each way out, since he does not know which is the quiet one.
+NewcomerWalk loudestNewcomerWalk(const MapSource& map, const Person& person,
+                                 const std::vector<Passage>& passages) {
+    const Walkable reachable = groundReached(map, passages);
     NewcomerWalk loudest;
     for (const Cell entry : earshotEntries(reachable, person, passages)) {
         const int runBefore = bumpsThere(reachable, entry) ? 1 : 0;
@@ -748,11 +814,7 @@ NewcomerWalk loudestNewcomerWalk(const MapSource& map, const Person& person,
             if (!wayOut.leadsOut) {
                 continue;
             }
-            int inARow = runBefore + 1;
-            while (inARow < kMostLinesInReach &&
-                   !quietShortestWalkExists(map, {entry}, runBefore, wayOut, person, inARow)) {
-                ++inARow;
-            }
+            const int inARow = loudestShortestWalk(map, entry, runBefore, wayOut, person);
             if (inARow > loudest.inARow) {
                 loudest = {inARow, entry, wayOut.description};
             }
@@ -832,6 +894,31 @@ NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string,
         }
     }
     return figure;
+}
+
+void checkEveryoneCanBeMet(const std::map<std::string, MapSource>& maps) {
+    const std::set<std::string> replaced = mapsKeysReplace(maps);
+    for (const auto& [name, map] : maps) {
+        if (replaced.contains(name)) {
+            continue;
+        }
+        const Walkable reachable = groundReached(map, passagesOf(map, maps));
+        for (const Person& person : map.persons) {
+            if (!withinReachOfGround(reachable, person.x, person.y)) {
+                throw SourceError(map.fileName, person.line,
+                                  platform::cp1252ToUtf8(person.name) +
+                                      " stands where no walk comes within 30 px of him: nobody "
+                                      "can meet him; open a way to him");
+            }
+        }
+        const Item& item = map.item;
+        if (!item.name.empty() && !item.given && !withinReachOfGround(reachable, item.x, item.y)) {
+            throw SourceError(map.fileName, item.line,
+                              "the item " + platform::cp1252ToUtf8(item.name) +
+                                  " lies where no walk comes within 30 px of it: it can never be "
+                                  "picked up; open a way to it");
+        }
+    }
 }
 
 void checkSpeakersBesideTheWay(const std::map<std::string, MapSource>& maps) {

@@ -60,9 +60,9 @@ void checkItemNamesUnique(const std::map<std::string, MapSource>& maps);
 void checkSpeakersBesideTheWay(const std::map<std::string, MapSource>& maps);
 
 // A newcomer walks up to a person from any side until his line shows, may bump once into a wall
-// beside him there, and goes on to each way out of the map by the quietest of the shortest walks.
-// No speaker may show his line to him more than twice in a row, a wanderer wherever his steps
-// take him. The figure is the most he heard of one, and of whom.
+// beside him there, and goes on to each way out of the map by any of the shortest walks, since
+// he does not know which is the quiet one. No speaker may show his line to him more than twice in a
+// row, a wanderer wherever his steps take him. The figure is the most he heard of one, and of whom.
 struct NewcomerFigure {
     int mostInARow = 0;
     std::string speaker;
@@ -70,6 +70,10 @@ struct NewcomerFigure {
 };
 
 NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string, MapSource>& maps);
+
+// Every person stands within reach of ground the player can walk to, and so does an item on the
+// ground; a map a key replaces may keep them behind its locked door.
+void checkEveryoneCanBeMet(const std::map<std::string, MapSource>& maps);
 
 // The story ends on this map, where the flight home sets the player down: it leads nowhere, and
 // only one-way exits lead into it, so he arrives once the mission is over and stays.

@@ -635,6 +635,28 @@ std::vector<std::pair<int, int>> penWithTwoWaysIn(bool treeBesideTheSouthWayIn) 
     return trees;
 }
 
+// A booth: the bay towards the road or away from it, shut but for one cell on row 8 of its open
+// side, where the sergeant is heard as one steps in and left as one steps out.
+std::vector<std::pair<int, int>> boothOpening(std::vector<std::pair<int, int>> bay, int side) {
+    for (const int row : {6, 7, 9}) {
+        bay.emplace_back(side, row);
+    }
+    return bay;
+}
+
+// The newcomer check's refusal of Sargento Bruno, heard `times` in a row from cell [column, row]
+// on to `wayOut`.
+std::string heardTooOften(const std::string& who, int times, int column, int row,
+                          const std::string& wayOut) {
+    return "tut1.txt:33: Sargento Bruno" + who + " shows " + std::to_string(times) +
+           " times in a row for a newcomer who first hears him at cell [" + std::to_string(column) +
+           ", " + std::to_string(row) + "] and goes on to the " + wayOut +
+           "; stand him where the ways out lie behind those who come to him, with no wall to bump "
+           "into beside him";
+}
+
+const std::string kHisLine = "'s line";
+
 struct NewcomerCase {
     const char* description;
     std::string person;
@@ -655,50 +677,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NewcomerCase{"three cells off the road, where walkers on the road never hear him: a "
                      "newcomer who comes down to him from the north and walks past him to the "
-                     "south exit hears him five times",
+                     "south exit by a staircase through his reach hears him nine times",
                      "at 200 80\n",
                      {},
-                     "tut1.txt:33: Sargento Bruno's line shows 5 times in a row for a newcomer who "
-                     "first hears him at cell [22, 6] and goes on to the exit bottom to tut2; "
-                     "stand him where the ways out lie behind those who come to him, with no wall "
-                     "to bump into beside him"},
-        NewcomerCase{"in a bay open towards the road", "at 220 80\n", bayTowardsTheRoad(),
-                     "accepted"},
-        NewcomerCase{"in a bay open away from the road, which one leaves the way one came in",
-                     "at 220 80\n", bayAwayFromTheRoad(), "accepted"},
+                     heardTooOften(kHisLine, 9, 22, 6, "exit bottom to tut2")},
+        NewcomerCase{"in a bay open towards the road: one shortest walk south runs down its open "
+                     "side",
+                     "at 220 80\n", bayTowardsTheRoad(),
+                     heardTooOften(kHisLine, 5, 20, 6, "exit bottom to tut2")},
+        NewcomerCase{"in a bay open away from the road: one shortest walk south runs down its "
+                     "open side before it turns round the bay",
+                     "at 220 80\n", bayAwayFromTheRoad(),
+                     heardTooOften(kHisLine, 5, 24, 6, "exit bottom to tut2")},
+        NewcomerCase{"in a booth whose one-cell mouth opens towards the road", "at 220 80\n",
+                     boothOpening(bayTowardsTheRoad(), 20), "accepted"},
+        NewcomerCase{"in a booth whose one-cell mouth opens away from the road, which one leaves "
+                     "the way one came in",
+                     "at 220 80\n", boothOpening(bayAwayFromTheRoad(), 24), "accepted"},
         NewcomerCase{"in the bay towards the road with a gap in its back", "at 220 80\n",
                      bayWithAGapBehindHim(),
-                     "tut1.txt:33: Sargento Bruno's line shows 5 times in a row for a newcomer who "
-                     "first hears him at cell [24, 7] and goes on to the exit top to tut2; "
-                     "stand him where the ways out lie behind those who come to him, with no wall "
-                     "to bump into beside him"},
+                     heardTooOften(kHisLine, 7, 24, 7, "exit bottom to tut2")},
         NewcomerCase{"in a pen whose way in from the south is two steps from the road",
                      "at 220 80\n", penWithTwoWaysIn(false), "accepted"},
         NewcomerCase{"the same pen with a tree beside that way in, which he bumps into",
                      "at 220 80\n", penWithTwoWaysIn(true),
-                     "tut1.txt:33: Sargento Bruno's line shows 3 times in a row for a newcomer who "
-                     "first hears him at cell [21, 10] and goes on to the exit top to tut2; "
-                     "stand him where the ways out lie behind those who come to him, with no wall "
-                     "to bump into beside him"},
+                     heardTooOften(kHisLine, 3, 21, 10, "exit top to tut2")},
         NewcomerCase{"a fighter is met once", "at 200 80\nstrength 30\n", {}, "accepted"},
         NewcomerCase{"a wanderer is judged wherever his steps take him: in the open field, "
                      "right beside the road",
                      "at 200 80\nwanders yes\n",
                      {},
-                     "tut1.txt:33: Sargento Bruno wanders to cell [20, 8], where his line shows 5 "
-                     "times in a "
-                     "row for a newcomer who first hears him at cell [22, 6] and goes on to the "
-                     "exit bottom to tut2; stand him where the ways out lie behind those who come "
-                     "to him, with no wall to bump into beside him"},
+                     heardTooOften(" wanders to cell [20, 8], where his line", 9, 22, 6,
+                                   "exit bottom to tut2")},
         NewcomerCase{"a wanderer shut in a pen out of earshot of every walk",
                      "at 220 80\nwanders yes\n", penOutOfEarshot(), "accepted"},
         NewcomerCase{"one who has given his gift talks on",
                      "at 200 80\nstrength -1\n",
                      {},
-                     "tut1.txt:33: Sargento Bruno's line shows 5 times in a row for a newcomer who "
-                     "first hears him at cell [22, 6] and goes on to the exit bottom to tut2; "
-                     "stand him where the ways out lie behind those who come to him, with no wall "
-                     "to bump into beside him"}));
+                     heardTooOften(kHisLine, 9, 22, 6, "exit bottom to tut2")}));
 
 std::string endingError(const std::map<std::string, std::string>& statementsByMap) {
     std::map<std::string, MapSource> maps;
@@ -746,6 +762,69 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"a door into the ending",
                    {{"tut1", "portal fim\n"}, {"fim", ""}},
                    "tut1.txt:43: only a one-way exit may lead into the ending fim"}));
+
+// The road fields with the near field's sergeant placed by `person` inside the pen out of earshot
+// or in the open field, and the near field's `item`; the far field holds `farItem`.
+std::string meetingError(const std::string& person, bool penned, const std::string& item,
+                         const std::string& farItem) {
+    const std::vector<std::string> nearField =
+        roadFieldWithTrees(penned ? penOutOfEarshot() : std::vector<std::pair<int, int>>{});
+    std::string nearText = mapText(nearField, "exit top tut2\nexit bottom tut2\n", item);
+    const std::string standing = "at 160 80\n";
+    nearText.replace(nearText.find(standing), standing.size(), person);
+    std::map<std::string, MapSource> maps;
+    maps["tut1"] = parseMapSource(nearText, "tut1.txt", "tut1");
+    maps["tut2"] = parseMapSource(
+        mapText(roadField(), "exit top tut1\nexit bottom tut1\n", farItem), "tut2.txt", "tut2");
+    return verdictOf([&] { checkEveryoneCanBeMet(maps); });
+}
+
+const std::string kCanteenInThePen = "item Cantil\npicture cantil\nat 220 80\nheals 5\nend\n";
+const std::string kKeyToTheNearField =
+    "item Chave\npicture chave\nat 160 100\nkey tut1 tut2\nend\n";
+
+struct MeetingCase {
+    const char* description;
+    std::string person;
+    bool penned;
+    std::string item;
+    std::string farItem;
+    std::string expected;
+};
+
+class WorldChecks_Meeting : public ::testing::TestWithParam<MeetingCase> {};
+
+TEST_P(WorldChecks_Meeting, EveryPersonAndItemLiesWithinReachOfTheGround) {
+    const MeetingCase& meeting = GetParam();
+    EXPECT_EQ(meetingError(meeting.person, meeting.penned, meeting.item, meeting.farItem),
+              meeting.expected)
+        << meeting.description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_Meeting,
+    ::testing::Values(
+        MeetingCase{"in the open field, the canteen on the road", "at 220 80\n", false,
+                    fixtures::kCanteen, fixtures::kCanteen, "accepted"},
+        MeetingCase{"shut in a pen two trees thick", "at 220 80\n", true, fixtures::kCanteen,
+                    fixtures::kCanteen,
+                    "tut1.txt:33: Sargento Bruno stands where no walk comes within 30 px of him: "
+                    "nobody can meet him; open a way to him"},
+        MeetingCase{"a fighter shut in is never fought either", "at 220 80\nstrength 30\n", true,
+                    fixtures::kCanteen, fixtures::kCanteen,
+                    "tut1.txt:33: Sargento Bruno stands where no walk comes within 30 px of him: "
+                    "nobody can meet him; open a way to him"},
+        MeetingCase{"the canteen in the pen, its sergeant outside", "at 100 80\n", true,
+                    kCanteenInThePen, fixtures::kCanteen,
+                    "tut1.txt:38: the item Cantil lies where no walk comes within 30 px of it: it "
+                    "can never be picked up; open a way to it"},
+        MeetingCase{"the canteen in the pen is handed over by its sergeant instead",
+                    "at 100 80\nstrength -1\n", true,
+                    "item Cantil\npicture cantil\nat 220 80\nheals 5\ngiven yes\nend\n",
+                    fixtures::kCanteen, "accepted"},
+        MeetingCase{"the near field is the locked one a key replaces: he is met on the map it "
+                    "opens",
+                    "at 220 80\n", true, fixtures::kCanteen, kKeyToTheNearField, "accepted"}));
 
 } // namespace
 } // namespace velmora::datatool
