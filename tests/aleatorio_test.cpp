@@ -526,7 +526,7 @@ void JogadorAleatorio::verificar() {
         return;
     }
     if (!emluta && naluta_) {
-        if (form().mapa->pessoas[form().inimigo].ativo) {
+        if (form().mapa->pessoas[form().partida.inimigo].ativo) {
             reprovar("the battle window closed while its battle went on");
             return;
         }
@@ -635,7 +635,7 @@ void JogadorAleatorio::verificarluta() {
     if (!luta().Atacar->isEnabled()) {
         return;
     }
-    const auto& inimigo = form().mapa->pessoas[form().inimigo];
+    const auto& inimigo = form().mapa->pessoas[form().partida.inimigo];
     if (forca1 != numerotexto(form().jogador->forca) || forca2 != numerotexto(inimigo.forca)) {
         reprovar("the battle window shows " + forca1 + " and " + forca2 + " for strengths " +
                  numerotexto(form().jogador->forca) + " and " + numerotexto(inimigo.forca));
@@ -760,7 +760,7 @@ void JogadorAleatorio::salvar(QAction* TForm1::*acao, std::string descricao, con
     const auto escolhido = salvarcomo(prefixo, extensao, descricao);
     comando(descricao, [this, acao, escolhido] { acionarcomdialogo(acao, escolhido); });
     if (escolhido) {
-        lembrarfeito(comextensao(*escolhido, extensao));
+        lembrarfeito(platform::withExtension(*escolhido, extensao));
     }
 }
 
@@ -987,7 +987,7 @@ void JogadorAleatorio::lutar() {
 
 // The player's and the enemy's real strengths.
 std::pair<std::int32_t, std::int32_t> JogadorAleatorio::forcasdaluta() {
-    return {form().jogador->forca, form().mapa->pessoas[form().inimigo].forca};
+    return {form().jogador->forca, form().mapa->pessoas[form().partida.inimigo].forca};
 }
 
 void JogadorAleatorio::atacar() {

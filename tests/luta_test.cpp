@@ -121,7 +121,7 @@ protected:
                     return;
                 }
                 turnos.push_back(
-                    {form->mapa->pessoas[form->inimigo].forca, form->jogador->forca, *tiques});
+                    {form->mapa->pessoas[form->partida.inimigo].forca, form->jogador->forca, *tiques});
             }
         };
         form->show();
@@ -146,7 +146,7 @@ TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
     EXPECT_EQ(turnos[1].tiques, 11);
     EXPECT_EQ(form->jogador->experiencia, 104);
     EXPECT_EQ(form->jogador->forca, 100);
-    EXPECT_EQ(form->premio, 4);
+    EXPECT_EQ(form->partida.premio, 4);
     EXPECT_EQ(rotulo(form->nivel), "0,1");
     EXPECT_EQ(rotulo(form->exp), "104");
     EXPECT_EQ(rotulo(form->vida), "100") << "what the counter-blow after the victory left";
@@ -268,7 +268,8 @@ TEST_F(Batalha, APrecisionAttackNeedsTheAccuracyLevel) {
     const Caso casos[] = {{"0", 0}, {"-5", 0}, {"100", 200}, {"150", 200}};
     for (const auto& caso : casos) {
         platform::RandomSeedGuard sorteio(7);
-        setCaption(form->nivel, caso.nivel);
+        form->partida.contadores.nivel = caso.nivel;
+        form->mostrarcontadores();
         caixas.clear();
         int precisos = 0;
         for (int i = 0; i < 200; ++i) {
@@ -277,7 +278,8 @@ TEST_F(Batalha, APrecisionAttackNeedsTheAccuracyLevel) {
         EXPECT_EQ(precisos, caso.precisos) << caso.nivel;
         EXPECT_EQ(caixas.shown().size(), static_cast<std::size_t>(caso.precisos)) << caso.nivel;
     }
-    setCaption(form->nivel, "50");
+    form->partida.contadores.nivel = "50";
+    form->mostrarcontadores();
     platform::RandomSeedGuard sorteio(7);
     int precisos = 0;
     for (int i = 0; i < 1000; ++i) {
@@ -303,7 +305,8 @@ TEST_F(Batalha, APrecisionAttackNeedsADrawStrictlyBelowTenTimesTheAccuracy) {
         SCOPED_TRACE(std::string(caso.nivel) + ", draw " + std::to_string(caso.sorteio));
         const auto semente = sementecomprimeirosorteio(caso.sorteio);
         ASSERT_TRUE(semente);
-        setCaption(form->nivel, caso.nivel);
+        form->partida.contadores.nivel = caso.nivel;
+        form->mostrarcontadores();
         caixas.clear();
         platform::RandomSeedGuard sorteio(*semente);
         EXPECT_EQ(luta->dano(inimigo(30)), caso.preciso ? 290 : 1);
@@ -314,7 +317,8 @@ TEST_F(Batalha, APrecisionAttackNeedsADrawStrictlyBelowTenTimesTheAccuracy) {
 }
 
 TEST_F(Batalha, APrecisionAttackOnAnEnemyOfOneTakesNothingAndTheCounterBlowComes) {
-    setCaption(form->nivel, "100");
+    form->partida.contadores.nivel = "100";
+    form->mostrarcontadores();
     auto& p = inimigo(1);
     janelas.whileOpen = [&](QDialog&) {
         atacar();
@@ -545,7 +549,8 @@ TEST_F(Batalha, AccuracyGrowsByATenthUpToOneHundred) {
     for (const auto& [antes, depois] : casos) {
         comecar();
         armar("Bazuca Secreta");
-        setCaption(form->nivel, antes);
+        form->partida.contadores.nivel = antes;
+        form->mostrarcontadores();
         // Strong enough that a precision attack beats it as well as the bazooka does.
         inimigo(2);
         lutarate();

@@ -237,3 +237,22 @@ TEST_F(Dialogos, InPortugueseTheirListsShowDatesAndSizesAsInBrazil) {
     EXPECT_EQ(data, brasil.toString(quando, QLocale::ShortFormat));
     EXPECT_EQ(tamanho, brasil.formattedDataSize(1536));
 }
+
+TEST(FileDialogs, ASavedFileGetsItsExtensionOnlyWhenItsOwnNameHasNoDot) {
+    struct Caso {
+        const char* escolhido;
+        const char* arquivo;
+    };
+    const Caso casos[] = {
+        {"/jogos/heitor", "/jogos/heitor.vlm"},
+        {"/jogos/heitor.vlm", "/jogos/heitor.vlm"},
+        {"/jogos/heitor.txt", "/jogos/heitor.txt"},
+        {"/jogos.antigos/heitor", "/jogos.antigos/heitor.vlm"},
+        {"/jogos/.heitor", "/jogos/.heitor"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(platform::withExtension(caso.escolhido, ".vlm"),
+                  std::filesystem::path(caso.arquivo))
+            << caso.escolhido;
+    }
+}

@@ -24,7 +24,8 @@ protected:
     void preparar() {
         colocar(160, 120);
         form->desenhar();
-        setCaption(form->distancia, "0");
+        form->partida.contadores.distancia = "0";
+        form->mostrarcontadores();
     }
 
     // Where a press leaves the player: his place, his facing and the distance walked.

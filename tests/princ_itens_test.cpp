@@ -85,8 +85,9 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
                      (caso.guardaitens ? "keeping " : "using ") + caso.ondeusar);
         comecar();
         caixas.clear();
-        setCaption(form->vida, "?");
-        setCaption(form->exp, "?");
+        form->partida.contadores.vida = "?";
+        form->partida.contadores.exp = "?";
+        form->mostrarcontadores();
         form->jogador->guardaitens = caso.guardaitens;
         auto& item = aospes("Faca", caso.ondeusar);
         auto& doador = form->mapa->pessoas[1];
@@ -182,7 +183,8 @@ TEST_F(Itens, TheSecretSleeveGivesFiftyPercentAccuracy) {
         SCOPED_TRACE(std::string(caso.como) + " " + caso.ondeusar);
         comecar();
         caixas.clear();
-        setCaption(form->nivel, "7,3");
+        form->partida.contadores.nivel = "7,3";
+        form->mostrarcontadores();
         form->jogador->guardaitens = caso.guardaitens;
         aospes("Manga especial", caso.ondeusar);
         form->mapa->pessoas[1].forca = -1;
@@ -232,7 +234,8 @@ TEST_F(Itens, WhereAnItemIsUsedDecidesItsKind) {
 TEST_F(Itens, UsingAStrengthItemRefreshesBothLabels) {
     carregar("Kit de primeiros socorros", "30");
     carregar("Cantil", "5");
-    setCaption(form->exp, "?");
+    form->partida.contadores.exp = "?";
+    form->mostrarcontadores();
     usar(0);
     EXPECT_EQ(caixas.texts(),
               std::vector<std::string>{"Você usou o Kit de primeiros socorros"_cp1252});

@@ -68,13 +68,14 @@ protected:
         form->jogador->y = 70;
         form->jogador->experiencia = 345;
         form->jogador->forca = 77;
-        setCaption(form->vida, "77");
-        setCaption(form->exp, "345");
-        setCaption(form->nivel, " 12,5");
-        setCaption(form->hora, "3");
-        setCaption(form->minuto, "07");
-        setCaption(form->segundo, "59");
-        setCaption(form->distancia, "1234,2 ");
+        form->partida.contadores.vida = "77";
+        form->partida.contadores.exp = "345";
+        form->partida.contadores.nivel = " 12,5";
+        form->partida.contadores.hora = "3";
+        form->partida.contadores.minuto = "07";
+        form->partida.contadores.segundo = "59";
+        form->partida.contadores.distancia = "1234,2 ";
+        form->mostrarcontadores();
         form->jogador->desenhos[1] = {grafico("a"), grafico("b"), grafico("c"), grafico("d")};
         form->jogador->desenhos[2] = {grafico("é"), grafico("f"), grafico("g"), grafico("h")};
         form->mapa->carregar("c:\\velmora\\alem.rpg");
@@ -146,11 +147,13 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     form->jogador->y = 100;
     form->jogador->experiencia = 1;
     form->jogador->forca = 55;
-    setCaption(form->vida, "55");
-    for (auto* label :
-         {form->exp, form->nivel, form->hora, form->minuto, form->segundo, form->distancia}) {
-        setCaption(label, "0");
+    form->partida.contadores.vida = "55";
+    form->mostrarcontadores();
+    for (auto contador : {&tcontadores::exp, &tcontadores::nivel, &tcontadores::hora,
+                          &tcontadores::minuto, &tcontadores::segundo, &tcontadores::distancia}) {
+        form->partida.contadores.*contador = "0";
     }
+    form->mostrarcontadores();
     form->jogador->desenhos[1] = {grafico("tras"), grafico("frente"), grafico("dir"),
                                   grafico("esq")};
     form->jogador->desenhos[2] = {grafico("tras2"), grafico("frente2"), grafico("dir2"),
@@ -190,15 +193,17 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
 TEST_F(JogoSalvo, AGameWithNoItemsComesBackWithOneEmptyCollectedEntryAndKeepsIt) {
     comecar();
     colocar(40, 60);
-    setCaption(form->exp, "90");
+    form->partida.contadores.exp = "90";
+    form->mostrarcontadores();
     form->jogador->experiencia = 90;
-    for (const auto& [label, texto] : {std::pair{form->nivel, "5"},
-                                       {form->hora, "1"},
-                                       {form->minuto, "2"},
-                                       {form->segundo, "3"},
-                                       {form->distancia, "4,2"}}) {
-        setCaption(label, texto);
+    for (const auto& [contador, texto] : {std::pair{&tcontadores::nivel, "5"},
+                                          {&tcontadores::hora, "1"},
+                                          {&tcontadores::minuto, "2"},
+                                          {&tcontadores::segundo, "3"},
+                                          {&tcontadores::distancia, "4,2"}}) {
+        form->partida.contadores.*contador = texto;
     }
+    form->mostrarcontadores();
     salvarem(pasta / "vazio.vlm");
     EXPECT_EQ(ler(pasta / "vazio.vlm"), crlfLines(mais(cabecalho(), {"-", "-", "-"})));
 
@@ -396,7 +401,8 @@ TEST_F(JogoSalvo, FoldersAndNamesInAnyScriptSaveAndOpen) {
     ASSERT_TRUE(caixas.shown().empty()) << caixas.texts().front();
     EXPECT_EQ(arquivosem(outra), std::vector<std::string>{"партия.vlm"});
     form->itens->clear();
-    setCaption(form->hora, "0");
+    form->partida.contadores.hora = "0";
+    form->mostrarcontadores();
     abrir(outra / "партия.vlm");
     EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(entradas(form->itens), (std::vector<std::string>{"Chave", "Poção"_cp1252}));

@@ -282,7 +282,8 @@ protected:
         form->arma->addItem(QStringLiteral("Bazuca Secreta"));
         form->arma->setCurrentIndex(form->arma->count() - 1);
         form->jogador->forca = 1;
-        setCaption(form->vida, "1");
+        form->partida.contadores.vida = "1";
+        form->mostrarcontadores();
     }
 
     QTemporaryDir dados_;
@@ -521,7 +522,8 @@ TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     form->arma->addItem(platform::toQString("Revólver"_cp1252));
     form->arma->setCurrentIndex(2);
     form->jogador->forca = 77;
-    setCaption(form->vida, "77");
+    form->partida.contadores.vida = "77";
+    form->mostrarcontadores();
     // Into alem far from anyone there.
     colocar(60, 190);
     andar(&TForm1::Baixo1Click);
@@ -532,7 +534,8 @@ TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     form->arma->addItem(QStringLiteral("Bazuca Secreta"));
     form->arma->setCurrentIndex(-1);
     form->jogador->forca = 12;
-    setCaption(form->vida, "12");
+    form->partida.contadores.vida = "12";
+    form->mostrarcontadores();
     andar(&TForm1::Baixo2Click);
     caixas.clear();
     apertarf9();

@@ -45,10 +45,11 @@ protected:
         }
         form->jogador->forca = 37;
         form->jogador->experiencia = 512;
-        setCaption(form->vida, "37");
-        setCaption(form->exp, "512");
-        setCaption(form->nivel, "45");
-        setCaption(form->distancia, "4321,8");
+        form->partida.contadores.vida = "37";
+        form->partida.contadores.exp = "512";
+        form->partida.contadores.nivel = "45";
+        form->partida.contadores.distancia = "4321,8";
+        form->mostrarcontadores();
         preencher(form->itens, {"Chave"});
         preencher(form->itensondeir, {"c:\\velmora\\fase2.rpg"});
         preencher(form->itensondeusar, {"c:\\velmora\\tut1.rpg"});

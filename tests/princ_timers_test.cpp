@@ -31,9 +31,10 @@ TEST_F(Janela, TheClockCountsTicksOfTheGameTimer) {
     };
     comecar();
     for (const auto& [antes, depois] : casos) {
-        setCaption(form->hora, antes.hora);
-        setCaption(form->minuto, antes.minuto);
-        setCaption(form->segundo, antes.segundo);
+        form->partida.contadores.hora = antes.hora;
+        form->partida.contadores.minuto = antes.minuto;
+        form->partida.contadores.segundo = antes.segundo;
+        form->mostrarcontadores();
         form->timerjogoTimer();
         EXPECT_EQ(rotulo(form->hora), depois.hora)
             << antes.hora << ":" << antes.minuto << ":" << antes.segundo;
@@ -85,13 +86,15 @@ TEST_F(Janela, LifeGrowsOnlyWhileTheLabelShowsLessThanTheStrength) {
     };
     comecar();
     for (const auto& caso : casos) {
-        setCaption(form->vida, caso.rotulo);
+        form->partida.contadores.vida = caso.rotulo;
+        form->mostrarcontadores();
         form->jogador->forca = caso.forca;
         form->timervidaTimer();
         EXPECT_EQ(form->jogador->forca, caso.forcaDepois) << caso.rotulo;
         EXPECT_EQ(rotulo(form->vida), caso.rotuloDepois) << caso.rotulo;
     }
-    setCaption(form->vida, "90");
+    form->partida.contadores.vida = "90";
+    form->mostrarcontadores();
     form->jogador->forca = 100;
     form->timervidaTimer();
     form->timervidaTimer();

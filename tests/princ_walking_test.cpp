@@ -33,7 +33,8 @@ protected:
     void preparar(std::int32_t x, std::int32_t y) {
         colocar(x, y);
         form->desenhar();
-        setCaption(form->distancia, "0");
+        form->partida.contadores.distancia = "0";
+        form->mostrarcontadores();
         som.calls.clear();
     }
 

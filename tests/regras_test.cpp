@@ -112,24 +112,6 @@ TEST(Regras, TwoPointsMeetWhenLessThanThirtyApartOnBothAxes) {
     }
 }
 
-TEST(Regras, ASavedFileGetsItsExtensionOnlyWhenItsOwnNameHasNoDot) {
-    struct Caso {
-        const char* escolhido;
-        const char* arquivo;
-    };
-    const Caso casos[] = {
-        {"/jogos/heitor", "/jogos/heitor.vlm"},
-        {"/jogos/heitor.vlm", "/jogos/heitor.vlm"},
-        {"/jogos/heitor.txt", "/jogos/heitor.txt"},
-        {"/jogos.antigos/heitor", "/jogos.antigos/heitor.vlm"},
-        {"/jogos/.heitor", "/jogos/.heitor"},
-    };
-    for (const auto& caso : casos) {
-        EXPECT_EQ(comextensao(caso.escolhido, ".vlm"), std::filesystem::path(caso.arquivo))
-            << caso.escolhido;
-    }
-}
-
 // The first draw of a seed, found rather than written down, so the test holds for whatever
 // sequence the generator gives: one that is a whole number of tenths of the accuracy scale.
 std::uint32_t sementecomsorteioredondo(std::uint32_t& sorteio) {

@@ -75,13 +75,13 @@ TForm2::TForm2(TForm1& janelaprincipal, platform::ModalWindows& modais)
 }
 
 tpessoa& TForm2::inimigo() {
-    return Form1.mapa->pessoas[Form1.inimigo];
+    return Form1.mapa->pessoas[Form1.partida.inimigo];
 }
 
 void TForm2::iniciarluta(std::uint8_t i) {
     auto& p = Form1.mapa->pessoas[i];
-    Form1.premio = platform::wrappingAdd(p.forca / 10, 1);
-    Form1.inimigo = i;
+    Form1.partida.premio = platform::wrappingAdd(p.forca / 10, 1);
+    Form1.partida.inimigo = i;
     // The window is made ready before the main window is touched: a fighter's picture that cannot
     // be read is reported, and the main window goes on as if the battle had not begun.
     bool pronta = false;
@@ -175,8 +175,8 @@ void TForm2::vitoria(tpessoa& E) {
     auto& jogador = *Form1.jogador;
     Form1.descongelarandar();
     E.ativo = false;
-    jogador.experiencia = platform::wrappingAdd(jogador.experiencia, Form1.premio);
-    jogador.forca = platform::wrappingAdd(jogador.forca, Form1.premio);
+    jogador.experiencia = platform::wrappingAdd(jogador.experiencia, Form1.partida.premio);
+    jogador.forca = platform::wrappingAdd(jogador.forca, Form1.partida.premio);
     Form1.gastararma();
     Atacar->setEnabled(true);
     Timer1->setEnabled(false);
@@ -185,7 +185,7 @@ void TForm2::vitoria(tpessoa& E) {
     if (precisao < precisaomaxima) {
         Form1.mudarprecisao(precisao + ganhodeprecisao);
     }
-    Form1.servicos.caixas.ok("Você ganhou "_cp1252 + platform::intToStr(Form1.premio) +
+    Form1.servicos.caixas.ok("Você ganhou "_cp1252 + platform::intToStr(Form1.partida.premio) +
                              " de força!"_cp1252);
 }
 

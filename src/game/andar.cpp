@@ -6,7 +6,6 @@
 #include "text/strnum.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QListWidget>
 
 using namespace platform::literals;
@@ -152,7 +151,9 @@ void TForm1::contardistancia(bool multiplicarpelopasso) {
     if (multiplicarpelopasso) {
         metros *= jogador->passo;
     }
-    setCaption(distancia, numparastr(strparanum(caption(distancia)) + metros));
+    auto& percorrida = partida.contadores.distancia;
+    percorrida = numparastr(strparanum(percorrida) + metros);
+    mostrarcontadores();
 }
 
 // The short step always respects walls and always moves one cell, whatever the character's

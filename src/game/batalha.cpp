@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
 
 void TForm1::registrarluta(Luta& janela) {
     luta = &janela;
@@ -28,13 +27,14 @@ void TForm1::descongelarandar() {
     timerjogo->setEnabled(true);
 }
 
-// The accuracy is kept where the player reads it, in the "Nível de precisão" label.
+// The accuracy is kept as the player reads it under "Nível de precisão".
 long double TForm1::precisao() const {
-    return strparanum(caption(nivel));
+    return strparanum(partida.contadores.nivel);
 }
 
 void TForm1::mudarprecisao(long double valor) {
-    setCaption(nivel, numparastr(valor));
+    partida.contadores.nivel = numparastr(valor);
+    mostrarcontadores();
 }
 
 std::string TForm1::armaescolhida() const {

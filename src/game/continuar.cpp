@@ -9,7 +9,6 @@
 #include "platform/qttext.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <system_error>
 
 using namespace platform::literals;
@@ -56,7 +55,7 @@ tpontodecontrole TForm1::pontoatual() const {
     tpontodecontrole ponto;
     ponto.jogo = jogoatual();
     ponto.forca = jogador->forca;
-    ponto.vida = caption(vida);
+    ponto.vida = partida.contadores.vida;
     ponto.nome = jogador->nome;
     ponto.atributo1 = jogador->atributo1;
     ponto.atributo2 = jogador->atributo2;
@@ -125,7 +124,8 @@ void TForm1::Continuar1Click() {
 
     porjogo(ponto.jogo, std::move(novo));
     *jogador = std::move(lido);
-    setCaption(vida, ponto.vida);
+    partida.contadores.vida = ponto.vida;
+    mostrarcontadores();
     arma->clear();
     for (const auto& nome : ponto.armas) {
         arma->addItem(platform::toQString(nome));

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
 
 using namespace platform::literals;
@@ -81,13 +80,15 @@ void TForm1::guardaritem(const titem& coisa) {
 void TForm1::mostrarprecisaosecreta(const std::string& nome) {
     if (nome == mangaespecial) {
         servicos.caixas.ok("Este item secreto te deu um nível de precisão de 50%!!!"_cp1252);
-        setCaption(nivel, "50");
+        partida.contadores.nivel = "50";
+        mostrarcontadores();
     }
 }
 
 void TForm1::mostrarforca() {
-    setCaption(exp, platform::intToStr(jogador->experiencia));
-    setCaption(vida, platform::intToStr(jogador->forca));
+    partida.contadores.exp = platform::intToStr(jogador->experiencia);
+    partida.contadores.vida = platform::intToStr(jogador->forca);
+    mostrarcontadores();
 }
 
 void TForm1::pegaritem() {
@@ -106,7 +107,8 @@ void TForm1::pegaritem() {
         servicos.caixas.ok("Você pegou um "_cp1252 + I.nome + " e o usou!");
         acrescentar(*itenscoletados, I.nome);
         jogador->forca = platform::wrappingAdd(jogador->forca, *v);
-        setCaption(vida, platform::intToStr(jogador->forca));
+        partida.contadores.vida = platform::intToStr(jogador->forca);
+        mostrarcontadores();
         I.presente = false;
     }
     if (!jogador->guardaitens && !v && !jacoletado(I.nome)) {

@@ -5,7 +5,6 @@
 #include "platform/pictures.h"
 #include "platform/qttext.h"
 
-#include <QLabel>
 #include <QListWidget>
 
 namespace {
@@ -31,12 +30,13 @@ tjogosalvo TForm1::jogoatual() const {
     jogo.x = jogador->x;
     jogo.y = jogador->y;
     jogo.experiencia = jogador->experiencia;
-    jogo.exp = caption(exp);
-    jogo.nivel = caption(nivel);
-    jogo.hora = caption(hora);
-    jogo.minuto = caption(minuto);
-    jogo.segundo = caption(segundo);
-    jogo.distancia = caption(distancia);
+    const tcontadores& contadores = partida.contadores;
+    jogo.exp = contadores.exp;
+    jogo.nivel = contadores.nivel;
+    jogo.hora = contadores.hora;
+    jogo.minuto = contadores.minuto;
+    jogo.segundo = contadores.segundo;
+    jogo.distancia = contadores.distancia;
     jogo.desenhos = jogador->desenhos;
     jogo.mapa = mapa->arquivo;
     jogo.itens = entradas(*itens);
@@ -51,7 +51,7 @@ void TForm1::Salvarcomo1Click() {
     if (!escolhido) {
         return;
     }
-    const auto arquivodojogo = comextensao(*escolhido, ".vlm");
+    const auto arquivodojogo = platform::withExtension(*escolhido, ".vlm");
 
     // The new file takes the old one's place only once it is whole.
     platform::TextWriter arquivo(platform::HostPath{arquivodojogo});
@@ -84,12 +84,14 @@ void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
     jogador->x = jogo.x;
     jogador->y = jogo.y;
     jogador->experiencia = jogo.experiencia;
-    setCaption(exp, jogo.exp);
-    setCaption(nivel, jogo.nivel);
-    setCaption(hora, jogo.hora);
-    setCaption(minuto, jogo.minuto);
-    setCaption(segundo, jogo.segundo);
-    setCaption(distancia, jogo.distancia);
+    tcontadores& contadores = partida.contadores;
+    contadores.exp = jogo.exp;
+    contadores.nivel = jogo.nivel;
+    contadores.hora = jogo.hora;
+    contadores.minuto = jogo.minuto;
+    contadores.segundo = jogo.segundo;
+    contadores.distancia = jogo.distancia;
+    mostrarcontadores();
     jogador->desenhos = jogo.desenhos;
     *mapa = std::move(novo);
     preencher(*itens, jogo.itens);

@@ -224,6 +224,18 @@ void setCaption(QLabel* label, std::string_view text) {
     label->setText(platform::toQString(text));
 }
 
+// The counters under the scene say what the game holds.
+void TForm1::mostrarcontadores() {
+    const tcontadores& contadores = partida.contadores;
+    setCaption(exp, contadores.exp);
+    setCaption(vida, contadores.vida);
+    setCaption(nivel, contadores.nivel);
+    setCaption(hora, contadores.hora);
+    setCaption(minuto, contadores.minuto);
+    setCaption(segundo, contadores.segundo);
+    setCaption(distancia, contadores.distancia);
+}
+
 TForm1::TForm1(Servicos servicosdajanela)
     : abrir{platform::FileDialog::Kind::open, "Jogos salvos de Velmora (*.vlm)|*.vlm",
             "Abrir jogo salvo"},
@@ -277,20 +289,20 @@ void TForm1::criarcontroles() {
     Label2->setGeometry(472, 112, 137, 33);
     Label3 = tituloapertado(tela, "Arma:", {472, 216, 31, 15});
     Label4 = titulo(tela, "Experiência em batalha:"_cp1252, {0, 248, 130, 15});
-    exp = valor(tela, "100", {136, 248, 105, 17});
+    exp = valor(tela, partida.contadores.exp, {136, 248, 105, 17});
     Label5 = titulo(tela, "Vida:", {456, 248, 28, 15});
-    vida = valor(tela, "100", {496, 247, 113, 17});
+    vida = valor(tela, partida.contadores.vida, {496, 247, 113, 17});
     Label6 = titulo(tela, "Nível de precisão"_cp1252, {248, 248, 95, 15});
-    nivel = valor(tela, "0", {344, 247, 81, 17});
+    nivel = valor(tela, partida.contadores.nivel, {344, 247, 81, 17});
     Label8 = sinal(tela, "%", {432, 248, 9, 15});
     Label7 = titulo(tela, "Tempo:", {0, 264, 38, 15});
-    hora = valor(tela, "0", {48, 264, 105, 17});
+    hora = valor(tela, partida.contadores.hora, {48, 264, 105, 17});
     Label9 = sinal(tela, ":", {158, 265, 3, 15});
-    minuto = valor(tela, "0", {160, 265, 17, 17});
+    minuto = valor(tela, partida.contadores.minuto, {160, 265, 17, 17});
     Label10 = sinal(tela, ":", {182, 267, 3, 15});
-    segundo = valor(tela, "0", {184, 265, 17, 17});
+    segundo = valor(tela, partida.contadores.segundo, {184, 265, 17, 17});
     Label11 = titulo(tela, "Distância percorrida:"_cp1252, {248, 266, 113, 15});
-    distancia = valor(tela, "0", {360, 265, 233, 17});
+    distancia = valor(tela, partida.contadores.distancia, {360, 265, 233, 17});
     Label13 = sinal(tela, "m", {600, 265, 9, 15});
 
     simbolo = figura(tela, lugardobrasao);

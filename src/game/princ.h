@@ -2,6 +2,7 @@
 
 #include "character/trocapers.h"
 #include "game/opcoes.h"
+#include "game/partida.h"
 #include "game/regras.h"
 #include "platform/filedialogs.h"
 #include "platform/gamepad.h"
@@ -87,6 +88,7 @@ public:
     void congelarandar();
     void descongelarandar();
     void mostrarforca();
+    void mostrarcontadores();
     long double precisao() const;
     void mudarprecisao(long double valor);
     // The weapon chosen in "Arma:", and its end after a victory when it serves for one only.
@@ -113,9 +115,7 @@ public:
     std::unique_ptr<tpersonagem> jogador;
     std::array<std::string, 8> desenhossalvos;
     QImage texturafundo;
-    // The battle being fought: the person's number on the current map, and what beating it gives.
-    std::uint8_t inimigo = 1;
-    std::int32_t premio = 0;
+    tpartida partida;
 
     // The scene, bottom to top.
     platform::PictureBox* fundo;
@@ -210,6 +210,7 @@ private:
     void criarmenuajuda();
     void primeiropasso(bool guardarponto);
     void passograndeabaixo(bool guardarponto);
+    void zerarcontadores();
     void esvaziaritens();
     void lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo);
     QAction* comando(QMenu* menu, const char* nome, std::string_view texto,

@@ -2,7 +2,6 @@
 #include "game/princ.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
 
 // No question asked. The weapons gained stay in the list, the pictures saved by a story event stay
@@ -14,12 +13,8 @@ void TForm1::Recomear1Click() {
     mapa = std::make_unique<tmapa>(primeiromapa);
     jogador = jogadorinicial();
     jog1->resize(jogador->largura / 6, jogador->altura / 6);
-    setCaption(hora, "0");
-    setCaption(minuto, "0");
-    setCaption(segundo, "0");
+    zerarcontadores();
     mostrarforca();
-    setCaption(nivel, "0");
-    setCaption(distancia, "0");
     esvaziaritens();
     primeiropasso(false);
 }
@@ -41,14 +36,23 @@ void TForm1::AbRiR2Click() {
     mostrarforca();
     arma->setCurrentIndex(0);
     mapa = std::make_unique<tmapa>(primeiromapa);
-    setCaption(hora, "0");
-    setCaption(minuto, "0");
-    setCaption(segundo, "0");
-    setCaption(nivel, "0");
-    setCaption(distancia, "0");
+    zerarcontadores();
+    mostrarcontadores();
     esvaziaritens();
     // His first step starts where the file put him, with the file's step size.
     primeiropasso(true);
+}
+
+// The clock, the accuracy and the distance start again; the experience and the strength are the
+// character's.
+void TForm1::zerarcontadores() {
+    tcontadores& contadores = partida.contadores;
+    const tcontadores novos;
+    contadores.hora = novos.hora;
+    contadores.minuto = novos.minuto;
+    contadores.segundo = novos.segundo;
+    contadores.nivel = novos.nivel;
+    contadores.distancia = novos.distancia;
 }
 
 void TForm1::esvaziaritens() {
@@ -63,7 +67,7 @@ void TForm1::SaLvAr1Click() {
     if (!escolhido) {
         return;
     }
-    const auto arquivo = comextensao(*escolhido, ".per");
+    const auto arquivo = platform::withExtension(*escolhido, ".per");
     jogador->gravar(platform::HostPath{arquivo});
     lembrar(salvarp, arquivo);
 }

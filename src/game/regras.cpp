@@ -55,16 +55,6 @@ std::unique_ptr<tpersonagem> jogadorinicial() {
     return jogador;
 }
 
-std::filesystem::path comextensao(const std::filesystem::path& escolhido,
-                                  std::string_view extensao) {
-    if (escolhido.filename().native().find('.') != std::string::npos) {
-        return escolhido;
-    }
-    auto completo = escolhido;
-    completo += extensao;
-    return completo;
-}
-
 bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y) {
     switch (direcao) {
     case paracima:

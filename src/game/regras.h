@@ -4,7 +4,6 @@
 #include "world/rpgeng.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,11 +17,6 @@ inline constexpr std::string_view semarma = "Murro e chute";
 
 // The player of a new game, as start-up and restart make him.
 std::unique_ptr<tpersonagem> jogadorinicial();
-
-// The name chosen in a save dialog, with the extension (".vlm", ".per") added only when the file's
-// own name holds no dot; the dots of its folders do not count.
-std::filesystem::path comextensao(const std::filesystem::path& escolhido,
-                                  std::string_view extensao);
 
 // Whether (x, y) has reached the screen edge that a step that way leaves by.
 bool nabeira(std::uint8_t direcao, std::int32_t x, std::int32_t y);

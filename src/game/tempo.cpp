@@ -4,24 +4,6 @@
 #include "platform/conversions.h"
 #include "platform/wrapping.h"
 
-#include <QLabel>
-
-namespace {
-
-constexpr int ultimosegundo = 59;
-
-// The clock labels normally hold whole numbers; a saved game can bring anything, and a label that
-// is no number counts from 0 rather than failing on every tick.
-std::int32_t valordorotulo(const QLabel* label) {
-    return platform::parseInteger(caption(label)).value_or(0);
-}
-
-void escrever(QLabel* label, std::int32_t valor) {
-    setCaption(label, platform::intToStr(valor));
-}
-
-} // namespace
-
 void TForm1::criartimers() {
     timerjogo = new platform::Timer(this, 1000, [this] { guardado([this] { timerjogoTimer(); }); });
     // The device's end-of-music notice wakes the music check the moment a tune ends; its own ticks
@@ -51,28 +33,18 @@ void TForm1::timerjogoTimer() {
 }
 
 void TForm1::passarrelogio() {
-    const auto s = valordorotulo(segundo);
-    if (s < ultimosegundo) {
-        escrever(segundo, s + 1);
-        return;
-    }
-    setCaption(segundo, "0");
-    const auto m = valordorotulo(minuto);
-    if (m < ultimosegundo) {
-        escrever(minuto, m + 1);
-        return;
-    }
-    setCaption(minuto, "0");
-    escrever(hora, platform::wrappingAdd(valordorotulo(hora), 1));
+    avancarrelogio(partida.contadores);
+    mostrarcontadores();
 }
 
 void TForm1::timervidaTimer() {
     if (!jogador) {
         return;
     }
-    if (valordorotulo(vida) < jogador->forca) {
+    if (valordocontador(partida.contadores.vida) < jogador->forca) {
         jogador->forca = platform::wrappingAdd(jogador->forca, 1);
-        escrever(vida, jogador->forca);
+        partida.contadores.vida = platform::intToStr(jogador->forca);
+        mostrarcontadores();
     }
 }
 

@@ -61,6 +61,16 @@ private:
 
 } // namespace
 
+std::filesystem::path withExtension(const std::filesystem::path& chosen,
+                                    std::string_view extension) {
+    if (chosen.filename().native().find('.') != std::string::npos) {
+        return chosen;
+    }
+    auto complete = chosen;
+    complete += extension;
+    return complete;
+}
+
 QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
     if (info.isDir()) {
         return QFileIconProvider::icon(Folder);

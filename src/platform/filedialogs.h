@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -20,6 +21,11 @@ struct FileDialog {
     // A host path: file names in any script are the player's own business.
     std::filesystem::path fileName = {};
 };
+
+// The name chosen in a save dialog, with the extension (".vlm", ".per") added only when the file's
+// own name holds no dot; the dots of its folders do not count.
+std::filesystem::path withExtension(const std::filesystem::path& chosen,
+                                    std::string_view extension);
 
 // Shows file dialogs. The chosen file comes back as a host path, or nothing when the player
 // cancels. Open dialogs accept names of files that do not exist; save dialogs replace files

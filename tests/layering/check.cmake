@@ -1,9 +1,12 @@
-# The model units know nothing of the window system, the audio device or the operating system:
-# they include the standard library, each other and the part of the platform built for them
-# (the `platform` library), and nothing else. Run with -DSOURCE_DIR=<repository>.
+# The model units, and the game's libraries that need no window (its state, its rules and its
+# files), know nothing of the window system, the audio device or the operating system: they
+# include the standard library, each other and the part of the platform built for them (the
+# `platform` library), and nothing else. Run with -DSOURCE_DIR=<repository>.
 cmake_minimum_required(VERSION 3.25)
 
 set(model_folders src/text src/world src/character)
+# The window-free libraries of src/game, which shares its folder with the windows.
+set(windowless_game_files partida regras arquivojogo pontodecontrole)
 # The headers of the `platform` library, which is what the model units link.
 set(allowed_platform_headers
     conversions.h cp1252.h errors.h gamepath.h hostfile.h hostpath.h random.h textfile.h
@@ -12,30 +15,37 @@ set(allowed_platform_headers
 set(forbidden_system_header
     "^(Q|SDL|unistd\\.h|sys/|fcntl\\.h|dirent\\.h|pthread\\.h|dlfcn\\.h|poll\\.h|signal\\.h|termios\\.h|filesystem$|fstream$)")
 
+set(sources "")
+foreach(folder IN LISTS model_folders)
+    file(GLOB folder_sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    list(APPEND sources ${folder_sources})
+endforeach()
+foreach(name IN LISTS windowless_game_files)
+    list(APPEND sources "${SOURCE_DIR}/src/game/${name}.h" "${SOURCE_DIR}/src/game/${name}.cpp")
+endforeach()
+list(JOIN windowless_game_files "|" windowless_names)
+
 set(files_read 0)
 set(violations "")
-foreach(folder IN LISTS model_folders)
-    file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
-    foreach(source IN LISTS sources)
-        math(EXPR files_read "${files_read} + 1")
-        file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
-        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
-        foreach(line IN LISTS includes)
-            if(line MATCHES "<([^>]+)>")
-                if(CMAKE_MATCH_1 MATCHES "${forbidden_system_header}")
-                    list(APPEND violations "${shown}: ${line}")
-                endif()
-            elseif(line MATCHES "\"([^\"]+)\"")
-                set(header "${CMAKE_MATCH_1}")
-                if(header MATCHES "^platform/(.+)$")
-                    if(NOT CMAKE_MATCH_1 IN_LIST allowed_platform_headers)
-                        list(APPEND violations "${shown}: ${line} (not part of the platform library)")
-                    endif()
-                elseif(NOT header MATCHES "^(text|world|character)/")
-                    list(APPEND violations "${shown}: ${line} (outside the model units)")
-                endif()
+foreach(source IN LISTS sources)
+    math(EXPR files_read "${files_read} + 1")
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "<([^>]+)>")
+            if(CMAKE_MATCH_1 MATCHES "${forbidden_system_header}")
+                list(APPEND violations "${shown}: ${line}")
             endif()
-        endforeach()
+        elseif(line MATCHES "\"([^\"]+)\"")
+            set(header "${CMAKE_MATCH_1}")
+            if(header MATCHES "^platform/(.+)$")
+                if(NOT CMAKE_MATCH_1 IN_LIST allowed_platform_headers)
+                    list(APPEND violations "${shown}: ${line} (not part of the platform library)")
+                endif()
+            elseif(NOT header MATCHES "^((text|world|character)/|game/(${windowless_names})\\.h$)")
+                list(APPEND violations "${shown}: ${line} (outside the model units)")
+            endif()
+        endif()
     endforeach()
 endforeach()
 
