@@ -43,8 +43,8 @@ struct Jogo {
 void passograndecomredesenho(benchmark::State& state) {
     Jogo jogo;
     for (auto _ : state) {
-        jogo.form->jogador->x = 160;
-        jogo.form->jogador->y = 120;
+        jogo.form->partida.jogador->x = 160;
+        jogo.form->partida.jogador->y = 120;
         jogo.form->Direita1Click();
     }
 }
@@ -61,7 +61,7 @@ BENCHMARK(desenhar);
 void carregar(benchmark::State& state) {
     Jogo jogo;
     for (auto _ : state) {
-        jogo.form->mapa->carregar("c:\\velmora\\tut1.rpg");
+        jogo.form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
     }
 }
 BENCHMARK(carregar);

@@ -398,7 +398,7 @@ void JogadorAleatorio::novoprograma() {
     };
     programa_->janelas.whileOpen = [this](QDialog&) { lutar(); };
     form().guardado([this] { form().FormCreate(); });
-    if (!form().mapa || !form().jogador) {
+    if (!form().partida.mapa || !form().partida.jogador) {
         reprovar("the game did not start");
     }
 }
@@ -526,12 +526,12 @@ void JogadorAleatorio::verificar() {
         return;
     }
     if (!emluta && naluta_) {
-        if (form().mapa->pessoas[form().partida.inimigo].ativo) {
+        if (form().partida.mapa->pessoas[form().partida.inimigo].ativo) {
             reprovar("the battle window closed while its battle went on");
             return;
         }
     }
-    mapasvisitados_.insert(form().mapa->arquivo);
+    mapasvisitados_.insert(form().partida.mapa->arquivo);
     verificarlistas();
     verificarrotulos(emluta);
     verificarmapa();
@@ -592,19 +592,20 @@ void JogadorAleatorio::verificarrotulos(bool emluta) {
     // In a battle the main window shows the strength from before it until the battle is over,
     // its last blow included.
     const auto vida = caption(form().vida);
-    const auto forca = form().jogador->forca;
+    const auto forca = form().partida.jogador->forca;
     if (vida != numerotexto(forca) && !emluta) {
         reprovar("the label vida shows " + vida + " for a strength of " + numerotexto(forca));
     }
     const auto experiencia = caption(form().exp);
-    if (experiencia != numerotexto(form().jogador->experiencia) && !poupado("exp", experiencia)) {
+    if (experiencia != numerotexto(form().partida.jogador->experiencia) &&
+        !poupado("exp", experiencia)) {
         reprovar("the label exp shows " + experiencia + " for an experience of " +
-                 numerotexto(form().jogador->experiencia));
+                 numerotexto(form().partida.jogador->experiencia));
     }
 }
 
 void JogadorAleatorio::verificarmapa() {
-    const auto& arquivo = form().mapa->arquivo;
+    const auto& arquivo = form().partida.mapa->arquivo;
     auto conhecido = mapadomundo_.find(arquivo);
     if (conhecido == mapadomundo_.end()) {
         bool domundo = false;
@@ -635,10 +636,11 @@ void JogadorAleatorio::verificarluta() {
     if (!luta().Atacar->isEnabled()) {
         return;
     }
-    const auto& inimigo = form().mapa->pessoas[form().partida.inimigo];
-    if (forca1 != numerotexto(form().jogador->forca) || forca2 != numerotexto(inimigo.forca)) {
+    const auto& inimigo = form().partida.mapa->pessoas[form().partida.inimigo];
+    if (forca1 != numerotexto(form().partida.jogador->forca) ||
+        forca2 != numerotexto(inimigo.forca)) {
         reprovar("the battle window shows " + forca1 + " and " + forca2 + " for strengths " +
-                 numerotexto(form().jogador->forca) + " and " + numerotexto(inimigo.forca));
+                 numerotexto(form().partida.jogador->forca) + " and " + numerotexto(inimigo.forca));
     }
 }
 
@@ -941,7 +943,7 @@ void JogadorAleatorio::continuar() {
         } catch (const platform::GameError&) {
         }
         form().Continuar1->trigger();
-        if (!ponto || form().mapa->arquivo != ponto->jogo.mapa) {
+        if (!ponto || form().partida.mapa->arquivo != ponto->jogo.mapa) {
             return;
         }
         ++contagem_.continuados;
@@ -987,7 +989,8 @@ void JogadorAleatorio::lutar() {
 
 // The player's and the enemy's real strengths.
 std::pair<std::int32_t, std::int32_t> JogadorAleatorio::forcasdaluta() {
-    return {form().jogador->forca, form().mapa->pessoas[form().partida.inimigo].forca};
+    return {form().partida.jogador->forca,
+            form().partida.mapa->pessoas[form().partida.inimigo].forca};
 }
 
 void JogadorAleatorio::atacar() {

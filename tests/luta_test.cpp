@@ -53,9 +53,9 @@ protected:
 
     // Person 1 next to the player, hostile.
     tpessoa& inimigo(std::int32_t forca) {
-        auto& p = form->mapa->pessoas[1];
-        p.x = form->jogador->x;
-        p.y = form->jogador->y + 10;
+        auto& p = form->partida.mapa->pessoas[1];
+        p.x = form->partida.jogador->x;
+        p.y = form->partida.jogador->y + 10;
         p.ativo = true;
         p.fala = "Em guarda!";
         p.forca = forca;
@@ -120,8 +120,8 @@ protected:
                 if (!tiques) {
                     return;
                 }
-                turnos.push_back(
-                    {form->mapa->pessoas[form->partida.inimigo].forca, form->jogador->forca, *tiques});
+                turnos.push_back({form->partida.mapa->pessoas[form->partida.inimigo].forca,
+                                  form->partida.jogador->forca, *tiques});
             }
         };
         form->show();
@@ -144,8 +144,8 @@ TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
     EXPECT_EQ(turnos[1].inimigo, 8);
     EXPECT_EQ(turnos[1].jogador, 97);
     EXPECT_EQ(turnos[1].tiques, 11);
-    EXPECT_EQ(form->jogador->experiencia, 104);
-    EXPECT_EQ(form->jogador->forca, 100);
+    EXPECT_EQ(form->partida.jogador->experiencia, 104);
+    EXPECT_EQ(form->partida.jogador->forca, 100);
     EXPECT_EQ(form->partida.premio, 4);
     EXPECT_EQ(rotulo(form->nivel), "0,1");
     EXPECT_EQ(rotulo(form->exp), "104");
@@ -160,7 +160,7 @@ TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
                                   "Você retirou 11 da força do inimigo"_cp1252,
                                   "Ele retirou 1 da sua força"_cp1252,
                               }));
-    EXPECT_FALSE(form->mapa->pessoas[1].ativo);
+    EXPECT_FALSE(form->partida.mapa->pessoas[1].ativo);
     EXPECT_FALSE(luta->isVisible());
     EXPECT_FALSE(luta->Timer1->Enabled()) << "stopped once the window has closed";
     for (auto* comando : {form->Cima1, form->Baixo1, form->Direita1, form->Esquerda1}) {
@@ -216,7 +216,7 @@ TEST_F(Batalha, WhileTheWindowIsOpenTheMainWindowStandsStill) {
     form->Timermusica->setEnabled(true);
     form->conversa();
     EXPECT_TRUE(olhou);
-    EXPECT_FALSE(form->mapa->pessoas[1].ativo) << "Enter pressed Atacar";
+    EXPECT_FALSE(form->partida.mapa->pessoas[1].ativo) << "Enter pressed Atacar";
     EXPECT_EQ(luta->size(), QSize(348, 244));
     EXPECT_TRUE(luta->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
@@ -248,8 +248,8 @@ TEST_F(Batalha, TheBlowDependsOnTheNameTheExperienceAndTheWeapon) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.nome) + " with \"" + platform::cp1252ToUtf8(caso.arma) +
                      "\"");
-        form->jogador->nome = caso.nome;
-        form->jogador->experiencia = caso.experiencia;
+        form->partida.jogador->nome = caso.nome;
+        form->partida.jogador->experiencia = caso.experiencia;
         if (caso.arma.empty()) {
             form->arma->setCurrentIndex(-1);
         } else {
@@ -332,7 +332,7 @@ TEST_F(Batalha, APrecisionAttackOnAnEnemyOfOneTakesNothingAndTheCounterBlowComes
                                   "Você retirou 0 da força do inimigo"_cp1252,
                                   "Ele retirou 1 da sua força"_cp1252,
                               }));
-    EXPECT_EQ(form->jogador->forca, 99);
+    EXPECT_EQ(form->partida.jogador->forca, 99);
 }
 
 TEST_F(Batalha, AVictoryCloseToZeroStillCostsAPoint) {
@@ -356,7 +356,7 @@ TEST_F(Batalha, AVictoryCloseToZeroStillCostsAPoint) {
         EXPECT_TRUE(textos[2].starts_with("Você retirou "_cp1252));
         EXPECT_EQ(textos.size(), caso.contragolpe ? 4u : 3u);
         const auto premio = caso.forca / 10 + 1;
-        EXPECT_EQ(form->jogador->forca, 100 + premio - (caso.contragolpe ? 1 : 0));
+        EXPECT_EQ(form->partida.jogador->forca, 100 + premio - (caso.contragolpe ? 1 : 0));
         if (caso.contragolpe) {
             EXPECT_EQ(textos[3], "Ele retirou 1 da sua força"_cp1252);
         }
@@ -401,7 +401,7 @@ TEST_F(Batalha, AfterAWonBattleTheLifeLabelShowsTheStrengthAsItStands) {
                   caso.ultimascaixas)
             << "the same boxes in the same order";
         EXPECT_EQ(rotulo(form->vida), caso.vida);
-        EXPECT_EQ(rotulo(form->vida), std::to_string(form->jogador->forca));
+        EXPECT_EQ(rotulo(form->vida), std::to_string(form->partida.jogador->forca));
     }
 }
 
@@ -429,17 +429,17 @@ TEST_F(Batalha, UnderTheCounterBlowBoxOfAVictoryTheCountDownRaisesTheEnemyToZero
 }
 
 TEST_F(Batalha, UnderTheDefeatBoxTheCountDownRaisesThePlayerToZero) {
-    form->jogador->forca = 5;
+    form->partida.jogador->forca = 5;
     inimigo(200);
     std::vector<std::pair<std::int32_t, std::string>> vistos;
     caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown& caixa) {
         if (caixa.text != "JOGO ACABADO: VOCÊ PERDEU"_cp1252) {
             return;
         }
-        vistos.emplace_back(form->jogador->forca, luta->forca1->text().toStdString());
+        vistos.emplace_back(form->partida.jogador->forca, luta->forca1->text().toStdString());
         for (int i = 0; i < 6; ++i) {
             luta->Timer1->tick();
-            vistos.emplace_back(form->jogador->forca, luta->forca1->text().toStdString());
+            vistos.emplace_back(form->partida.jogador->forca, luta->forca1->text().toStdString());
         }
     };
     lutarate();
@@ -520,16 +520,16 @@ TEST_F(Batalha, AWeaponOtherThanTheKnifeTheFistsAndTheBazookaWearsOut) {
         }
         const int antes = form->arma->count();
         inimigo(1);
-        form->jogador->nome = "Outro";
+        form->partida.jogador->nome = "Outro";
         lutarate();
-        EXPECT_FALSE(form->mapa->pessoas[1].ativo);
+        EXPECT_FALSE(form->partida.mapa->pessoas[1].ativo);
         EXPECT_EQ(form->arma->count(), caso.fica ? antes : antes - 1);
         EXPECT_EQ(form->arma->currentIndex(), caso.fica ? antes - 1 : -1)
             << "a worn-out weapon leaves nothing selected";
     }
     form->arma->setCurrentIndex(-1);
     inimigo(1);
-    form->jogador->nome = "Outro";
+    form->partida.jogador->nome = "Outro";
     const int antes = form->arma->count();
     lutarate();
     EXPECT_EQ(form->arma->count(), antes) << "with nothing selected nothing wears out";
@@ -581,13 +581,13 @@ TEST_F(Batalha, NeitherEscapeNorClosingTheWindowLeavesTheBattle) {
 }
 
 TEST_F(Batalha, ADefeatShowsItsBoxAndTheWayBackWithF9AndEndsTheProgram) {
-    form->jogador->forca = 5;
+    form->partida.jogador->forca = 5;
     inimigo(200);
-    form->mapa->itemmapa.x = form->jogador->x;
-    form->mapa->itemmapa.y = form->jogador->y;
-    auto& outro = form->mapa->pessoas[3];
-    outro.x = form->jogador->x;
-    outro.y = form->jogador->y;
+    form->partida.mapa->itemmapa.x = form->partida.jogador->x;
+    form->partida.mapa->itemmapa.y = form->partida.jogador->y;
+    auto& outro = form->partida.mapa->pessoas[3];
+    outro.x = form->partida.jogador->x;
+    outro.y = form->partida.jogador->y;
     outro.ativo = true;
     outro.fala = "Eu não devia aparecer.";
     lutarate();
@@ -605,7 +605,7 @@ TEST_F(Batalha, ADefeatShowsItsBoxAndTheWayBackWithF9AndEndsTheProgram) {
 // The program returns what its event loop returns; a defeat ends that loop as the menu's "Sair"
 // does, with code 0, once the last box has been read.
 TEST_F(Batalha, ADefeatEndsTheEventLoopWithCodeZero) {
-    form->jogador->forca = 5;
+    form->partida.jogador->forca = 5;
     inimigo(200);
     janelas.whileOpen = [&](QDialog&) { atacaraofim(); };
     form->show();
@@ -627,7 +627,7 @@ TEST_F(Batalha, ADefeatEndsTheEventLoopWithCodeZero) {
 
 TEST_F(Batalha, AFighterWhosePictureCannotBeReadLeavesTheMainWindowAsItWas) {
     form->timerjogo->setEnabled(true);
-    form->mapa->pessoas[1].desenhos[1].frente = "c:\\velmora\\sumiu.bmp";
+    form->partida.mapa->pessoas[1].desenhos[1].frente = "c:\\velmora\\sumiu.bmp";
     auto& p = inimigo(10);
     form->guardado([&] { form->Baixo2Click(); });
     EXPECT_EQ(
@@ -686,7 +686,7 @@ TEST_F(Batalha, TheProgramMakesTheBattleWindowAtTheFirstBattleAndKeepsIt) {
     for (int vez = 0; vez < 2; ++vez) {
         inimigo(30);
         form->guardado([this] { form->conversa(); });
-        EXPECT_FALSE(form->mapa->pessoas[1].ativo) << "battle " << vez << " was won";
+        EXPECT_FALSE(form->partida.mapa->pessoas[1].ativo) << "battle " << vez << " was won";
     }
     ASSERT_EQ(mostradas.size(), 2u);
     EXPECT_EQ(mostradas[1], mostradas[0]);

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(comecaremfoco());
         form->itens->setFocus();
-        form->jogador->passo = 2;
+        form->partida.jogador->passo = 2;
         preparar();
     }
 
@@ -40,7 +40,7 @@ protected:
         }
     };
     Onde onde() const {
-        return {form->jogador->x, form->jogador->y, form->jogador->direcao,
+        return {form->partida.jogador->x, form->partida.jogador->y, form->partida.jogador->direcao,
                 rotulo(form->distancia)};
     }
 
@@ -129,15 +129,15 @@ TEST_F(Controle, ADisabledWalkingCommandIsNotRun) {
         preparar();
         (form.get()->*direcao.comando)->setEnabled(false);
         form->botaodocontrole(direcao.botao);
-        EXPECT_EQ(form->jogador->x, 160) << direcao.nome;
-        EXPECT_EQ(form->jogador->y, 120) << direcao.nome;
+        EXPECT_EQ(form->partida.jogador->x, 160) << direcao.nome;
+        EXPECT_EQ(form->partida.jogador->y, 120) << direcao.nome;
         EXPECT_EQ(rotulo(form->distancia), "0") << direcao.nome;
         (form.get()->*direcao.comando)->setEnabled(true);
     }
 }
 
 TEST_F(Controle, AFailingWalkReachedByTheGamepadShowsTheErrorBoxAndStaysOff) {
-    form->mapa->saidabaixo = "c:\\velmora\\nada.rpg";
+    form->partida.mapa->saidabaixo = "c:\\velmora\\nada.rpg";
     colocar(160, 190);
     form->botaodocontrole(GamepadButton::down);
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});

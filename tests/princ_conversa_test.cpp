@@ -37,9 +37,9 @@ protected:
 
     // Puts person i at (dx, dy) from the player, active, with a line.
     tpessoa& junto(std::uint8_t i, std::int32_t dx, std::int32_t dy, std::string falada = "Oi") {
-        auto& p = form->mapa->pessoas[i];
-        p.x = form->jogador->x + dx;
-        p.y = form->jogador->y + dy;
+        auto& p = form->partida.mapa->pessoas[i];
+        p.x = form->partida.jogador->x + dx;
+        p.y = form->partida.jogador->y + dy;
         p.ativo = true;
         p.fala = std::move(falada);
         p.forca = 0;
@@ -76,7 +76,7 @@ TEST_F(Conversa, APersonIsMetOnlyWithinTwentyNinePixelsOnBothAxes) {
 
 TEST_F(Conversa, APositionAtTheEdgeOfTheIntegersIsFarAway) {
     junto(1, 0, 0).x = std::numeric_limits<std::int32_t>::min();
-    form->jogador->x = std::numeric_limits<std::int32_t>::max();
+    form->partida.jogador->x = std::numeric_limits<std::int32_t>::max();
     form->conversa();
     EXPECT_TRUE(caixas.shown().empty()) << "the distance is not taken modulo 2^32";
 }
@@ -217,7 +217,7 @@ TEST_F(Conversa, TheBetAsksThePlayerByTheNameOfTheCharacterHePlays) {
     outro->gravar(platform::HostPath{arquivo});
     dialogos.answers.push_back(arquivo);
     form->AbRiR2Click();
-    ASSERT_EQ(form->jogador->nome, outro->nome);
+    ASSERT_EQ(form->partida.jogador->nome, outro->nome);
     junto(3, 10, -10, "FALAESPECIAL1");
     caixas.answerYesNo(false);
     caixas.clear();
@@ -230,11 +230,11 @@ TEST_F(Conversa, TheBetAsksThePlayerByTheNameOfTheCharacterHePlays) {
 TEST_F(Conversa, TheKeywordComesBackWhenTheMapIsReadAgain) {
     tut1.pessoas[0].fala = "FALAESPECIAL3";
     mundo.mapa("c:\\velmora\\tut1.rpg", tut1);
-    form->mapa->carregar("c:\\velmora\\tut1.rpg");
+    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
     const auto aproximar = [this] {
-        auto& p = form->mapa->pessoas[1];
-        p.x = form->jogador->x;
-        p.y = form->jogador->y;
+        auto& p = form->partida.mapa->pessoas[1];
+        p.x = form->partida.jogador->x;
+        p.y = form->partida.jogador->y;
         p.ativo = true;
         caixas.clear();
         form->conversa();
@@ -243,7 +243,7 @@ TEST_F(Conversa, TheKeywordComesBackWhenTheMapIsReadAgain) {
     EXPECT_EQ(caixas.shown().size(), 16u);
     aproximar();
     EXPECT_EQ(caixas.shown().size(), 1u);
-    form->mapa->carregar("c:\\velmora\\tut1.rpg");
+    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
     aproximar();
     EXPECT_EQ(caixas.shown().size(), 16u) << "the briefing runs once per reading of the map";
 }
@@ -253,8 +253,8 @@ TEST_F(Conversa, TwoPersonsMeetInTurnAndThePickupComesLast) {
     auto& primeiro = junto(1, 5, 5, "Em guarda!");
     primeiro.forca = 1;
     junto(3, -5, 5, "Cuidado com ele.");
-    form->mapa->itemmapa.x = form->jogador->x;
-    form->mapa->itemmapa.y = form->jogador->y + 20;
+    form->partida.mapa->itemmapa.x = form->partida.jogador->x;
+    form->partida.mapa->itemmapa.y = form->partida.jogador->y + 20;
     form->conversa();
     EXPECT_EQ(caixas.texts(), (std::vector<std::string>{
                                   "Pessoa 1: Em guarda!",
@@ -315,7 +315,7 @@ TEST_F(Conversa, BeatingTheRobotChangesTheThirdSoldiersStory) {
     vencerlutas();
     junto(2, 0, 0, "BZZT!").forca = 30;
     form->conversa();
-    ASSERT_FALSE(form->mapa->pessoas[2].ativo);
+    ASSERT_FALSE(form->partida.mapa->pessoas[2].ativo);
 
     junto(3, 0, 0, "FALAESPECIAL2");
     caixas.answerYesNo(true);

@@ -41,13 +41,13 @@ protected:
 
     // The map's item, next to the player.
     titem& aospes(const std::string& nome, const std::string& ondeusar) {
-        auto& item = form->mapa->itemmapa;
+        auto& item = form->partida.mapa->itemmapa;
         item.nome = nome;
         item.ondeusar = ondeusar;
         item.ondeir = "c:\\velmora\\alem.rpg";
         item.presente = true;
-        item.x = form->jogador->x + 20;
-        item.y = form->jogador->y;
+        item.x = form->partida.jogador->x + 20;
+        item.y = form->partida.jogador->y;
         return item;
     }
 };
@@ -88,9 +88,9 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
         form->partida.contadores.vida = "?";
         form->partida.contadores.exp = "?";
         form->mostrarcontadores();
-        form->jogador->guardaitens = caso.guardaitens;
+        form->partida.jogador->guardaitens = caso.guardaitens;
         auto& item = aospes("Faca", caso.ondeusar);
-        auto& doador = form->mapa->pessoas[1];
+        auto& doador = form->partida.mapa->pessoas[1];
         doador.forca = -1;
         if (caso.como == Como::pegando) {
             form->pegaritem();
@@ -104,7 +104,7 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
         EXPECT_EQ(entradas(form->itenscoletados),
                   levou ? std::vector<std::string>{"Faca"} : std::vector<std::string>{});
         EXPECT_EQ(item.presente, !levou);
-        EXPECT_EQ(form->jogador->forca, caso.forca);
+        EXPECT_EQ(form->partida.jogador->forca, caso.forca);
         EXPECT_EQ(rotulo(form->vida), caso.vida);
         EXPECT_EQ(rotulo(form->exp), caso.exp);
         EXPECT_EQ(doador.forca, caso.doador);
@@ -127,8 +127,8 @@ TEST_F(Itens, AnItemIsTakenOnlyWithinTwentyNinePixelsOnBothAxes) {
         comecar();
         caixas.clear();
         auto& item = aospes("Cantil", "25");
-        item.x = form->jogador->x + caso.dx;
-        item.y = form->jogador->y + caso.dy;
+        item.x = form->partida.jogador->x + caso.dx;
+        item.y = form->partida.jogador->y + caso.dy;
         form->pegaritem();
         EXPECT_EQ(caixas.texts(), caso.pega
                                       ? std::vector<std::string>{"Você pegou um Cantil!"_cp1252}
@@ -150,10 +150,10 @@ TEST_F(Itens, ACarriedItemKeepsWhereItIsUsedAndWhereItLeads) {
 TEST_F(Itens, ACollectedItemIsNeverTakenAgain) {
     form->itenscoletados->addItem(QStringLiteral("Faca"));
     auto& item = aospes("Faca", "25");
-    auto& doador = form->mapa->pessoas[1];
+    auto& doador = form->partida.mapa->pessoas[1];
     doador.forca = -11;
     for (const bool guardaitens : {true, false}) {
-        form->jogador->guardaitens = guardaitens;
+        form->partida.jogador->guardaitens = guardaitens;
         form->pegaritem();
         form->receberitem(1);
         EXPECT_TRUE(caixas.shown().empty());
@@ -185,9 +185,9 @@ TEST_F(Itens, TheSecretSleeveGivesFiftyPercentAccuracy) {
         caixas.clear();
         form->partida.contadores.nivel = "7,3";
         form->mostrarcontadores();
-        form->jogador->guardaitens = caso.guardaitens;
+        form->partida.jogador->guardaitens = caso.guardaitens;
         aospes("Manga especial", caso.ondeusar);
-        form->mapa->pessoas[1].forca = -1;
+        form->partida.mapa->pessoas[1].forca = -1;
         if (std::string(caso.como) == "pegaritem") {
             form->pegaritem();
         } else {
@@ -223,7 +223,7 @@ TEST_F(Itens, WhereAnItemIsUsedDecidesItsKind) {
         caixas.clear();
         carregar("Coisa", caso.ondeusar);
         usar(0);
-        EXPECT_EQ(form->jogador->forca, caso.forca);
+        EXPECT_EQ(form->partida.jogador->forca, caso.forca);
         EXPECT_EQ(form->arma->count(), caso.arma ? 2 : 1);
         const bool usou = caso.forca != 100 || caso.arma;
         EXPECT_EQ(form->itens->count(), usou ? 0 : 1) << "a key for another map stays";
@@ -285,16 +285,16 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
     usar(0);
     EXPECT_TRUE(caixas.shown().empty()) << "another map's key does nothing";
     EXPECT_EQ(form->itens->currentRow(), 0) << "and stays selected";
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
 
     som.calls.clear();
     usar(1);
     EXPECT_EQ(caixas.texts(), std::vector<std::string>{"Você usou o Chave"_cp1252});
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\alem.rpg");
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\alem.rpg");
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
     EXPECT_TRUE(form->item->isVisibleTo(form.get())) << "shown even though it was collected";
-    EXPECT_EQ(form->jogador->x, 160);
-    EXPECT_EQ(form->jogador->y, 130);
+    EXPECT_EQ(form->partida.jogador->x, 160);
+    EXPECT_EQ(form->partida.jogador->y, 130);
     EXPECT_EQ(som.calls,
               (std::vector<std::string>{"stop", "close", "open c:\\velmora\\outra.wav", "play"}));
     EXPECT_EQ(entradas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\outro.rpg"});
@@ -322,16 +322,16 @@ TEST_F(Itens, AKeyWhoseMapCannotBeReadIsUsedUpAndNothingElseChanges) {
         carregar("Cantil", "5");
         carregar("Chave", "c:\\velmora\\tut1.rpg", destino);
         carregar("Faca", "0");
-        const tmapa antes = *form->mapa;
+        const tmapa antes = *form->partida.mapa;
         usar(1);
         EXPECT_EQ(caixas.texts(),
                   (std::vector<std::string>{"Você usou o Chave"_cp1252, caso.erro}));
         EXPECT_EQ(entradas(form->itens), (std::vector<std::string>{"Cantil", "Faca"}));
         EXPECT_EQ(entradas(form->itensondeusar), (std::vector<std::string>{"5", "0"}));
         EXPECT_EQ(entradas(form->itensondeir), (std::vector<std::string>{"NENHUM", "NENHUM"}));
-        EXPECT_EQ(form->mapa->arquivo, antes.arquivo);
-        EXPECT_EQ(form->mapa->imgfundo, antes.imgfundo);
-        EXPECT_EQ(form->mapa->pessoas[1], antes.pessoas[1]);
+        EXPECT_EQ(form->partida.mapa->arquivo, antes.arquivo);
+        EXPECT_EQ(form->partida.mapa->imgfundo, antes.imgfundo);
+        EXPECT_EQ(form->partida.mapa->pessoas[1], antes.pessoas[1]);
         EXPECT_EQ(form->fundo->picturePath(), antes.imgfundo);
     }
 }

@@ -64,10 +64,10 @@ protected:
     // A game some way along: on the second map, with items in every list and odd label texts.
     void jogar() {
         comecar();
-        form->jogador->x = 230;
-        form->jogador->y = 70;
-        form->jogador->experiencia = 345;
-        form->jogador->forca = 77;
+        form->partida.jogador->x = 230;
+        form->partida.jogador->y = 70;
+        form->partida.jogador->experiencia = 345;
+        form->partida.jogador->forca = 77;
         form->partida.contadores.vida = "77";
         form->partida.contadores.exp = "345";
         form->partida.contadores.nivel = " 12,5";
@@ -76,10 +76,12 @@ protected:
         form->partida.contadores.segundo = "59";
         form->partida.contadores.distancia = "1234,2 ";
         form->mostrarcontadores();
-        form->jogador->desenhos[1] = {grafico("a"), grafico("b"), grafico("c"), grafico("d")};
-        form->jogador->desenhos[2] = {grafico("é"), grafico("f"), grafico("g"), grafico("h")};
-        form->mapa->carregar("c:\\velmora\\alem.rpg");
-        form->fundo->loadPicture(form->mapa->imgfundo);
+        form->partida.jogador->desenhos[1] = {grafico("a"), grafico("b"), grafico("c"),
+                                              grafico("d")};
+        form->partida.jogador->desenhos[2] = {grafico("é"), grafico("f"), grafico("g"),
+                                              grafico("h")};
+        form->partida.mapa->carregar("c:\\velmora\\alem.rpg");
+        form->fundo->loadPicture(form->partida.mapa->imgfundo);
         preencher(form->itens, {"Chave", "Poção"_cp1252});
         preencher(form->itensondeir, {"c:\\velmora\\fase2.rpg", "NENHUM"});
         preencher(form->itensondeusar, {"c:\\velmora\\tut1.rpg", "5"});
@@ -142,11 +144,11 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     const auto salvo = fotografar(*form);
 
     // The game goes on elsewhere, stronger, with other pictures.
-    form->mapa->carregar("c:\\velmora\\tut1.rpg");
-    form->jogador->x = 100;
-    form->jogador->y = 100;
-    form->jogador->experiencia = 1;
-    form->jogador->forca = 55;
+    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
+    form->partida.jogador->x = 100;
+    form->partida.jogador->y = 100;
+    form->partida.jogador->experiencia = 1;
+    form->partida.jogador->forca = 55;
     form->partida.contadores.vida = "55";
     form->mostrarcontadores();
     for (auto contador : {&tcontadores::exp, &tcontadores::nivel, &tcontadores::hora,
@@ -154,10 +156,10 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
         form->partida.contadores.*contador = "0";
     }
     form->mostrarcontadores();
-    form->jogador->desenhos[1] = {grafico("tras"), grafico("frente"), grafico("dir"),
-                                  grafico("esq")};
-    form->jogador->desenhos[2] = {grafico("tras2"), grafico("frente2"), grafico("dir2"),
-                                  grafico("esq2")};
+    form->partida.jogador->desenhos[1] = {grafico("tras"), grafico("frente"), grafico("dir"),
+                                          grafico("esq")};
+    form->partida.jogador->desenhos[2] = {grafico("tras2"), grafico("frente2"), grafico("dir2"),
+                                          grafico("esq2")};
     form->itens->clear();
     form->itenscoletados->clear();
     form->Baixo1Click();
@@ -177,7 +179,7 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     EXPECT_EQ(rotulo(form->minuto), "07");
     EXPECT_EQ(rotulo(form->distancia), "1234,2 ");
     EXPECT_EQ(rotulo(form->exp), "345");
-    EXPECT_EQ(form->jogador->forca, 55) << "strength is no part of a saved game";
+    EXPECT_EQ(form->partida.jogador->forca, 55) << "strength is no part of a saved game";
     EXPECT_EQ(rotulo(form->vida), "55");
     EXPECT_EQ(aberto.armas, salvo.armas);
     EXPECT_EQ(aberto.armaescolhida, 1);
@@ -195,7 +197,7 @@ TEST_F(JogoSalvo, AGameWithNoItemsComesBackWithOneEmptyCollectedEntryAndKeepsIt)
     colocar(40, 60);
     form->partida.contadores.exp = "90";
     form->mostrarcontadores();
-    form->jogador->experiencia = 90;
+    form->partida.jogador->experiencia = 90;
     for (const auto& [contador, texto] : {std::pair{&tcontadores::nivel, "5"},
                                           {&tcontadores::hora, "1"},
                                           {&tcontadores::minuto, "2"},
@@ -257,7 +259,7 @@ TEST_F(JogoSalvo, AFileEndingInsideASectionStopsThere) {
         abrir(pasta / "curto.vlm");
         EXPECT_TRUE(caixas.shown().empty());
         EXPECT_EQ(fotografar(*form).listas, caso.listas);
-        EXPECT_EQ(form->jogador->x, 40);
+        EXPECT_EQ(form->partida.jogador->x, 40);
     }
 }
 
@@ -359,7 +361,7 @@ TEST_F(JogoSalvo, ASaveThatFailsWhileWritingKeepsTheEarlierFileByteForByte) {
     salvarem(pasta / "jogo.vlm");
     const auto anterior = ler(pasta / "jogo.vlm");
     // One digit more, so that a write cut at the earlier file's length is still one byte short.
-    form->jogador->x = 2300;
+    form->partida.jogador->x = 2300;
     const auto antes = fotografar(*form);
     for (const rlim_t limite : {rlim_t{0}, rlim_t{1}, rlim_t{64}, rlim_t{anterior.size()}}) {
         SCOPED_TRACE(limite);
@@ -379,7 +381,7 @@ TEST_F(JogoSalvo, AFolderThatBecameReadOnlySinceTheLastSaveKeepsThatSave) {
     jogar();
     salvarem(pasta / "jogo.vlm");
     const auto anterior = ler(pasta / "jogo.vlm");
-    form->jogador->x = 10;
+    form->partida.jogador->x = 10;
     const auto antes = fotografar(*form);
     std::filesystem::permissions(pasta, somenteleitura);
     {

@@ -28,7 +28,7 @@ TEST_F(Teclas, ArrowKeysWalkWhateverControlHasTheFocus) {
         Qt::KeyboardModifiers modificadores;
         std::int32_t x, y;
     };
-    form->jogador->passo = 2;
+    form->partida.jogador->passo = 2;
     const Caso casos[] = {
         {"Down on itens", nullptr, Qt::Key_Down, Qt::NoModifier, 160, 140},
         {"Right on arma", nullptr, Qt::Key_Right, Qt::NoModifier, 180, 120},
@@ -43,8 +43,8 @@ TEST_F(Teclas, ArrowKeysWalkWhateverControlHasTheFocus) {
         colocar(160, 120);
         focos[i]->setFocus();
         QTest::keyClick(focos[i], caso.tecla, caso.modificadores);
-        EXPECT_EQ(form->jogador->x, caso.x) << caso.nome;
-        EXPECT_EQ(form->jogador->y, caso.y) << caso.nome;
+        EXPECT_EQ(form->partida.jogador->x, caso.x) << caso.nome;
+        EXPECT_EQ(form->partida.jogador->y, caso.y) << caso.nome;
     }
     EXPECT_EQ(form->arma->currentIndex(), 0) << "the weapon list did not take the arrows";
 }
@@ -53,14 +53,14 @@ TEST_F(Teclas, ADisabledCommandIgnoresItsShortcut) {
     form->Baixo1->setEnabled(false);
     form->itens->setFocus();
     QTest::keyClick(form->itens, Qt::Key_Down);
-    EXPECT_EQ(form->jogador->y, 120);
+    EXPECT_EQ(form->partida.jogador->y, 120);
     form->Baixo1->setEnabled(true);
     QTest::keyClick(form->itens, Qt::Key_Down);
-    EXPECT_EQ(form->jogador->y, 130);
+    EXPECT_EQ(form->partida.jogador->y, 130);
 }
 
 TEST_F(Teclas, AFailingCommandReachedByItsKeyShowsTheErrorBox) {
-    form->mapa->saidabaixo = "c:\\velmora\\nada.rpg";
+    form->partida.mapa->saidabaixo = "c:\\velmora\\nada.rpg";
     colocar(160, 190);
     QTest::keyClick(form->itens, Qt::Key_Down);
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
@@ -104,14 +104,15 @@ TEST_F(Teclas, ASecondEnterAfterAnItemIsUsedUsesNothing) {
         }
         form->itens->setFocus();
         form->itens->setCurrentRow(1);
-        const auto forca = form->jogador->forca;
+        const auto forca = form->partida.jogador->forca;
         caixas.clear();
         QTest::keyClick(form->itens, Qt::Key_Return);
         QTest::keyClick(form->itens, Qt::Key_Return);
         EXPECT_EQ(caixas.texts().size(), 1u) << "only the chosen item was used";
         EXPECT_EQ(form->itens->count(), 2);
         EXPECT_TRUE(form->itens->selectedItems().isEmpty());
-        EXPECT_EQ(form->jogador->forca - forca, std::string(caso.ondeusar) == "25" ? 25 : 0);
+        EXPECT_EQ(form->partida.jogador->forca - forca,
+                  std::string(caso.ondeusar) == "25" ? 25 : 0);
     }
 }
 
@@ -155,7 +156,7 @@ TEST_F(Teclas, PageKeysChooseItemsAndWeaponsWithoutTheMouse) {
         }
     }
     QTest::keyClick(form->itens, Qt::Key_Down);
-    EXPECT_EQ(form->jogador->y, 130) << "the arrows still walk";
+    EXPECT_EQ(form->partida.jogador->y, 130) << "the arrows still walk";
 }
 
 TEST_F(Teclas, PageKeysOnEmptyListsDoNothing) {

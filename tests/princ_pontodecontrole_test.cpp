@@ -255,8 +255,8 @@ protected:
 
     // The scene shows the game as it now stands.
     void cenamostraojogo() const {
-        const auto& j = *form->jogador;
-        const auto& m = *form->mapa;
+        const auto& j = *form->partida.jogador;
+        const auto& m = *form->partida.mapa;
         EXPECT_EQ(form->fundo->picturePath(), m.imgfundo);
         EXPECT_EQ(form->item->picturePath(), m.itemmapa.imagem);
         EXPECT_EQ(form->item->isVisibleTo(form.get()), m.itemmapa.presente);
@@ -281,7 +281,7 @@ protected:
         }
         form->arma->addItem(QStringLiteral("Bazuca Secreta"));
         form->arma->setCurrentIndex(form->arma->count() - 1);
-        form->jogador->forca = 1;
+        form->partida.jogador->forca = 1;
         form->partida.contadores.vida = "1";
         form->mostrarcontadores();
     }
@@ -399,7 +399,7 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
              dialogos.answers.push_back(dados() / "jogo.vlm");
              form->guardado([&] { form->Salvarcomo1Click(); });
              andar(&TForm1::Cima1Click);
-             ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+             ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
              dialogos.answers.push_back(dados() / "jogo.vlm");
              form->guardado([&] { form->Abrir1Click(); });
              chegada = fotografar(*form);
@@ -424,7 +424,8 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
         EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
         EXPECT_EQ(semcena(fotografar(*form)), semcena(*chegada));
         cenamostraojogo();
-        EXPECT_EQ(som.calls, (std::vector<std::string>{"open " + form->mapa->arqmusica, "play"}));
+        EXPECT_EQ(som.calls,
+                  (std::vector<std::string>{"open " + form->partida.mapa->arqmusica, "play"}));
     }
 }
 
@@ -474,29 +475,30 @@ TEST_F(Continuar, F9AfterTheFaintKeepsThePicturesItPutAsideForTheWakeUp) {
         SCOPED_TRACE(caso.depois);
         std::filesystem::remove(arquivodoponto());
         comecar();
-        const auto proprios = form->jogador->desenhos;
+        const auto proprios = form->partida.jogador->desenhos;
         colocar(160, 190);
         andar(&TForm1::Baixo1Click);
-        ASSERT_EQ(form->mapa->arquivo, fase11);
-        ASSERT_EQ(form->jogador->desenhos[1].frente, desmaiado);
+        ASSERT_EQ(form->partida.mapa->arquivo, fase11);
+        ASSERT_EQ(form->partida.jogador->desenhos[1].frente, desmaiado);
         caso.voltar();
-        ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+        ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
 
         caixas.clear();
         continuar();
         EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
-        ASSERT_EQ(form->mapa->arquivo, fase11);
-        EXPECT_EQ(form->jogador->desenhos[1].frente, desmaiado) << "still lying there";
+        ASSERT_EQ(form->partida.mapa->arquivo, fase11);
+        EXPECT_EQ(form->partida.jogador->desenhos[1].frente, desmaiado) << "still lying there";
         EXPECT_TRUE(form->jog1->autoSize());
 
         colocar(20, 120);
         andar(&TForm1::Esquerda1Click);
-        ASSERT_EQ(form->mapa->arquivo, fase12);
+        ASSERT_EQ(form->partida.mapa->arquivo, fase12);
         EXPECT_TRUE(caixas.errors().empty()) << caixas.errors().front();
-        EXPECT_EQ(form->jogador->desenhos, proprios) << "he wakes as himself";
+        EXPECT_EQ(form->partida.jogador->desenhos, proprios) << "he wakes as himself";
         EXPECT_FALSE(form->jog1->autoSize());
-        EXPECT_EQ(form->jog1->picturePath(), proprios[form->jogador->quadro].frente);
-        EXPECT_EQ(form->jog1->size(), QSize(form->jogador->largura / 6, form->jogador->altura / 6));
+        EXPECT_EQ(form->jog1->picturePath(), proprios[form->partida.jogador->quadro].frente);
+        EXPECT_EQ(form->jog1->size(),
+                  QSize(form->partida.jogador->largura / 6, form->partida.jogador->altura / 6));
     }
 }
 
@@ -508,12 +510,12 @@ TEST_F(Continuar, AnItemTakenBeforeTheEntryStaysTaken) {
     colocar(160, 190);
     andar(&TForm1::Baixo1Click);
     EXPECT_FALSE(lerponto().itemmapa.presente);
-    form->mapa->itemmapa.presente = true;
-    form->mapa->pessoas[2].ativo = false;
+    form->partida.mapa->itemmapa.presente = true;
+    form->partida.mapa->pessoas[2].ativo = false;
     continuar();
-    EXPECT_FALSE(form->mapa->itemmapa.presente);
+    EXPECT_FALSE(form->partida.mapa->itemmapa.presente);
     EXPECT_FALSE(form->item->isVisibleTo(form.get()));
-    EXPECT_TRUE(form->mapa->pessoas[2].ativo);
+    EXPECT_TRUE(form->partida.mapa->pessoas[2].ativo);
 }
 
 TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
@@ -521,19 +523,19 @@ TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     form->arma->addItem(QStringLiteral("Faca"));
     form->arma->addItem(platform::toQString("Revólver"_cp1252));
     form->arma->setCurrentIndex(2);
-    form->jogador->forca = 77;
+    form->partida.jogador->forca = 77;
     form->partida.contadores.vida = "77";
     form->mostrarcontadores();
     // Into alem far from anyone there.
     colocar(60, 190);
     andar(&TForm1::Baixo1Click);
-    ASSERT_EQ(form->mapa->arquivo, alem);
+    ASSERT_EQ(form->partida.mapa->arquivo, alem);
     const auto chegada = fotografar(*form);
 
     form->arma->removeItem(2);
     form->arma->addItem(QStringLiteral("Bazuca Secreta"));
     form->arma->setCurrentIndex(-1);
-    form->jogador->forca = 12;
+    form->partida.jogador->forca = 12;
     form->partida.contadores.vida = "12";
     form->mostrarcontadores();
     andar(&TForm1::Baixo2Click);
@@ -543,7 +545,7 @@ TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     EXPECT_EQ(entradas(form->arma),
               (std::vector<std::string>{"Murro e chute", "Faca", "Revólver"_cp1252}));
     EXPECT_EQ(form->arma->currentIndex(), 2);
-    EXPECT_EQ(form->jogador->forca, 77);
+    EXPECT_EQ(form->partida.jogador->forca, 77);
     EXPECT_EQ(rotulo(form->vida), "77");
     EXPECT_EQ(fotografar(*form), chegada);
 }
@@ -657,8 +659,8 @@ TEST_F(Continuar, ADamagedCheckpointIsRefusedAndChangesNothing) {
     caixas.clear();
     continuar();
     EXPECT_TRUE(caixas.shown().empty());
-    EXPECT_EQ(form->mapa->arquivo, alem);
-    EXPECT_EQ(form->jogador->y, 10);
+    EXPECT_EQ(form->partida.mapa->arquivo, alem);
+    EXPECT_EQ(form->partida.jogador->y, 10);
 }
 
 // A later run of the program keeps the last run's checkpoint until the player enters a map, so
@@ -671,10 +673,10 @@ TEST_F(Continuar, ANewRunKeepsTheLastRunsCheckpointUntilAMapIsEntered) {
     ASSERT_EQ(lerponto().jogo.mapa, alem);
 
     outraexecucao();
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(ler(arquivodoponto()), ultimo);
     continuar();
-    EXPECT_EQ(form->mapa->arquivo, alem);
+    EXPECT_EQ(form->partida.mapa->arquivo, alem);
     EXPECT_EQ(ler(arquivodoponto()), ultimo) << "F9 itself writes nothing";
 
     outraexecucao();
@@ -698,20 +700,20 @@ TEST_F(Continuar, F9RightAfterARestartBringsBackTheLastMapEntry) {
     // Into alem far from anyone there.
     colocar(60, 190);
     andar(&TForm1::Baixo1Click);
-    ASSERT_EQ(form->mapa->arquivo, alem);
+    ASSERT_EQ(form->partida.mapa->arquivo, alem);
     const auto chegada = fotografar(*form);
     const auto itens = entradas(form->itens);
     const auto coletados = entradas(form->itenscoletados);
     const auto ponto = ler(arquivodoponto());
 
     apertar(Qt::Key_F2);
-    ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
     ASSERT_EQ(rotulo(form->minuto), "0");
     EXPECT_EQ(ler(arquivodoponto()), ponto) << "the restart keeps the last entry's checkpoint";
     voltarcomf9();
-    EXPECT_EQ(form->mapa->arquivo, alem);
-    EXPECT_EQ(form->jogador->x, 60);
-    EXPECT_EQ(form->jogador->y, 10);
+    EXPECT_EQ(form->partida.mapa->arquivo, alem);
+    EXPECT_EQ(form->partida.jogador->x, 60);
+    EXPECT_EQ(form->partida.jogador->y, 10);
     EXPECT_EQ(entradas(form->itens), itens);
     EXPECT_EQ(entradas(form->itenscoletados), coletados);
     EXPECT_EQ(rotulo(form->minuto), "1");
@@ -737,7 +739,7 @@ TEST_F(Continuar, AfterARestartTheNextMapEnteredKeepsTheCheckpoint) {
     }
     colocar(200, 190);
     andar(&TForm1::Baixo1Click);
-    ASSERT_EQ(form->mapa->arquivo, alem);
+    ASSERT_EQ(form->partida.mapa->arquivo, alem);
     const auto chegada = fotografar(*form);
     EXPECT_EQ(lerponto().jogo.x, 200) << "this entry's checkpoint replaced the one before F2";
 
@@ -745,7 +747,7 @@ TEST_F(Continuar, AfterARestartTheNextMapEnteredKeepsTheCheckpoint) {
     caixas.clear();
     continuar();
     EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
-    EXPECT_EQ(form->jogador->x, 200);
+    EXPECT_EQ(form->partida.jogador->x, 200);
     EXPECT_EQ(rotulo(form->minuto), "0");
     EXPECT_EQ(rotulo(form->segundo), "3");
     EXPECT_EQ(semcena(fotografar(*form)), semcena(chegada));
@@ -783,7 +785,7 @@ TEST_F(Continuar, ARestartWithNoCheckpointLeavesF9NoneToGoBackTo) {
         apertarf9();
         EXPECT_EQ(caixas.shown(), (std::vector<ScriptedMessageBoxes::Shown>{
                                       {ScriptedMessageBoxes::Shown::Kind::ok, semponto}}));
-        EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+        EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
     }
 }
 
@@ -814,11 +816,11 @@ TEST_F(Continuar, ACheckpointThatCannotBeWrittenIsToldOnceARunAndTheGameGoesOn) 
     const auto tresentradas = [&] {
         colocar(160, 190);
         andar(&TForm1::Baixo1Click);
-        EXPECT_EQ(form->mapa->arquivo, alem);
+        EXPECT_EQ(form->partida.mapa->arquivo, alem);
         andar(&TForm1::Cima1Click);
-        EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+        EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
         andar(&TForm1::Baixo1Click);
-        EXPECT_EQ(form->mapa->arquivo, alem);
+        EXPECT_EQ(form->partida.mapa->arquivo, alem);
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.como);
@@ -859,10 +861,10 @@ constexpr const char* testedofilho = "ContinuarFilho.DISABLED_PlaysIntoTheThirdM
 
 // Walks down until the map is entered, as a player holding the down arrow does.
 void descerate(TForm1& form, const std::string& mapa) {
-    for (int passo = 0; passo < 30 && form.mapa->arquivo != mapa; ++passo) {
+    for (int passo = 0; passo < 30 && form.partida.mapa->arquivo != mapa; ++passo) {
         form.guardado([&] { form.Baixo1Click(); });
     }
-    ASSERT_EQ(form.mapa->arquivo, mapa);
+    ASSERT_EQ(form.partida.mapa->arquivo, mapa);
 }
 
 } // namespace
@@ -911,8 +913,8 @@ TEST(ContinuarFilho, DISABLED_PlaysIntoTheThirdMapAndIsKilled) {
     form.guardado([&] { form.Baixo1Click(); });
     form.guardado([&] { form.Baixo1Click(); });
     form.guardado([&] { form.Baixo1Click(); });
-    ASSERT_FALSE(form.mapa->pessoas[1].ativo) << "the guard was beaten";
-    ASSERT_LT(form.jogador->forca, 100);
+    ASSERT_FALSE(form.partida.mapa->pessoas[1].ativo) << "the guard was beaten";
+    ASSERT_LT(form.partida.jogador->forca, 100);
     form.arma->setCurrentIndex(1);
     descerate(form, fim);
     escrever(entrada, descrever(fotografar(form)));
@@ -920,7 +922,7 @@ TEST(ContinuarFilho, DISABLED_PlaysIntoTheThirdMapAndIsKilled) {
     form.guardado([&] { form.Direita1Click(); });
     form.timerjogoTimer();
     form.arma->setCurrentIndex(0);
-    form.jogador->forca = 3;
+    form.partida.jogador->forca = 3;
     std::raise(SIGKILL);
 }
 
@@ -963,16 +965,16 @@ TEST_F(Continuar, AfterTheProgramIsKilledANewRunsF9BringsBackTheLastMapEntry) {
     const auto guardado = ler(arquivodoponto());
 
     comecar();
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(ler(arquivodoponto()), guardado) << "the new run keeps the killed run's checkpoint";
     voltarcomf9();
-    EXPECT_EQ(form->mapa->arquivo, fim);
-    EXPECT_EQ(form->jogador->y, 10);
+    EXPECT_EQ(form->partida.mapa->arquivo, fim);
+    EXPECT_EQ(form->partida.jogador->y, 10);
     EXPECT_EQ(entradas(form->itens), std::vector<std::string>{"Mapa velho"});
     EXPECT_EQ(entradas(form->itenscoletados), (std::vector<std::string>{"Mapa velho", "Faca"}));
     EXPECT_EQ(entradas(form->arma), (std::vector<std::string>{"Murro e chute", "Faca"}));
     EXPECT_EQ(form->arma->currentIndex(), 1);
-    EXPECT_EQ(form->jogador->forca, 96) << "four blows taken, one point won, one more blow";
+    EXPECT_EQ(form->partida.jogador->forca, 96) << "four blows taken, one point won, one more blow";
     EXPECT_EQ(rotulo(form->vida), "96") << "as the last blow of the battle left it";
     EXPECT_EQ(rotulo(form->exp), "101");
     EXPECT_EQ(rotulo(form->nivel), "0,1");

@@ -37,14 +37,14 @@ protected:
         form->arma->addItem(QStringLiteral("Arco"));
         colocar(160, 190);
         form->Baixo1Click();
-        ASSERT_EQ(form->mapa->arquivo, "C:\\VELMORA\\FASE11.RPG");
+        ASSERT_EQ(form->partida.mapa->arquivo, "C:\\VELMORA\\FASE11.RPG");
         form->arma->addItem(QStringLiteral("Espada"));
         form->arma->setCurrentIndex(1);
         for (int segundo = 0; segundo < 3725; ++segundo) {
             form->timerjogoTimer();
         }
-        form->jogador->forca = 37;
-        form->jogador->experiencia = 512;
+        form->partida.jogador->forca = 37;
+        form->partida.jogador->experiencia = 512;
         form->partida.contadores.vida = "37";
         form->partida.contadores.exp = "512";
         form->partida.contadores.nivel = "45";
@@ -83,10 +83,10 @@ protected:
 TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     jogarmuito();
     ASSERT_EQ(rotulo(form->hora), "1");
-    const auto salvos = form->desenhossalvos;
+    const auto salvos = form->partida.desenhossalvos;
     form->Recomear1Click();
     EXPECT_TRUE(caixas.shown().empty());
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(rotulo(form->hora), "0");
     EXPECT_EQ(rotulo(form->minuto), "0");
     EXPECT_EQ(rotulo(form->segundo), "0");
@@ -102,8 +102,8 @@ TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     esperado->y = 130;
     esperado->direcao = 3;
     esperado->quadro = 2;
-    EXPECT_EQ(*form->jogador, *esperado);
-    EXPECT_EQ(form->desenhossalvos, salvos) << "the saved pictures of the faint stay";
+    EXPECT_EQ(*form->partida.jogador, *esperado);
+    EXPECT_EQ(form->partida.desenhossalvos, salvos) << "the saved pictures of the faint stay";
     EXPECT_TRUE(form->jog1->autoSize()) << "and so does the way jog1 sizes itself";
     EXPECT_EQ(form->jog1->picturePath(), "c:\\velmora\\gráficos\\frente2.bmp"_cp1252);
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo.bmp");
@@ -113,7 +113,7 @@ TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     EXPECT_EQ(rotulo(form->segundo), "1") << "the clock runs from 0:0:0";
     form->timervidaTimer();
     EXPECT_EQ(rotulo(form->vida), "100") << "strength and life agree";
-    EXPECT_EQ(form->jogador->forca, 100);
+    EXPECT_EQ(form->partida.jogador->forca, 100);
 }
 
 TEST_F(Recomeco, RestartWithoutATutorialMapOnlySelectsBareHands) {
@@ -129,25 +129,25 @@ TEST_F(Recomeco, RestartWithoutATutorialMapOnlySelectsBareHands) {
 TEST_F(Recomeco, ACharacterFromAFileStartsTheTutorialWhereHeWasStored) {
     jogarmuito();
     const auto arquivo = personagem(250, 40, 200, 50);
-    const auto salvos = form->desenhossalvos;
+    const auto salvos = form->partida.desenhossalvos;
     dialogos.answers.push_back(arquivo);
     form->AbRiR2Click();
     EXPECT_TRUE(caixas.shown().empty());
-    EXPECT_EQ(form->jogador->nome, "Lia Moura");
-    EXPECT_EQ(form->jogador->forca, 250);
+    EXPECT_EQ(form->partida.jogador->nome, "Lia Moura");
+    EXPECT_EQ(form->partida.jogador->forca, 250);
     EXPECT_EQ(rotulo(form->vida), "250");
     EXPECT_EQ(rotulo(form->exp), "40");
     for (const auto* label : {form->hora, form->minuto, form->segundo, form->nivel}) {
         EXPECT_EQ(rotulo(label), "0");
     }
     EXPECT_EQ(rotulo(form->distancia), "1,2") << "one step of his own size";
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
-    EXPECT_EQ(form->jogador->x, 200);
-    EXPECT_EQ(form->jogador->y, 70) << "his first step starts from (200, 50)";
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(form->partida.jogador->x, 200);
+    EXPECT_EQ(form->partida.jogador->y, 70) << "his first step starts from (200, 50)";
     EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {}}));
     EXPECT_EQ(form->arma->currentIndex(), 0);
     EXPECT_EQ(form->arma->count(), 2);
-    EXPECT_EQ(form->desenhossalvos, salvos);
+    EXPECT_EQ(form->partida.desenhossalvos, salvos);
     EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\musica.wav", "play"}));
     EXPECT_EQ(form->abrirp.fileName, arquivo);
 }
@@ -194,9 +194,9 @@ TEST_F(Recomeco, TheCharacterSavedOnItsOwnReadsBackTheSame) {
     EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(fotografar(*form), antes) << "saving changes nothing in the game";
     tpersonagem lido;
-    lido.direcao = form->jogador->direcao;
+    lido.direcao = form->partida.jogador->direcao;
     lido.ler(platform::HostPath{pasta / "heitor.per"});
-    EXPECT_EQ(lido, *form->jogador);
+    EXPECT_EQ(lido, *form->partida.jogador);
 }
 
 TEST_F(Recomeco, ACharacterThatCannotBeSavedKeepsTheEarlierFile) {
@@ -204,7 +204,7 @@ TEST_F(Recomeco, ACharacterThatCannotBeSavedKeepsTheEarlierFile) {
     dialogos.answers.push_back(pasta / "heitor.per");
     form->SaLvAr1Click();
     const auto anterior = ler(pasta / "heitor.per");
-    form->jogador->nome = std::string("Heitor") + '\x02';
+    form->partida.jogador->nome = std::string("Heitor") + '\x02';
     dialogos.answers.push_back(pasta / "heitor.per");
     form->guardado([&] { form->SaLvAr1Click(); });
     EXPECT_EQ(caixas.errors(),
@@ -221,8 +221,8 @@ TEST_F(Recomeco, ACharacterSaveThatFailsKeepsTheEarlierFileByteForByte) {
     dialogos.answers.push_back(pasta / "heitor.per");
     form->SaLvAr1Click();
     const auto anterior = ler(pasta / "heitor.per");
-    form->jogador->nome = "Heitor Vaz Segundo";
-    form->jogador->experiencia = 999;
+    form->partida.jogador->nome = "Heitor Vaz Segundo";
+    form->partida.jogador->experiencia = 999;
     struct Falha {
         const char* nome;
         std::function<void()> salvar;
@@ -267,7 +267,7 @@ TEST_F(Recomeco, ACharacterInAFolderOfAnyScriptSavesAndLoads) {
     const auto outra = pasta / "Персонажи 角色 🗡";
     std::filesystem::create_directories(outra);
     comecar();
-    form->jogador->experiencia = 777;
+    form->partida.jogador->experiencia = 777;
     dialogos.answers.push_back(outra / "герой");
     form->SaLvAr1Click();
     ASSERT_TRUE(caixas.shown().empty()) << caixas.texts().front();

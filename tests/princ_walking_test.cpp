@@ -71,18 +71,18 @@ TEST_F(Andando, EachCommandHasItsOwnSettings) {
     };
     comecar();
     for (const auto& caso : casos) {
-        form->jogador->passo = 2;
+        form->partida.jogador->passo = 2;
         preparar(160, 120);
-        const auto quadro = form->jogador->quadro;
+        const auto quadro = form->partida.jogador->quadro;
         const auto lugar = form->jog1->pos();
         executar(caso.c);
         SCOPED_TRACE(caso.c.nome);
-        EXPECT_EQ(form->jogador->direcao, caso.direcao);
-        EXPECT_EQ(form->jogador->x, caso.x);
-        EXPECT_EQ(form->jogador->y, caso.y);
-        EXPECT_EQ(form->jogador->quadro != quadro, caso.trocaquadro);
+        EXPECT_EQ(form->partida.jogador->direcao, caso.direcao);
+        EXPECT_EQ(form->partida.jogador->x, caso.x);
+        EXPECT_EQ(form->partida.jogador->y, caso.y);
+        EXPECT_EQ(form->partida.jogador->quadro != quadro, caso.trocaquadro);
         const auto figura = "c:\\velmora\\gráficos\\"_cp1252 + caso.figura +
-                            (form->jogador->quadro == 2 ? "2" : "") + ".bmp";
+                            (form->partida.jogador->quadro == 2 ? "2" : "") + ".bmp";
         EXPECT_EQ(form->jog1->picturePath(), figura);
         EXPECT_EQ(rotulo(form->distancia), caso.distancia);
         EXPECT_EQ(form->jog1->pos() != lugar, caso.redesenha);
@@ -116,13 +116,13 @@ TEST_F(Andando, ExitsAtTheFourEdgesLoadTheNextMapAndWrap) {
         auto mapa = tut1;
         mapa.*caso.saida = "c:\\velmora\\alem.rpg";
         mundo.mapa("c:\\velmora\\tut1.rpg", mapa);
-        form->mapa->carregar("c:\\velmora\\tut1.rpg");
+        form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
         form->iniciamusica();
         preparar(caso.x, caso.y);
         executar(caso.c);
-        EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\alem.rpg");
-        EXPECT_EQ(form->jogador->x, caso.xDepois);
-        EXPECT_EQ(form->jogador->y, caso.yDepois);
+        EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\alem.rpg");
+        EXPECT_EQ(form->partida.jogador->x, caso.xDepois);
+        EXPECT_EQ(form->partida.jogador->y, caso.yDepois);
         EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
         EXPECT_EQ(form->jog1->pos(), QPoint(caso.xDepois - 15, caso.yDepois - 15));
         EXPECT_EQ(rotulo(form->distancia), "0,6");
@@ -135,13 +135,13 @@ TEST_F(Andando, WithoutAnExitThePlayerStaysOnTheMap) {
     comecar();
     preparar(160, 190);
     for (const char* distancia : {"0,6", "1,2", "1,8"}) {
-        const auto quadro = form->jogador->quadro;
+        const auto quadro = form->partida.jogador->quadro;
         form->Baixo1Click();
-        EXPECT_NE(form->jogador->quadro, quadro);
+        EXPECT_NE(form->partida.jogador->quadro, quadro);
         EXPECT_EQ(rotulo(form->distancia), distancia);
     }
-    EXPECT_EQ(form->jogador->y, 210) << "200, then 210, then the bound";
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(form->partida.jogador->y, 210) << "200, then 210, then the bound";
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
 }
 
 // Every step redraws the scene from memory; a picture changed on disk while the player walks a map
@@ -155,11 +155,11 @@ TEST_F(Andando, APictureChangedOnDiskShowsFromTheNextMapEntryOn) {
     EXPECT_EQ(form->in1->size(), QSize(40, 12)) << "first seen on this map";
     mundo.figura(figuradapessoa(1, "tras", 1), 22, 14, Qt::green);
     form->Baixo1Click();
-    ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(form->in1->size(), QSize(40, 12));
 
     form->Baixo1Click();
-    ASSERT_EQ(form->mapa->arquivo, "c:\\velmora\\alem.rpg");
+    ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\alem.rpg");
     EXPECT_EQ(form->in1->picturePath(), figuradapessoa(1, "tras", 1));
     EXPECT_EQ(form->in1->size(), QSize(22, 14));
 }
@@ -170,16 +170,17 @@ TEST_F(Andando, APortalCellLeadsToThePortalMapWithoutWrapping) {
     tut1.celula(10, 10, 'P');
     mundo.mapa("c:\\velmora\\alem.rpg", destino());
     comecar();
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\alem.rpg") << "the first step lands on the portal";
-    EXPECT_EQ(form->jogador->y, 130);
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\alem.rpg")
+        << "the first step lands on the portal";
+    EXPECT_EQ(form->partida.jogador->y, 130);
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
 }
 
 TEST_F(Andando, APortalCellWithoutAPortalIsOrdinaryGround) {
     tut1.celula(16, 13, 'P');
     comecar();
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\tut1.rpg");
-    EXPECT_EQ(form->jogador->y, 130);
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(form->partida.jogador->y, 130);
 }
 
 TEST_F(Andando, AnExitOntoAPortalGoesThroughBothAndThenWraps) {
@@ -194,24 +195,24 @@ TEST_F(Andando, AnExitOntoAPortalGoesThroughBothAndThenWraps) {
     comecar();
     preparar(160, 190);
     form->Baixo1Click();
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\porao.rpg");
-    EXPECT_EQ(form->jogador->y, 10);
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\porao.rpg");
+    EXPECT_EQ(form->partida.jogador->y, 10);
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo.bmp");
 }
 
 TEST_F(Andando, BigStepsFollowTheWallSwitchSmallStepsNever) {
     tut1.celula(16, 14, 'N');
     comecar();
-    form->jogador->colisao = 0;
+    form->partida.jogador->colisao = 0;
     preparar(160, 130);
     form->Baixo2Click();
-    EXPECT_EQ(form->jogador->y, 130) << "small steps always stop at walls";
+    EXPECT_EQ(form->partida.jogador->y, 130) << "small steps always stop at walls";
     form->Baixo1Click();
-    EXPECT_EQ(form->jogador->y, 140) << "big steps walk through with colisao 0";
-    form->jogador->colisao = 3;
+    EXPECT_EQ(form->partida.jogador->y, 140) << "big steps walk through with colisao 0";
+    form->partida.jogador->colisao = 3;
     preparar(160, 130);
     form->Baixo1Click();
-    EXPECT_EQ(form->jogador->y, 130);
+    EXPECT_EQ(form->partida.jogador->y, 130);
 }
 
 TEST_F(Andando, AHelicopterMapCountsThirtySixKilometresAStepOnlyInCapitals) {
@@ -223,13 +224,13 @@ TEST_F(Andando, AHelicopterMapCountsThirtySixKilometresAStepOnlyInCapitals) {
         {"c:\\velmora\\mapa1.rpg", 1, "0,6"},
     };
     for (const auto& [caminho, passo, distancia] : casos) {
-        form->mapa->carregar(caminho);
-        form->jogador->passo = passo;
+        form->partida.mapa->carregar(caminho);
+        form->partida.jogador->passo = passo;
         preparar(160, 100);
         form->Baixo1Click();
         EXPECT_EQ(rotulo(form->distancia), distancia) << caminho << " passo " << passo;
     }
-    form->jogador->passo = 2;
+    form->partida.jogador->passo = 2;
     preparar(160, 100);
     form->Cima1Click();
     EXPECT_EQ(rotulo(form->distancia), "0,6") << "only the down big step multiplies";
@@ -257,15 +258,15 @@ TEST_F(Andando, AnItemAlreadyCollectedDoesNotLieOnTheMapAgain) {
     form->itenscoletados->addItem(QStringLiteral("Cantil"));
     preparar(160, 190);
     form->Baixo1Click();
-    EXPECT_FALSE(form->mapa->itemmapa.presente);
+    EXPECT_FALSE(form->partida.mapa->itemmapa.presente);
     EXPECT_FALSE(form->item->isVisibleTo(form.get()));
 
     alem.itemnome = "Cantil grande";
     mundo.mapa("c:\\velmora\\alem.rpg", alem);
-    form->mapa->carregar("c:\\velmora\\tut1.rpg");
+    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
     preparar(160, 190);
     form->Baixo1Click();
-    EXPECT_TRUE(form->mapa->itemmapa.presente) << "names are compared whole";
+    EXPECT_TRUE(form->partida.mapa->itemmapa.presente) << "names are compared whole";
 }
 
 TEST_F(Andando, UpAndLeftWithinAMapTurnAtOnceAndMoveAtTheNextTick) {
@@ -285,10 +286,10 @@ TEST_F(Andando, OnlyTheUpBigStepMeetsTheDragon) {
     comecar();
     preparar(160, 20);
     form->Cima2Click();
-    EXPECT_EQ(form->mapa->arquivo, "C:\\VELMORA\\FASE3.RPG");
+    EXPECT_EQ(form->partida.mapa->arquivo, "C:\\VELMORA\\FASE3.RPG");
     EXPECT_TRUE(caixas.shown().empty());
 
-    form->mapa->carregar("c:\\velmora\\tut1.rpg");
+    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
     preparar(160, 20);
     form->Cima1Click();
     EXPECT_EQ(caixas.texts(),
@@ -303,8 +304,8 @@ TEST_F(Andando, AMissingMapEndsTheCommandAndLeavesItsItemOff) {
     form->guardado([&] { form->Baixo1Click(); });
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
     EXPECT_FALSE(form->Baixo1->isEnabled());
-    EXPECT_EQ(form->mapa->arquivo, "c:\\velmora\\nada.rpg");
-    EXPECT_EQ(form->jogador->y, 200) << "no wrap after the failure";
+    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\nada.rpg");
+    EXPECT_EQ(form->partida.jogador->y, 200) << "no wrap after the failure";
     EXPECT_TRUE(form->Cima1->isEnabled()) << "the other commands carry on";
 }
 
@@ -355,7 +356,7 @@ TEST_F(Andando, MusicThatCannotBeOpenedOrPlayedIsReportedAndTheWalkGoesOn) {
         form->guardado([&] { form->Baixo1Click(); });
         EXPECT_EQ(caixas.errors(), std::vector<std::string>{caso.erro}) << caso.falha;
         EXPECT_TRUE(form->Baixo1->isEnabled()) << caso.falha;
-        EXPECT_EQ(form->jogador->y, 10) << caso.falha;
+        EXPECT_EQ(form->partida.jogador->y, 10) << caso.falha;
         EXPECT_FALSE(som.isOpen()) << caso.falha;
 
         som.calls.clear();

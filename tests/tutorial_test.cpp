@@ -79,20 +79,20 @@ class RoboDeTreino : public Tutorial, public ::testing::WithParamInterface<LutaC
 TEST_P(RoboDeTreino, TheRecruitWinsWithTheKnifeQuicklyAndBareHandedSlowly) {
     platform::RandomSeedGuard sorteio(0);
     ASSERT_TRUE(heitor.irpara("c:\\velmora\\tut2.rpg"));
-    ASSERT_EQ(form->mapa->pessoas[2].nome, "Robô de treino"_cp1252);
-    EXPECT_EQ(form->mapa->pessoas[2].forca, 20);
+    ASSERT_EQ(form->partida.mapa->pessoas[2].nome, "Robô de treino"_cp1252);
+    EXPECT_EQ(form->partida.mapa->pessoas[2].forca, 20);
     if (*GetParam().arma != '\0') {
         form->arma->addItem(platform::toQString(GetParam().arma));
         form->arma->setCurrentIndex(form->arma->count() - 1);
     }
-    form->jogador->x = 250;
-    form->jogador->y = 140;
+    form->partida.jogador->x = 250;
+    form->partida.jogador->y = 140;
     caixas.clear();
 
     lutarcom(&TForm1::Baixo2Click);
 
     EXPECT_EQ(janelas.shownCount, 1);
-    EXPECT_FALSE(form->mapa->pessoas[2].ativo);
+    EXPECT_FALSE(form->partida.mapa->pessoas[2].ativo);
     const auto textos = caixas.texts();
     EXPECT_EQ(std::find(textos.begin(), textos.end(), "JOGO ACABADO: VOCÊ PERDEU"_cp1252),
               textos.end());
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Armas, RoboDeTreino,
 // From the yard's south gate: the briefing beside the road, the helipad, the take-off into the
 // helicopter, the flight over sea, coast and mountains, and the landing on foot.
 TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
-    const std::string frente = form->jogador->desenhos[1].frente;
+    const std::string frente = form->partida.jogador->desenhos[1].frente;
     heitor.contornapessoas = false;
     ASSERT_TRUE(heitor.irpara("c:\\velmora\\comando.rpg"));
     caixas.clear();
@@ -135,10 +135,12 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     EXPECT_EQ(janelas.shownCount, 0) << "nobody on the way fights";
 
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA1.RPG"));
-    EXPECT_EQ(form->jogador->x, 70);
-    EXPECT_EQ(form->jogador->y, 10);
-    EXPECT_EQ(form->jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
-    EXPECT_EQ(form->jogador->desenhos[2].tras, "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252);
+    EXPECT_EQ(form->partida.jogador->x, 70);
+    EXPECT_EQ(form->partida.jogador->y, 10);
+    EXPECT_EQ(form->partida.jogador->desenhos[1].frente,
+              "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
+    EXPECT_EQ(form->partida.jogador->desenhos[2].tras,
+              "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252);
     const std::string antes = distancia();
     form->Baixo2Click();
     EXPECT_EQ(strparanum(distancia()) - strparanum(antes), 36000.0)
@@ -153,7 +155,7 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
         << "the scout, hidden beside the clearing, tells the landing";
     EXPECT_TRUE(caixas.texts().front().starts_with(
         "Batedora Iara: Psiu! Aqui, soldado! Bela aterrissagem"_cp1252));
-    EXPECT_EQ(form->jogador->x, 160);
-    EXPECT_EQ(form->jogador->y, 120);
-    EXPECT_EQ(form->jogador->desenhos[1].frente, frente);
+    EXPECT_EQ(form->partida.jogador->x, 160);
+    EXPECT_EQ(form->partida.jogador->y, 120);
+    EXPECT_EQ(form->partida.jogador->desenhos[1].frente, frente);
 }

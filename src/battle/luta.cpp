@@ -75,11 +75,11 @@ TForm2::TForm2(TForm1& janelaprincipal, platform::ModalWindows& modais)
 }
 
 tpessoa& TForm2::inimigo() {
-    return Form1.mapa->pessoas[Form1.partida.inimigo];
+    return Form1.partida.mapa->pessoas[Form1.partida.inimigo];
 }
 
 void TForm2::iniciarluta(std::uint8_t i) {
-    auto& p = Form1.mapa->pessoas[i];
+    auto& p = Form1.partida.mapa->pessoas[i];
     Form1.partida.premio = platform::wrappingAdd(p.forca / 10, 1);
     Form1.partida.inimigo = i;
     // The window is made ready before the main window is touched: a fighter's picture that cannot
@@ -107,19 +107,19 @@ void TForm2::iniciarluta(std::uint8_t i) {
 }
 
 void TForm2::prepararjanela(std::uint8_t i) {
-    const auto& p = Form1.mapa->pessoas[i];
+    const auto& p = Form1.partida.mapa->pessoas[i];
     Atacar->setEnabled(true);
     Timer1->setEnabled(false);
-    jogs1->setTitle(platform::toQString(Form1.jogador->nome));
+    jogs1->setTitle(platform::toQString(Form1.partida.jogador->nome));
     jogs2->setTitle(platform::toQString(p.nome));
-    mostrar(forca1, Form1.jogador->forca);
+    mostrar(forca1, Form1.partida.jogador->forca);
     mostrar(forca2, p.forca);
-    im1->loadPicture(Form1.jogador->desenhos[1].frente);
+    im1->loadPicture(Form1.partida.jogador->desenhos[1].frente);
     im2->loadPicture(p.desenhos[1].frente);
 }
 
 std::int32_t TForm2::dano(const tpessoa& E) {
-    const auto g = golpe(*Form1.jogador, Form1.armaescolhida(), Form1.precisao(), E.forca);
+    const auto g = golpe(*Form1.partida.jogador, Form1.armaescolhida(), Form1.precisao(), E.forca);
     if (g.preciso) {
         Form1.servicos.caixas.ok("Ataque de precisão!!!"_cp1252);
     }
@@ -128,7 +128,7 @@ std::int32_t TForm2::dano(const tpessoa& E) {
 
 void TForm2::AtacarClick() {
     auto& E = inimigo();
-    auto& jogador = *Form1.jogador;
+    auto& jogador = *Form1.partida.jogador;
     auto& caixas = Form1.servicos.caixas;
     forcaexibida2 = E.forca;
     forcaexibida1 = jogador.forca;
@@ -172,7 +172,7 @@ void TForm2::AtacarClick() {
 }
 
 void TForm2::vitoria(tpessoa& E) {
-    auto& jogador = *Form1.jogador;
+    auto& jogador = *Form1.partida.jogador;
     Form1.descongelarandar();
     E.ativo = false;
     jogador.experiencia = platform::wrappingAdd(jogador.experiencia, Form1.partida.premio);
@@ -196,7 +196,7 @@ void TForm2::comecarcontagem() {
 
 void TForm2::Timer1Timer() {
     auto& E = inimigo();
-    auto& jogador = *Form1.jogador;
+    auto& jogador = *Form1.partida.jogador;
     jogador.forca = std::max(jogador.forca, 0);
     E.forca = std::max(E.forca, 0);
     if (E.forca < forcaexibida2) {

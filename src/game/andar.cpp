@@ -113,17 +113,17 @@ void TForm1::andarcom(const comandodeandar& comando, bool guardarponto) {
     QAction* itemdomenu = this->*comando.itemdomenu;
     itemdomenu->setEnabled(false);
     contardistancia(comando.distanciavezespasso);
-    jogador->direcao = comando.direcao;
+    partida.jogador->direcao = comando.direcao;
     if (comando.passogrande) {
-        jogador->mover(mapa->grade);
+        partida.jogador->mover(partida.mapa->grade);
     } else {
         pequenopasso();
     }
-    jog1->loadPicture(figuradojogador(*jogador));
+    jog1->loadPicture(figuradojogador(*partida.jogador));
 
     bool entrou = guardarponto;
-    if (saidaaberta(*mapa, comando.direcao, jogador->x, jogador->y) ||
-        noportal(*mapa, jogador->x, jogador->y)) {
+    if (saidaaberta(*partida.mapa, comando.direcao, partida.jogador->x, partida.jogador->y) ||
+        noportal(*partida.mapa, partida.jogador->x, partida.jogador->y)) {
         trocarmapa(comando.direcao);
         if (comando.redesenhaaotrocar) {
             desenhar();
@@ -146,10 +146,11 @@ void TForm1::andarcom(const comandodeandar& comando, bool guardarponto) {
 }
 
 void TForm1::contardistancia(bool multiplicarpelopasso) {
-    long double metros = mapa->arquivo.starts_with(mapasdohelicoptero) ? metrosporpassodohelicoptero
-                                                                       : metrosporpasso;
+    long double metros = partida.mapa->arquivo.starts_with(mapasdohelicoptero)
+                             ? metrosporpassodohelicoptero
+                             : metrosporpasso;
     if (multiplicarpelopasso) {
-        metros *= jogador->passo;
+        metros *= partida.jogador->passo;
     }
     auto& percorrida = partida.contadores.distancia;
     percorrida = numparastr(strparanum(percorrida) + metros);
@@ -159,33 +160,34 @@ void TForm1::contardistancia(bool multiplicarpelopasso) {
 // The short step always respects walls and always moves one cell, whatever the character's
 // settings; the frame stays.
 void TForm1::pequenopasso() {
-    if (limitepermite(jogador->direcao, jogador->x, jogador->y) &&
-        !celulaadiantebloqueada(mapa->grade, jogador->direcao, jogador->x, jogador->y)) {
-        deslocar(jogador->direcao, jogador->x, jogador->y, 10);
+    if (limitepermite(partida.jogador->direcao, partida.jogador->x, partida.jogador->y) &&
+        !celulaadiantebloqueada(partida.mapa->grade, partida.jogador->direcao, partida.jogador->x,
+                                partida.jogador->y)) {
+        deslocar(partida.jogador->direcao, partida.jogador->x, partida.jogador->y, 10);
     }
 }
 
 // Through the edge's exit, then through a portal of the map behind it, and onto the far edge.
 void TForm1::trocarmapa(std::uint8_t direcao) {
-    if (saidaaberta(*mapa, direcao, jogador->x, jogador->y)) {
-        mapa->carregar(std::string(saidapara(*mapa, direcao)));
+    if (saidaaberta(*partida.mapa, direcao, partida.jogador->x, partida.jogador->y)) {
+        partida.mapa->carregar(std::string(saidapara(*partida.mapa, direcao)));
     }
-    if (noportal(*mapa, jogador->x, jogador->y)) {
-        mapa->carregar(std::string(mapa->portal));
+    if (noportal(*partida.mapa, partida.jogador->x, partida.jogador->y)) {
+        partida.mapa->carregar(std::string(partida.mapa->portal));
     }
-    if (jacoletado(mapa->itemmapa.nome)) {
-        mapa->itemmapa.presente = false;
+    if (jacoletado(partida.mapa->itemmapa.nome)) {
+        partida.mapa->itemmapa.presente = false;
     }
-    fundo->loadPicture(mapa->imgfundo);
-    item->loadPicture(mapa->itemmapa.imagem);
+    fundo->loadPicture(partida.mapa->imgfundo);
+    item->loadPicture(partida.mapa->itemmapa.imagem);
     trocamusica();
-    if (nabeira(direcao, jogador->x, jogador->y)) {
-        darvolta(direcao, jogador->x, jogador->y);
+    if (nabeira(direcao, partida.jogador->x, partida.jogador->y)) {
+        darvolta(direcao, partida.jogador->x, partida.jogador->y);
     }
 }
 
 void TForm1::avisodragao() {
-    if (mapa->arquivo == mapadodragao) {
+    if (partida.mapa->arquivo == mapadodragao) {
         servicos.caixas.ok("-Ei, isso é um dragão?!? Eu achei que dragões eram um mito!!!"_cp1252);
     }
 }

@@ -54,26 +54,26 @@ bool hapontodecontrole() {
 tpontodecontrole TForm1::pontoatual() const {
     tpontodecontrole ponto;
     ponto.jogo = jogoatual();
-    ponto.forca = jogador->forca;
+    ponto.forca = partida.jogador->forca;
     ponto.vida = partida.contadores.vida;
-    ponto.nome = jogador->nome;
-    ponto.atributo1 = jogador->atributo1;
-    ponto.atributo2 = jogador->atributo2;
-    ponto.colisao = jogador->colisao;
-    ponto.passo = jogador->passo;
-    ponto.largura = jogador->largura;
-    ponto.altura = jogador->altura;
-    ponto.direcao = jogador->direcao;
-    ponto.quadro = jogador->quadro;
-    ponto.guardaitens = jogador->guardaitens;
+    ponto.nome = partida.jogador->nome;
+    ponto.atributo1 = partida.jogador->atributo1;
+    ponto.atributo2 = partida.jogador->atributo2;
+    ponto.colisao = partida.jogador->colisao;
+    ponto.passo = partida.jogador->passo;
+    ponto.largura = partida.jogador->largura;
+    ponto.altura = partida.jogador->altura;
+    ponto.direcao = partida.jogador->direcao;
+    ponto.quadro = partida.jogador->quadro;
+    ponto.guardaitens = partida.jogador->guardaitens;
     ponto.figuraautomatica = jog1->autoSize();
     for (int i = 0; i < arma->count(); ++i) {
         ponto.armas.push_back(platform::fromQString(arma->itemText(i)));
     }
     ponto.armaescolhida = arma->currentIndex();
-    ponto.desenhossalvos = desenhossalvos;
-    ponto.pessoas = mapa->pessoas;
-    ponto.itemmapa = mapa->itemmapa;
+    ponto.desenhossalvos = partida.desenhossalvos;
+    ponto.pessoas = partida.mapa->pessoas;
+    ponto.itemmapa = partida.mapa->itemmapa;
     return ponto;
 }
 
@@ -123,7 +123,7 @@ void TForm1::Continuar1Click() {
     platform::loadTransparentPicture(figuradojogador(lido));
 
     porjogo(ponto.jogo, std::move(novo));
-    *jogador = std::move(lido);
+    *partida.jogador = std::move(lido);
     partida.contadores.vida = ponto.vida;
     mostrarcontadores();
     arma->clear();
@@ -131,11 +131,11 @@ void TForm1::Continuar1Click() {
         arma->addItem(platform::toQString(nome));
     }
     arma->setCurrentIndex(ponto.armaescolhida);
-    desenhossalvos = ponto.desenhossalvos;
+    partida.desenhossalvos = ponto.desenhossalvos;
     jog1->setAutoSize(ponto.figuraautomatica);
     if (!ponto.figuraautomatica) {
-        jog1->resize(jogador->largura / 6, jogador->altura / 6);
+        jog1->resize(partida.jogador->largura / 6, partida.jogador->altura / 6);
     }
-    jog1->loadPicture(figuradojogador(*jogador));
+    jog1->loadPicture(figuradojogador(*partida.jogador));
     mostrarmapa();
 }

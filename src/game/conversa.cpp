@@ -27,8 +27,8 @@ void TForm1::conversa() {
 
 // Everything one person does when the player comes close, in one pass: talk, give, fight.
 void TForm1::encontrar(std::uint8_t i) {
-    auto& p = mapa->pessoas[i];
-    if (!pertode(jogador->x, jogador->y, p.x, p.y) || !p.ativo) {
+    auto& p = partida.mapa->pessoas[i];
+    if (!pertode(partida.jogador->x, partida.jogador->y, p.x, p.y) || !p.ativo) {
         return;
     }
     if (p.fala == aposta) {
@@ -64,7 +64,7 @@ void TForm1::apostadoslotericos() {
     }
     caixas.ok(fala(marca::A4));
     caixas.ok(fala(marca::A5));
-    caixas.ok(fala(marca::A6) + jogador->nome + fala(marca::A6pergunta));
+    caixas.ok(fala(marca::A6) + partida.jogador->nome + fala(marca::A6pergunta));
     caixas.ok(fala(marca::A7));
     caixas.ok(fala(marca::A8));
     caixas.ok(fala(marca::A9));
@@ -72,7 +72,7 @@ void TForm1::apostadoslotericos() {
 
 void TForm1::roboparatreino() {
     auto& caixas = servicos.caixas;
-    const auto roboempe = [this] { return mapa->pessoas[numerodorobo].ativo; };
+    const auto roboempe = [this] { return partida.mapa->pessoas[numerodorobo].ativo; };
     const auto mostrarorobo = [&] {
         for (const auto linha : {marca::R1, marca::R2, marca::R3, marca::R4}) {
             caixas.ok(fala(linha));

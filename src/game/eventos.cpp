@@ -19,30 +19,31 @@ std::array<std::string*, 8> figurasdojogador(tpersonagem& jogador) {
 }
 
 void salvarfiguras(TForm1& janela) {
-    const auto figuras = figurasdojogador(*janela.jogador);
+    const auto figuras = figurasdojogador(*janela.partida.jogador);
     for (std::size_t i = 0; i < figuras.size(); ++i) {
-        janela.desenhossalvos[i] = *figuras[i];
+        janela.partida.desenhossalvos[i] = *figuras[i];
     }
 }
 
 // Slots that no event has filled yet hold empty paths, and the picture load that follows fails;
 // the player then reads that error, as with any missing picture.
 void restaurarfiguras(TForm1& janela) {
-    const auto figuras = figurasdojogador(*janela.jogador);
+    const auto figuras = figurasdojogador(*janela.partida.jogador);
     for (std::size_t i = 0; i < figuras.size(); ++i) {
-        *figuras[i] = janela.desenhossalvos[i];
+        *figuras[i] = janela.partida.desenhossalvos[i];
     }
 }
 
 // The front picture of the current frame, whatever way he walked in.
 void mostrarjogador(TForm1& janela) {
-    janela.jog1->loadPicture(janela.jogador->desenhos[janela.jogador->quadro].frente);
+    janela.jog1->loadPicture(
+        janela.partida.jogador->desenhos[janela.partida.jogador->quadro].frente);
     janela.desenhar();
 }
 
 void colocar(TForm1& janela, const tchegada& chegada) {
-    janela.jogador->x = chegada.x;
-    janela.jogador->y = chegada.y;
+    janela.partida.jogador->x = chegada.x;
+    janela.partida.jogador->y = chegada.y;
 }
 
 void chaofalso(TForm1& janela) {
@@ -52,7 +53,7 @@ void chaofalso(TForm1& janela) {
 void desmaio(TForm1& janela) {
     salvarfiguras(janela);
     janela.jog1->setAutoSize(true);
-    for (auto* figura : figurasdojogador(*janela.jogador)) {
+    for (auto* figura : figurasdojogador(*janela.partida.jogador)) {
         *figura = "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252;
     }
     colocar(janela, chegadadodesmaio);
@@ -67,21 +68,22 @@ void desmaio(TForm1& janela) {
 void despertar(TForm1& janela) {
     restaurarfiguras(janela);
     janela.jog1->setAutoSize(false);
-    janela.jog1->resize(janela.jogador->largura / 6, janela.jogador->altura / 6);
+    janela.jog1->resize(janela.partida.jogador->largura / 6, janela.partida.jogador->altura / 6);
     colocar(janela, chegadadodespertar);
     mostrarjogador(janela);
 }
 
 void helicoptero(TForm1& janela) {
     salvarfiguras(janela);
-    janela.jogador->desenhos[1] = {.tras = "c:\\velmora\\gráficos\\helitrás.bmp"_cp1252,
-                                   .frente = "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252,
-                                   .dir = "c:\\velmora\\gráficos\\helidir.bmp"_cp1252,
-                                   .esq = "c:\\velmora\\gráficos\\heliesq.bmp"_cp1252};
-    janela.jogador->desenhos[2] = {.tras = "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252,
-                                   .frente = "c:\\velmora\\gráficos\\helifrente2.bmp"_cp1252,
-                                   .dir = "c:\\velmora\\gráficos\\helidir2.bmp"_cp1252,
-                                   .esq = "c:\\velmora\\gráficos\\heliesq2.bmp"_cp1252};
+    janela.partida.jogador->desenhos[1] = {.tras = "c:\\velmora\\gráficos\\helitrás.bmp"_cp1252,
+                                           .frente = "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252,
+                                           .dir = "c:\\velmora\\gráficos\\helidir.bmp"_cp1252,
+                                           .esq = "c:\\velmora\\gráficos\\heliesq.bmp"_cp1252};
+    janela.partida.jogador->desenhos[2] = {.tras = "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252,
+                                           .frente =
+                                               "c:\\velmora\\gráficos\\helifrente2.bmp"_cp1252,
+                                           .dir = "c:\\velmora\\gráficos\\helidir2.bmp"_cp1252,
+                                           .esq = "c:\\velmora\\gráficos\\heliesq2.bmp"_cp1252};
     colocar(janela, chegadadohelicoptero);
     mostrarjogador(janela);
 }
@@ -110,7 +112,7 @@ constexpr evento eventos[] = {
 // The position an event sets replaces the one of the walk's wrap.
 void TForm1::eventosdomapa() {
     for (const auto& e : eventos) {
-        if (mapa->arquivo == e.mapa) {
+        if (partida.mapa->arquivo == e.mapa) {
             e.executar(*this);
             return;
         }

@@ -86,32 +86,32 @@ void TForm1::mostrarprecisaosecreta(const std::string& nome) {
 }
 
 void TForm1::mostrarforca() {
-    partida.contadores.exp = platform::intToStr(jogador->experiencia);
-    partida.contadores.vida = platform::intToStr(jogador->forca);
+    partida.contadores.exp = platform::intToStr(partida.jogador->experiencia);
+    partida.contadores.vida = platform::intToStr(partida.jogador->forca);
     mostrarcontadores();
 }
 
 void TForm1::pegaritem() {
-    auto& I = mapa->itemmapa;
-    if (!pertode(jogador->x, jogador->y, I.x, I.y) || !I.presente) {
+    auto& I = partida.mapa->itemmapa;
+    if (!pertode(partida.jogador->x, partida.jogador->y, I.x, I.y) || !I.presente) {
         return;
     }
-    if (jogador->guardaitens && !jacoletado(I.nome)) {
+    if (partida.jogador->guardaitens && !jacoletado(I.nome)) {
         servicos.caixas.ok("Você pegou um "_cp1252 + I.nome + "!");
         guardaritem(I);
         I.presente = false;
         mostrarprecisaosecreta(I.nome);
     }
     const auto v = platform::parseInteger(I.ondeusar);
-    if (!jogador->guardaitens && v && *v != 0 && !jacoletado(I.nome)) {
+    if (!partida.jogador->guardaitens && v && *v != 0 && !jacoletado(I.nome)) {
         servicos.caixas.ok("Você pegou um "_cp1252 + I.nome + " e o usou!");
         acrescentar(*itenscoletados, I.nome);
-        jogador->forca = platform::wrappingAdd(jogador->forca, *v);
-        partida.contadores.vida = platform::intToStr(jogador->forca);
+        partida.jogador->forca = platform::wrappingAdd(partida.jogador->forca, *v);
+        partida.contadores.vida = platform::intToStr(partida.jogador->forca);
         mostrarcontadores();
         I.presente = false;
     }
-    if (!jogador->guardaitens && !v && !jacoletado(I.nome)) {
+    if (!partida.jogador->guardaitens && !v && !jacoletado(I.nome)) {
         servicos.caixas.ok("Você achou um "_cp1252 + I.nome + "!");
         guardaritem(I);
         I.presente = false;
@@ -119,30 +119,30 @@ void TForm1::pegaritem() {
 }
 
 void TForm1::receberitem(std::uint8_t i) {
-    auto& p = mapa->pessoas[i];
-    auto& I = mapa->itemmapa;
+    auto& p = partida.mapa->pessoas[i];
+    auto& I = partida.mapa->itemmapa;
     // A gift turns -1 into a neutral 0, and -(n + 1) into an enemy of strength n.
     const auto depoisdodar = [&p] {
         p.forca = platform::wrappingNegate(platform::wrappingAdd(p.forca, 1));
     };
     const bool coletado = jacoletado(I.nome);
-    if (jogador->guardaitens && !coletado) {
+    if (partida.jogador->guardaitens && !coletado) {
         servicos.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + "!");
         guardaritem(I);
         I.presente = false;
         depoisdodar();
     }
     const auto v = platform::parseInteger(I.ondeusar);
-    if (!jogador->guardaitens && !coletado && v && *v != 0) {
+    if (!partida.jogador->guardaitens && !coletado && v && *v != 0) {
         servicos.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + " e o usou!");
-        jogador->forca = platform::wrappingAdd(jogador->forca, *v);
+        partida.jogador->forca = platform::wrappingAdd(partida.jogador->forca, *v);
         acrescentar(*itenscoletados, I.nome);
         I.presente = false;
         depoisdodar();
         mostrarforca();
         mostrarprecisaosecreta(I.nome);
     }
-    if (!jogador->guardaitens && !coletado && !v) {
+    if (!partida.jogador->guardaitens && !coletado && !v) {
         servicos.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + "!");
         guardaritem(I);
         I.presente = false;
@@ -165,9 +165,9 @@ void TForm1::itensClick() {
         servicos.caixas.ok("Você usou o "_cp1252 + nome);
         mostrarprecisaosecreta(nome);
         apagar(*itens, k);
-        jogador->forca = platform::wrappingAdd(jogador->forca, *v);
+        partida.jogador->forca = platform::wrappingAdd(partida.jogador->forca, *v);
         mostrarforca();
-    } else if (ondeusar == mapa->arquivo) {
+    } else if (ondeusar == partida.mapa->arquivo) {
         usarchave(k, nome);
         return;
     }
@@ -186,13 +186,13 @@ void TForm1::usarchave(int k, const std::string& nome) {
     apagar(*itens, k);
     apagar(*itensondeusar, k);
     apagar(*itensondeir, k);
-    tmapa novo = *mapa;
+    tmapa novo = *partida.mapa;
     novo.carregar(ondeir);
     platform::loadPicture(novo.imgfundo);
     platform::loadPicture(novo.itemmapa.imagem);
-    *mapa = std::move(novo);
-    fundo->loadPicture(mapa->imgfundo);
-    item->loadPicture(mapa->itemmapa.imagem);
+    *partida.mapa = std::move(novo);
+    fundo->loadPicture(partida.mapa->imgfundo);
+    item->loadPicture(partida.mapa->itemmapa.imagem);
     trocamusica();
     desenhar();
     gravarpontodecontrole();

@@ -27,9 +27,9 @@ void preencher(QListWidget& lista, const std::vector<std::string>& textos) {
 
 tjogosalvo TForm1::jogoatual() const {
     tjogosalvo jogo;
-    jogo.x = jogador->x;
-    jogo.y = jogador->y;
-    jogo.experiencia = jogador->experiencia;
+    jogo.x = partida.jogador->x;
+    jogo.y = partida.jogador->y;
+    jogo.experiencia = partida.jogador->experiencia;
     const tcontadores& contadores = partida.contadores;
     jogo.exp = contadores.exp;
     jogo.nivel = contadores.nivel;
@@ -37,8 +37,8 @@ tjogosalvo TForm1::jogoatual() const {
     jogo.minuto = contadores.minuto;
     jogo.segundo = contadores.segundo;
     jogo.distancia = contadores.distancia;
-    jogo.desenhos = jogador->desenhos;
-    jogo.mapa = mapa->arquivo;
+    jogo.desenhos = partida.jogador->desenhos;
+    jogo.mapa = partida.mapa->arquivo;
     jogo.itens = entradas(*itens);
     jogo.itensondeir = entradas(*itensondeir);
     jogo.itensondeusar = entradas(*itensondeusar);
@@ -70,7 +70,7 @@ void TForm1::lembrar(platform::FileDialog& dialogo, const std::filesystem::path&
 
 // A copy refilled from the file, so that the map ends up exactly as a refill in place leaves it.
 tmapa TForm1::lermapa(const std::string& arquivo) const {
-    tmapa novo = *mapa;
+    tmapa novo = *partida.mapa;
     novo.carregar(arquivo);
     return novo;
 }
@@ -81,9 +81,9 @@ void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
     itensondeir->clear();
     itensondeusar->clear();
     itenscoletados->clear();
-    jogador->x = jogo.x;
-    jogador->y = jogo.y;
-    jogador->experiencia = jogo.experiencia;
+    partida.jogador->x = jogo.x;
+    partida.jogador->y = jogo.y;
+    partida.jogador->experiencia = jogo.experiencia;
     tcontadores& contadores = partida.contadores;
     contadores.exp = jogo.exp;
     contadores.nivel = jogo.nivel;
@@ -92,8 +92,8 @@ void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
     contadores.segundo = jogo.segundo;
     contadores.distancia = jogo.distancia;
     mostrarcontadores();
-    jogador->desenhos = jogo.desenhos;
-    *mapa = std::move(novo);
+    partida.jogador->desenhos = jogo.desenhos;
+    *partida.mapa = std::move(novo);
     preencher(*itens, jogo.itens);
     preencher(*itensondeir, jogo.itensondeir);
     preencher(*itensondeusar, jogo.itensondeusar);
@@ -102,8 +102,8 @@ void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
 
 // The scene of the map now in place, and its music from the beginning.
 void TForm1::mostrarmapa() {
-    fundo->loadPicture(mapa->imgfundo);
-    item->loadPicture(mapa->itemmapa.imagem);
+    fundo->loadPicture(partida.mapa->imgfundo);
+    item->loadPicture(partida.mapa->itemmapa.imagem);
     desenhar();
     iniciamusica();
 }

@@ -1,6 +1,11 @@
 #pragma once
 // The game being played, apart from the window that shows it.
+#include "character/trocapers.h"
+#include "world/rpgeng.h"
+
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // What the counters under the scene say. They stay text, exactly as shown: a saved game brings
@@ -24,6 +29,10 @@ std::int32_t valordocontador(const std::string& texto);
 void avancarrelogio(tcontadores& contadores);
 
 struct tpartida {
+    std::unique_ptr<tmapa> mapa;
+    std::unique_ptr<tpersonagem> jogador;
+    // The player's own eight pictures, put aside while a story event dresses him in others.
+    std::array<std::string, 8> desenhossalvos;
     tcontadores contadores;
     // The battle being fought: the person's number on the current map, and what beating it gives.
     std::uint8_t inimigo = 1;

@@ -409,9 +409,9 @@ void TForm1::FormCreate() {
     texturafundo = platform::loadPicture(texturadajanela);
     platform::setHintTiming({0, 5000});
     arma->setCurrentIndex(0);
-    mapa = std::make_unique<tmapa>(primeiromapa);
-    jogador = jogadorinicial();
-    jog1->resize(jogador->largura / 6, jogador->altura / 6);
+    partida.mapa = std::make_unique<tmapa>(primeiromapa);
+    partida.jogador = jogadorinicial();
+    jog1->resize(partida.jogador->largura / 6, partida.jogador->altura / 6);
     // A new run of the program keeps the checkpoint of the last one, so that F9 takes the player
     // back to where he stopped, after a defeat or a program that was killed. This run's own
     // checkpoints begin with the next map he enters; the very first run keeps one from the start.
@@ -421,8 +421,8 @@ void TForm1::FormCreate() {
 // The first step of a game on its first map, then its scene and its music from the beginning.
 void TForm1::primeiropasso(bool guardarponto) {
     passograndeabaixo(guardarponto);
-    fundo->loadPicture(mapa->imgfundo);
-    item->loadPicture(mapa->itemmapa.imagem);
+    fundo->loadPicture(partida.mapa->imgfundo);
+    item->loadPicture(partida.mapa->itemmapa.imagem);
     iniciamusica();
     desenhar();
 }
@@ -486,22 +486,23 @@ void lerfigurasdomapa(const tmapa& mapa) {
 
 void TForm1::desenhar() {
     for (int k = 1; k <= 5; ++k) {
-        if (const auto* figura = figuradapessoa(mapa->pessoas[k])) {
+        if (const auto* figura = figuradapessoa(partida.mapa->pessoas[k])) {
             pessoasnacena[static_cast<std::size_t>(k)]->loadPicture(*figura);
         }
     }
     const auto centrar = [](QWidget* controle, std::int32_t x, std::int32_t y) {
         controle->move(cantonatela(x, controle->width()), cantonatela(y, controle->height()));
     };
-    centrar(jog1, jogador->x, jogador->y);
+    centrar(jog1, partida.jogador->x, partida.jogador->y);
     for (int k = 1; k <= 5; ++k) {
-        centrar(pessoasnacena[static_cast<std::size_t>(k)], mapa->pessoas[k].x, mapa->pessoas[k].y);
+        centrar(pessoasnacena[static_cast<std::size_t>(k)], partida.mapa->pessoas[k].x,
+                partida.mapa->pessoas[k].y);
     }
-    centrar(item, mapa->itemmapa.x, mapa->itemmapa.y);
+    centrar(item, partida.mapa->itemmapa.x, partida.mapa->itemmapa.y);
     for (int k = 1; k <= 5; ++k) {
-        pessoasnacena[static_cast<std::size_t>(k)]->setVisible(mapa->pessoas[k].ativo);
+        pessoasnacena[static_cast<std::size_t>(k)]->setVisible(partida.mapa->pessoas[k].ativo);
     }
-    item->setVisible(mapa->itemmapa.presente);
+    item->setVisible(partida.mapa->itemmapa.presente);
 }
 
 // Nothing is saved on the way out.

@@ -110,12 +110,9 @@ public:
         platform::guarded(erros, std::forward<Handler>(handler));
     }
 
-    // Game state held by the window.
-    std::unique_ptr<tmapa> mapa;
-    std::unique_ptr<tpersonagem> jogador;
-    std::array<std::string, 8> desenhossalvos;
-    QImage texturafundo;
+    // The game the window shows.
     tpartida partida;
+    QImage texturafundo;
 
     // The scene, bottom to top.
     platform::PictureBox* fundo;

@@ -10,9 +10,9 @@
 // mistake.
 void TForm1::Recomear1Click() {
     arma->setCurrentIndex(0);
-    mapa = std::make_unique<tmapa>(primeiromapa);
-    jogador = jogadorinicial();
-    jog1->resize(jogador->largura / 6, jogador->altura / 6);
+    partida.mapa = std::make_unique<tmapa>(primeiromapa);
+    partida.jogador = jogadorinicial();
+    jog1->resize(partida.jogador->largura / 6, partida.jogador->altura / 6);
     zerarcontadores();
     mostrarforca();
     esvaziaritens();
@@ -27,15 +27,15 @@ void TForm1::AbRiR2Click() {
         return;
     }
     // A copy, not a default player: a facing letter the file does not know keeps his own facing.
-    tpersonagem lido = *jogador;
+    tpersonagem lido = *partida.jogador;
     lido.ler(platform::HostPath{*escolhido});
-    *jogador = std::move(lido);
+    *partida.jogador = std::move(lido);
     lembrar(abrirp, *escolhido);
 
-    jog1->resize(jogador->largura / 6, jogador->altura / 6);
+    jog1->resize(partida.jogador->largura / 6, partida.jogador->altura / 6);
     mostrarforca();
     arma->setCurrentIndex(0);
-    mapa = std::make_unique<tmapa>(primeiromapa);
+    partida.mapa = std::make_unique<tmapa>(primeiromapa);
     zerarcontadores();
     mostrarcontadores();
     esvaziaritens();
@@ -68,6 +68,6 @@ void TForm1::SaLvAr1Click() {
         return;
     }
     const auto arquivo = platform::withExtension(*escolhido, ".per");
-    jogador->gravar(platform::HostPath{arquivo});
+    partida.jogador->gravar(platform::HostPath{arquivo});
     lembrar(salvarp, arquivo);
 }

@@ -22,11 +22,11 @@ void TForm1::criartimers() {
 // The timers run from the window's creation on; a start-up that failed before the map and the
 // player existed leaves them nothing to work on while its error box waits for the player.
 void TForm1::timerjogoTimer() {
-    if (!mapa || !jogador) {
+    if (!partida.mapa || !partida.jogador) {
         return;
     }
-    for (auto& pessoa : mapa->pessoas) {
-        andar(pessoa, mapa->grade);
+    for (auto& pessoa : partida.mapa->pessoas) {
+        andar(pessoa, partida.mapa->grade);
     }
     desenhar();
     passarrelogio();
@@ -38,12 +38,12 @@ void TForm1::passarrelogio() {
 }
 
 void TForm1::timervidaTimer() {
-    if (!jogador) {
+    if (!partida.jogador) {
         return;
     }
-    if (valordocontador(partida.contadores.vida) < jogador->forca) {
-        jogador->forca = platform::wrappingAdd(jogador->forca, 1);
-        partida.contadores.vida = platform::intToStr(jogador->forca);
+    if (valordocontador(partida.contadores.vida) < partida.jogador->forca) {
+        partida.jogador->forca = platform::wrappingAdd(partida.jogador->forca, 1);
+        partida.contadores.vida = platform::intToStr(partida.jogador->forca);
         mostrarcontadores();
     }
 }
@@ -59,14 +59,14 @@ void TForm1::TimermusicaTimer() {
 }
 
 void TForm1::trocamusica() {
-    if (musica.FileName() == mapa->arqmusica) {
+    if (musica.FileName() == partida.mapa->arqmusica) {
         return;
     }
     if (musica.isOpen()) {
         musica.Stop();
         musica.Close();
     }
-    musica.setFileName(mapa->arqmusica);
+    musica.setFileName(partida.mapa->arqmusica);
     musica.Open();
     if (musica.isOpen()) {
         musica.Play();
@@ -74,7 +74,7 @@ void TForm1::trocamusica() {
 }
 
 void TForm1::iniciamusica() {
-    musica.setFileName(mapa->arqmusica);
+    musica.setFileName(partida.mapa->arqmusica);
     musica.Open();
     if (musica.isOpen()) {
         musica.Play();

@@ -31,8 +31,8 @@ void preencher(QListWidget* lista, const std::vector<std::string>& textos) {
 
 Estado fotografar(const TForm1& form) {
     Estado e;
-    e.jogador = *form.jogador;
-    const auto& m = *form.mapa;
+    e.jogador = *form.partida.jogador;
+    const auto& m = *form.partida.mapa;
     e.mapa = {m.arquivo,      m.imgfundo,      m.arqmusica,  m.saidacima,
               m.saidadireita, m.saidaesquerda, m.saidabaixo, m.portal};
     e.grade = m.grade;
@@ -56,7 +56,7 @@ Estado fotografar(const TForm1& form) {
     }
     e.lugardojogador = form.jog1->geometry();
     e.jogadortomatamanho = form.jog1->autoSize();
-    e.desenhossalvos = form.desenhossalvos;
+    e.desenhossalvos = form.partida.desenhossalvos;
     return e;
 }
 

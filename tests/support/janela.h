@@ -31,8 +31,8 @@ protected:
     }
 
     void colocar(std::int32_t x, std::int32_t y) {
-        form->jogador->x = x;
-        form->jogador->y = y;
+        form->partida.jogador->x = x;
+        form->partida.jogador->y = y;
     }
 
     std::string rotulo(const QLabel* label) const { return caption(label); }
