@@ -63,7 +63,8 @@ protected:
     }
 
     void armar(const std::string& arma) {
-        form->arma->addItem(platform::toQString(arma));
+        ::armar(form->partida, arma);
+        form->mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
     }
 

@@ -87,9 +87,12 @@ TEST_F(Controle, TheShouldersAndStartRunTheirCommandsAsTheirKeysDo) {
          Qt::CTRL | Qt::Key_PageDown},
         {"start", GamepadButton::help, &TForm1::Teclas1, Qt::Key_F1},
     };
-    form->itens->addItems(
-        {QStringLiteral("Cantil"), QStringLiteral("Faca"), QStringLiteral("Mapa")});
-    form->arma->addItems({QStringLiteral("Faca"), QStringLiteral("Pistola")});
+    form->partida.itens = {"Cantil", "Faca", "Mapa"};
+    form->mostrarlistas();
+    for (const char* nome : {"Faca", "Pistola"}) {
+        armar(form->partida, nome);
+    }
+    form->mostrararmas();
     // What a press chose and showed.
     struct Escolha {
         int item;

@@ -48,7 +48,8 @@ protected:
 
     // Wins every battle at the first blow.
     void vencerlutas() {
-        form->arma->addItem(QStringLiteral("Bazuca Secreta"));
+        armar(form->partida, "Bazuca Secreta");
+        form->mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
         janelas.whileOpen = [this](QDialog&) { luta->Atacar->click(); };
     }
@@ -272,7 +273,8 @@ TEST_F(Conversa, AHostileLineComesBeforeTheBattle) {
         antesdaluta = caixas.texts();
         luta->Atacar->click();
     };
-    form->arma->addItem(QStringLiteral("Bazuca Secreta"));
+    armar(form->partida, "Bazuca Secreta");
+    form->mostrararmas();
     form->arma->setCurrentIndex(1);
     junto(1, 0, 0, "Você não passa!"_cp1252).forca = 4;
     form->conversa();

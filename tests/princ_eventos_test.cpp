@@ -128,9 +128,11 @@ TEST_F(Historia, TheFaintLeavesBareHandsAndTheCarriedItemsAndWakingBringsHimBack
     criar(fase11, fase12);
     criar(fase12);
     comecarcom(fase11);
-    form->arma->addItem(QStringLiteral("Espada"));
+    armar(form->partida, "Espada");
+    form->mostrararmas();
     form->arma->setCurrentIndex(1);
-    form->itens->addItem(QStringLiteral("Cantil"));
+    form->partida.itens.push_back("Cantil");
+    form->mostrarlistas();
     andar(baixo1);
     EXPECT_EQ(form->arma->count(), 1);
     EXPECT_EQ(form->arma->itemText(0), QStringLiteral("Murro e chute"));

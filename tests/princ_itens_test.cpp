@@ -29,9 +29,10 @@ protected:
 
     void carregar(const std::string& nome, const std::string& ondeusar,
                   const std::string& ondeir = "NENHUM") {
-        form->itens->addItem(platform::toQString(nome));
-        form->itensondeusar->addItem(platform::toQString(ondeusar));
-        form->itensondeir->addItem(platform::toQString(ondeir));
+        form->partida.itens.push_back(nome);
+        form->partida.itensondeusar.push_back(ondeusar);
+        form->partida.itensondeir.push_back(ondeir);
+        form->mostrarlistas();
     }
 
     void usar(int linha) {
@@ -148,7 +149,8 @@ TEST_F(Itens, ACarriedItemKeepsWhereItIsUsedAndWhereItLeads) {
 }
 
 TEST_F(Itens, ACollectedItemIsNeverTakenAgain) {
-    form->itenscoletados->addItem(QStringLiteral("Faca"));
+    form->partida.itenscoletados.push_back("Faca");
+    form->mostrarlistas();
     auto& item = aospes("Faca", "25");
     auto& doador = form->partida.mapa->pessoas[1];
     doador.forca = -11;
@@ -278,7 +280,8 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
     alem.pessoas[0].y = 130;
     alem.pessoas[0].fala = "Eu falo só depois do próximo passo.";
     mundo.mapa("c:\\velmora\\alem.rpg", alem);
-    form->itenscoletados->addItem(QStringLiteral("Cantil"));
+    form->partida.itenscoletados.push_back("Cantil");
+    form->mostrarlistas();
     carregar("Chave", "c:\\velmora\\outro.rpg", "c:\\velmora\\alem.rpg");
     carregar("Chave", "c:\\velmora\\tut1.rpg", "c:\\velmora\\alem.rpg");
 
@@ -338,10 +341,12 @@ TEST_F(Itens, AKeyWhoseMapCannotBeReadIsUsedUpAndNothingElseChanges) {
 
 TEST_F(Itens, ARowMissingFromAHiddenListIsAnErrorNotACrash) {
     carregar("Cantil", "5");
-    form->itens->addItem(QStringLiteral("Sem par"));
+    form->partida.itens.push_back("Sem par");
+    form->mostrarlistas();
     usar(1);
     EXPECT_EQ(caixas.errors(),
               std::vector<std::string>{"Índice de lista fora dos limites (1)"_cp1252});
     EXPECT_EQ(form->itens->count(), 2) << "nothing was used";
-    delete form->itens->takeItem(1);
+    apagar(form->partida.itens, 1);
+    form->mostrarlistas();
 }

@@ -82,11 +82,13 @@ protected:
                                               grafico("h")};
         form->partida.mapa->carregar("c:\\velmora\\alem.rpg");
         form->fundo->loadPicture(form->partida.mapa->imgfundo);
-        preencher(form->itens, {"Chave", "Poção"_cp1252});
-        preencher(form->itensondeir, {"c:\\velmora\\fase2.rpg", "NENHUM"});
-        preencher(form->itensondeusar, {"c:\\velmora\\tut1.rpg", "5"});
-        preencher(form->itenscoletados, {"Cantil", "Chave", "Poção"_cp1252});
-        form->arma->addItem(QStringLiteral("Espada"));
+        preencher(form->partida.itens, {"Chave", "Poção"_cp1252});
+        preencher(form->partida.itensondeir, {"c:\\velmora\\fase2.rpg", "NENHUM"});
+        preencher(form->partida.itensondeusar, {"c:\\velmora\\tut1.rpg", "5"});
+        preencher(form->partida.itenscoletados, {"Cantil", "Chave", "Poção"_cp1252});
+        form->mostrarlistas();
+        armar(form->partida, "Espada");
+        form->mostrararmas();
         form->arma->setCurrentIndex(1);
         form->desenhar();
         som.calls.clear();
@@ -160,8 +162,9 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
                                           grafico("esq")};
     form->partida.jogador->desenhos[2] = {grafico("tras2"), grafico("frente2"), grafico("dir2"),
                                           grafico("esq2")};
-    form->itens->clear();
-    form->itenscoletados->clear();
+    form->partida.itens.clear();
+    form->partida.itenscoletados.clear();
+    form->mostrarlistas();
     form->Baixo1Click();
     const auto figuramostrada = form->jog1->picturePath();
     som.calls.clear();
@@ -221,10 +224,11 @@ TEST_F(JogoSalvo, AGameWithNoItemsComesBackWithOneEmptyCollectedEntryAndKeepsIt)
 
 TEST_F(JogoSalvo, ACarriedItemNamedDashEndsItsSectionEarly) {
     comecar();
-    preencher(form->itens, {"Espada", "-", "Chave"});
-    preencher(form->itensondeir, {"a", "b", "c"});
-    preencher(form->itensondeusar, {"1", "2", "3"});
-    preencher(form->itenscoletados, {"X"});
+    preencher(form->partida.itens, {"Espada", "-", "Chave"});
+    preencher(form->partida.itensondeir, {"a", "b", "c"});
+    preencher(form->partida.itensondeusar, {"1", "2", "3"});
+    preencher(form->partida.itenscoletados, {"X"});
+    form->mostrarlistas();
     salvarem(pasta / "traco.vlm");
     abrir(pasta / "traco.vlm");
     EXPECT_EQ(fotografar(*form).listas,
@@ -402,7 +406,8 @@ TEST_F(JogoSalvo, FoldersAndNamesInAnyScriptSaveAndOpen) {
     salvarem(outra / "партия");
     ASSERT_TRUE(caixas.shown().empty()) << caixas.texts().front();
     EXPECT_EQ(arquivosem(outra), std::vector<std::string>{"партия.vlm"});
-    form->itens->clear();
+    form->partida.itens.clear();
+    form->mostrarlistas();
     form->partida.contadores.hora = "0";
     form->mostrarcontadores();
     abrir(outra / "партия.vlm");

@@ -1,3 +1,4 @@
+#include "platform/qttext.h"
 #include "support/janela.h"
 
 #include <QAction>
@@ -36,8 +37,9 @@ TEST_F(Teclas, ArrowKeysWalkWhateverControlHasTheFocus) {
         {"Shift+Left on arma", nullptr, Qt::Key_Left, Qt::ShiftModifier, 150, 120},
     };
     QWidget* focos[] = {form->itens, form->arma, form->itens, form->arma};
-    form->itens->addItem(QStringLiteral("Cantil"));
-    form->itens->addItem(QStringLiteral("Faca"));
+    form->partida.itens.push_back("Cantil");
+    form->partida.itens.push_back("Faca");
+    form->mostrarlistas();
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         const auto& caso = casos[i];
         colocar(160, 120);
@@ -92,15 +94,18 @@ TEST_F(Teclas, ASecondEnterAfterAnItemIsUsedUsesNothing) {
     const Caso casos[] = {{"a weapon", "0"}, {"a strength item", "25"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        form->itens->clear();
-        form->itensondeusar->clear();
-        form->itensondeir->clear();
+        form->partida.itens.clear();
+        form->partida.itensondeusar.clear();
+        form->partida.itensondeir.clear();
+        form->mostrarlistas();
         for (const auto& [nome, ondeusar] :
              {std::pair{"Cantil", "5"}, std::pair{"Usado", caso.ondeusar},
               std::pair{"Curativo", "10"}}) {
-            form->itens->addItem(QString::fromUtf8(nome));
-            form->itensondeusar->addItem(QString::fromUtf8(ondeusar));
-            form->itensondeir->addItem(QStringLiteral("NENHUM"));
+            form->partida.itens.push_back(platform::fromQString(QString::fromUtf8(nome)));
+            form->partida.itensondeusar.push_back(
+                platform::fromQString(QString::fromUtf8(ondeusar)));
+            form->partida.itensondeir.push_back("NENHUM");
+            form->mostrarlistas();
         }
         form->itens->setFocus();
         form->itens->setCurrentRow(1);
@@ -120,10 +125,12 @@ TEST_F(Teclas, ASecondEnterAfterAnItemIsUsedUsesNothing) {
 // the arrows go on walking.
 TEST_F(Teclas, PageKeysChooseItemsAndWeaponsWithoutTheMouse) {
     for (const char* nome : {"Cantil", "Faca", "Curativo"}) {
-        form->itens->addItem(QString::fromUtf8(nome));
+        form->partida.itens.push_back(platform::fromQString(QString::fromUtf8(nome)));
+        form->mostrarlistas();
     }
-    form->arma->addItem(QStringLiteral("Faca"));
-    form->arma->addItem(QStringLiteral("Revólver"));
+    armar(form->partida, "Faca");
+    armar(form->partida, "Revólver");
+    form->mostrararmas();
     struct Caso {
         Qt::Key tecla;
         Qt::KeyboardModifiers modificadores;
@@ -160,7 +167,9 @@ TEST_F(Teclas, PageKeysChooseItemsAndWeaponsWithoutTheMouse) {
 }
 
 TEST_F(Teclas, PageKeysOnEmptyListsDoNothing) {
-    form->arma->clear();
+    form->partida.armas.clear();
+    form->partida.armaescolhida = -1;
+    form->mostrararmas();
     QTest::keyClick(form->itens, Qt::Key_PageDown);
     QTest::keyClick(form->itens, Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_TRUE(form->itens->selectedItems().isEmpty());

@@ -279,7 +279,8 @@ protected:
         for (int i = 0; i < 3; ++i) {
             form->timerjogoTimer();
         }
-        form->arma->addItem(QStringLiteral("Bazuca Secreta"));
+        armar(form->partida, "Bazuca Secreta");
+        form->mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
         form->partida.jogador->forca = 1;
         form->partida.contadores.vida = "1";
@@ -360,7 +361,8 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
          [&] {
              tut1.saidabaixo = fase11;
              comecar();
-             form->arma->addItem(QStringLiteral("Faca"));
+             armar(form->partida, "Faca");
+             form->mostrararmas();
              form->arma->setCurrentIndex(1);
              colocar(160, 190);
              entrando();
@@ -384,9 +386,10 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
         {"a key", alem,
          [&] {
              comecar();
-             preencher(form->itens, {"Chave"});
-             preencher(form->itensondeusar, {"c:\\velmora\\tut1.rpg"});
-             preencher(form->itensondeir, {alem});
+             preencher(form->partida.itens, {"Chave"});
+             preencher(form->partida.itensondeusar, {"c:\\velmora\\tut1.rpg"});
+             preencher(form->partida.itensondeir, {alem});
+             form->mostrarlistas();
              form->itens->setCurrentRow(form->itens->count() - 1);
              form->guardado([&] { form->itensClick(); });
              chegada = fotografar(*form);
@@ -432,7 +435,8 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
 TEST_F(Continuar, TheFaintsCheckpointHoldsTheGameAfterTheStory) {
     tut1.saidabaixo = fase11;
     comecar();
-    form->arma->addItem(QStringLiteral("Faca"));
+    armar(form->partida, "Faca");
+    form->mostrararmas();
     form->arma->setCurrentIndex(1);
     colocar(160, 190);
     andar(&TForm1::Baixo1Click);
@@ -506,7 +510,8 @@ TEST_F(Continuar, F9AfterTheFaintKeepsThePicturesItPutAsideForTheWakeUp) {
 TEST_F(Continuar, AnItemTakenBeforeTheEntryStaysTaken) {
     comecar();
     ASSERT_EQ(entradas(form->itenscoletados), std::vector<std::string>{"Cantil"});
-    preencher(form->itenscoletados, {"Faca"});
+    preencher(form->partida.itenscoletados, {"Faca"});
+    form->mostrarlistas();
     colocar(160, 190);
     andar(&TForm1::Baixo1Click);
     EXPECT_FALSE(lerponto().itemmapa.presente);
@@ -520,8 +525,9 @@ TEST_F(Continuar, AnItemTakenBeforeTheEntryStaysTaken) {
 
 TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     comecar();
-    form->arma->addItem(QStringLiteral("Faca"));
-    form->arma->addItem(platform::toQString("Revólver"_cp1252));
+    armar(form->partida, "Faca");
+    armar(form->partida, "Revólver"_cp1252);
+    form->mostrararmas();
     form->arma->setCurrentIndex(2);
     form->partida.jogador->forca = 77;
     form->partida.contadores.vida = "77";
@@ -532,8 +538,9 @@ TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     ASSERT_EQ(form->partida.mapa->arquivo, alem);
     const auto chegada = fotografar(*form);
 
-    form->arma->removeItem(2);
-    form->arma->addItem(QStringLiteral("Bazuca Secreta"));
+    apagar(form->partida.armas, 2);
+    armar(form->partida, "Bazuca Secreta");
+    form->mostrararmas();
     form->arma->setCurrentIndex(-1);
     form->partida.jogador->forca = 12;
     form->partida.contadores.vida = "12";
@@ -693,10 +700,11 @@ TEST_F(Continuar, F9RightAfterARestartBringsBackTheLastMapEntry) {
     for (int segundo = 0; segundo < 75; ++segundo) {
         form->timerjogoTimer();
     }
-    preencher(form->itens, {"Chave"});
-    preencher(form->itensondeusar, {"c:\\velmora\\longe.rpg"});
-    preencher(form->itensondeir, {"NENHUM"});
-    preencher(form->itenscoletados, {"Chave"});
+    preencher(form->partida.itens, {"Chave"});
+    preencher(form->partida.itensondeusar, {"c:\\velmora\\longe.rpg"});
+    preencher(form->partida.itensondeir, {"NENHUM"});
+    preencher(form->partida.itenscoletados, {"Chave"});
+    form->mostrarlistas();
     // Into alem far from anyone there.
     colocar(60, 190);
     andar(&TForm1::Baixo1Click);
@@ -725,7 +733,8 @@ TEST_F(Continuar, F9RightAfterARestartBringsBackTheLastMapEntry) {
 // The restarted game keeps its own checkpoints from the next map its player walks into on.
 TEST_F(Continuar, AfterARestartTheNextMapEnteredKeepsTheCheckpoint) {
     comecar();
-    preencher(form->itenscoletados, {"Chave"});
+    preencher(form->partida.itenscoletados, {"Chave"});
+    form->mostrarlistas();
     for (int segundo = 0; segundo < 75; ++segundo) {
         form->timerjogoTimer();
     }

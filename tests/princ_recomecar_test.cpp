@@ -33,12 +33,14 @@ protected:
     // An hour and more of play: weapons won, items carried and collected, the faint behind him.
     void jogarmuito() {
         comecar();
-        form->arma->addItem(QStringLiteral("Espada"));
-        form->arma->addItem(QStringLiteral("Arco"));
+        armar(form->partida, "Espada");
+        armar(form->partida, "Arco");
+        form->mostrararmas();
         colocar(160, 190);
         form->Baixo1Click();
         ASSERT_EQ(form->partida.mapa->arquivo, "C:\\VELMORA\\FASE11.RPG");
-        form->arma->addItem(QStringLiteral("Espada"));
+        armar(form->partida, "Espada");
+        form->mostrararmas();
         form->arma->setCurrentIndex(1);
         for (int segundo = 0; segundo < 3725; ++segundo) {
             form->timerjogoTimer();
@@ -50,10 +52,11 @@ protected:
         form->partida.contadores.nivel = "45";
         form->partida.contadores.distancia = "4321,8";
         form->mostrarcontadores();
-        preencher(form->itens, {"Chave"});
-        preencher(form->itensondeir, {"c:\\velmora\\fase2.rpg"});
-        preencher(form->itensondeusar, {"c:\\velmora\\tut1.rpg"});
-        preencher(form->itenscoletados, {"Cantil", "Chave"});
+        preencher(form->partida.itens, {"Chave"});
+        preencher(form->partida.itensondeir, {"c:\\velmora\\fase2.rpg"});
+        preencher(form->partida.itensondeusar, {"c:\\velmora\\tut1.rpg"});
+        preencher(form->partida.itenscoletados, {"Cantil", "Chave"});
+        form->mostrarlistas();
         caixas.clear();
         som.calls.clear();
     }

@@ -255,7 +255,8 @@ TEST_F(Andando, AnItemAlreadyCollectedDoesNotLieOnTheMapAgain) {
     alem.itemnome = "Cantil";
     mundo.mapa("c:\\velmora\\alem.rpg", alem);
     comecar();
-    form->itenscoletados->addItem(QStringLiteral("Cantil"));
+    form->partida.itenscoletados.push_back("Cantil");
+    form->mostrarlistas();
     preparar(160, 190);
     form->Baixo1Click();
     EXPECT_FALSE(form->partida.mapa->itemmapa.presente);

@@ -82,7 +82,8 @@ TEST_P(RoboDeTreino, TheRecruitWinsWithTheKnifeQuicklyAndBareHandedSlowly) {
     ASSERT_EQ(form->partida.mapa->pessoas[2].nome, "Robô de treino"_cp1252);
     EXPECT_EQ(form->partida.mapa->pessoas[2].forca, 20);
     if (*GetParam().arma != '\0') {
-        form->arma->addItem(platform::toQString(GetParam().arma));
+        armar(form->partida, GetParam().arma);
+        form->mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
     }
     form->partida.jogador->x = 250;

@@ -175,7 +175,7 @@ void TForm1::trocarmapa(std::uint8_t direcao) {
     if (noportal(*partida.mapa, partida.jogador->x, partida.jogador->y)) {
         partida.mapa->carregar(std::string(partida.mapa->portal));
     }
-    if (jacoletado(partida.mapa->itemmapa.nome)) {
+    if (jacoletado(partida, partida.mapa->itemmapa.nome)) {
         partida.mapa->itemmapa.presente = false;
     }
     fundo->loadPicture(partida.mapa->imgfundo);

@@ -38,12 +38,13 @@ void TForm1::mudarprecisao(long double valor) {
 }
 
 std::string TForm1::armaescolhida() const {
-    return platform::fromQString(arma->currentText());
+    return ::armaescolhida(partida);
 }
 
 void TForm1::gastararma() {
-    if (!armapermanente(armaescolhida()) && arma->currentIndex() >= 0) {
-        arma->removeItem(arma->currentIndex());
-        arma->setCurrentIndex(-1);
+    if (!armapermanente(armaescolhida()) && partida.armaescolhida >= 0) {
+        apagar(partida.armas, partida.armaescolhida);
+        partida.armaescolhida = -1;
+        mostrararmas();
     }
 }

@@ -67,10 +67,8 @@ tpontodecontrole TForm1::pontoatual() const {
     ponto.quadro = partida.jogador->quadro;
     ponto.guardaitens = partida.jogador->guardaitens;
     ponto.figuraautomatica = jog1->autoSize();
-    for (int i = 0; i < arma->count(); ++i) {
-        ponto.armas.push_back(platform::fromQString(arma->itemText(i)));
-    }
-    ponto.armaescolhida = arma->currentIndex();
+    ponto.armas = partida.armas;
+    ponto.armaescolhida = partida.armaescolhida;
     ponto.desenhossalvos = partida.desenhossalvos;
     ponto.pessoas = partida.mapa->pessoas;
     ponto.itemmapa = partida.mapa->itemmapa;
@@ -126,11 +124,9 @@ void TForm1::Continuar1Click() {
     *partida.jogador = std::move(lido);
     partida.contadores.vida = ponto.vida;
     mostrarcontadores();
-    arma->clear();
-    for (const auto& nome : ponto.armas) {
-        arma->addItem(platform::toQString(nome));
-    }
-    arma->setCurrentIndex(ponto.armaescolhida);
+    partida.armas = ponto.armas;
+    ::escolherarma(partida, ponto.armaescolhida);
+    mostrararmas();
     partida.desenhossalvos = ponto.desenhossalvos;
     jog1->setAutoSize(ponto.figuraautomatica);
     if (!ponto.figuraautomatica) {

@@ -58,9 +58,9 @@ void desmaio(TForm1& janela) {
     }
     colocar(janela, chegadadodesmaio);
     // He wakes up with his bare hands; what he carries stays with him.
-    janela.arma->clear();
-    janela.arma->addItem(platform::toQString(semarma));
-    janela.arma->setCurrentIndex(-1);
+    janela.partida.armas = {std::string(semarma)};
+    janela.partida.armaescolhida = -1;
+    janela.mostrararmas();
     mostrarjogador(janela);
     janela.servicos.caixas.ok("Alguém: Acorde!!! Já está muito tempo desacordado!!!"_cp1252);
 }

@@ -24,27 +24,6 @@ int linhaselecionada(const QListWidget& lista) {
     return selecionadas.isEmpty() ? -1 : lista.row(selecionadas.front());
 }
 
-// A row that a saved game left out reads like a missing row of a string list.
-std::string linha(const QListWidget& lista, int k) {
-    const auto* linhadalista = lista.item(k);
-    if (linhadalista == nullptr) {
-        throw platform::GameError("Índice de lista fora dos limites ("_cp1252 + std::to_string(k) +
-                                  ")");
-    }
-    return platform::fromQString(linhadalista->text());
-}
-
-void acrescentar(QListWidget& lista, const std::string& texto) {
-    lista.addItem(platform::toQString(texto));
-}
-
-// Once a row is gone, the list's own habit would select a neighbour, and the next Enter would use
-// an item the player never chose.
-void apagar(QListWidget& lista, int k) {
-    delete lista.takeItem(k);
-    lista.selectionModel()->clear();
-}
-
 // The row a selection moves to, one on or one back, round the ends: from no selection it starts at
 // the first row going on and at the last going back. -1 when there are no rows.
 int vizinha(int atual, int linhas, int passo) {
@@ -58,24 +37,6 @@ int vizinha(int atual, int linhas, int passo) {
 }
 
 } // namespace
-
-bool TForm1::jacoletado(const std::string& nome) const {
-    const auto procurado = platform::toQString(nome);
-    for (int i = 0; i < itenscoletados->count(); ++i) {
-        if (itenscoletados->item(i)->text() == procurado) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Into the three lists of carried items, and into the list of everything collected.
-void TForm1::guardaritem(const titem& coisa) {
-    acrescentar(*itens, coisa.nome);
-    acrescentar(*itensondeusar, coisa.ondeusar);
-    acrescentar(*itensondeir, coisa.ondeir);
-    acrescentar(*itenscoletados, coisa.nome);
-}
 
 void TForm1::mostrarprecisaosecreta(const std::string& nome) {
     if (nome == mangaespecial) {
@@ -96,24 +57,27 @@ void TForm1::pegaritem() {
     if (!pertode(partida.jogador->x, partida.jogador->y, I.x, I.y) || !I.presente) {
         return;
     }
-    if (partida.jogador->guardaitens && !jacoletado(I.nome)) {
+    if (partida.jogador->guardaitens && !jacoletado(partida, I.nome)) {
         servicos.caixas.ok("Você pegou um "_cp1252 + I.nome + "!");
-        guardaritem(I);
+        guardaritem(partida, I);
+        mostrarlistas();
         I.presente = false;
         mostrarprecisaosecreta(I.nome);
     }
     const auto v = platform::parseInteger(I.ondeusar);
-    if (!partida.jogador->guardaitens && v && *v != 0 && !jacoletado(I.nome)) {
+    if (!partida.jogador->guardaitens && v && *v != 0 && !jacoletado(partida, I.nome)) {
         servicos.caixas.ok("Você pegou um "_cp1252 + I.nome + " e o usou!");
-        acrescentar(*itenscoletados, I.nome);
+        partida.itenscoletados.push_back(I.nome);
+        mostrarlistas();
         partida.jogador->forca = platform::wrappingAdd(partida.jogador->forca, *v);
         partida.contadores.vida = platform::intToStr(partida.jogador->forca);
         mostrarcontadores();
         I.presente = false;
     }
-    if (!partida.jogador->guardaitens && !v && !jacoletado(I.nome)) {
+    if (!partida.jogador->guardaitens && !v && !jacoletado(partida, I.nome)) {
         servicos.caixas.ok("Você achou um "_cp1252 + I.nome + "!");
-        guardaritem(I);
+        guardaritem(partida, I);
+        mostrarlistas();
         I.presente = false;
     }
 }
@@ -125,10 +89,11 @@ void TForm1::receberitem(std::uint8_t i) {
     const auto depoisdodar = [&p] {
         p.forca = platform::wrappingNegate(platform::wrappingAdd(p.forca, 1));
     };
-    const bool coletado = jacoletado(I.nome);
+    const bool coletado = jacoletado(partida, I.nome);
     if (partida.jogador->guardaitens && !coletado) {
         servicos.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + "!");
-        guardaritem(I);
+        guardaritem(partida, I);
+        mostrarlistas();
         I.presente = false;
         depoisdodar();
     }
@@ -136,7 +101,8 @@ void TForm1::receberitem(std::uint8_t i) {
     if (!partida.jogador->guardaitens && !coletado && v && *v != 0) {
         servicos.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + " e o usou!");
         partida.jogador->forca = platform::wrappingAdd(partida.jogador->forca, *v);
-        acrescentar(*itenscoletados, I.nome);
+        partida.itenscoletados.push_back(I.nome);
+        mostrarlistas();
         I.presente = false;
         depoisdodar();
         mostrarforca();
@@ -144,7 +110,8 @@ void TForm1::receberitem(std::uint8_t i) {
     }
     if (!partida.jogador->guardaitens && !coletado && !v) {
         servicos.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + "!");
-        guardaritem(I);
+        guardaritem(partida, I);
+        mostrarlistas();
         I.presente = false;
     }
 }
@@ -154,38 +121,42 @@ void TForm1::itensClick() {
     if (k < 0) {
         return;
     }
-    const auto nome = linha(*itens, k);
-    const auto ondeusar = linha(*itensondeusar, k);
+    const auto nome = linha(partida.itens, k);
+    const auto ondeusar = linha(partida.itensondeusar, k);
     const auto v = platform::parseInteger(ondeusar);
     if (v && *v == 0) {
-        arma->addItem(platform::toQString(nome));
+        armar(partida, nome);
+        mostrararmas();
         servicos.caixas.ok("Você armou o "_cp1252 + nome);
-        apagar(*itens, k);
+        apagar(partida.itens, k);
     } else if (v) {
         servicos.caixas.ok("Você usou o "_cp1252 + nome);
         mostrarprecisaosecreta(nome);
-        apagar(*itens, k);
+        apagar(partida.itens, k);
+        mostrarlistas();
         partida.jogador->forca = platform::wrappingAdd(partida.jogador->forca, *v);
         mostrarforca();
     } else if (ondeusar == partida.mapa->arquivo) {
         usarchave(k, nome);
         return;
     }
-    if (itens->count() < itensondeusar->count()) {
-        apagar(*itensondeusar, k);
-        apagar(*itensondeir, k);
+    if (partida.itens.size() < partida.itensondeusar.size()) {
+        apagar(partida.itensondeusar, k);
+        apagar(partida.itensondeir, k);
     }
+    mostrarlistas();
 }
 
 // A key opens the way on its own map. The used key leaves the three lists together before the
 // next map is read, so that a map or picture that cannot be read leaves them aligned and the game
 // where it was. The map it opens is entered like any other, and keeps a checkpoint.
 void TForm1::usarchave(int k, const std::string& nome) {
-    const auto ondeir = linha(*itensondeir, k);
+    const auto ondeir = linha(partida.itensondeir, k);
     servicos.caixas.ok("Você usou o "_cp1252 + nome);
-    apagar(*itens, k);
-    apagar(*itensondeusar, k);
-    apagar(*itensondeir, k);
+    apagar(partida.itens, k);
+    apagar(partida.itensondeusar, k);
+    apagar(partida.itensondeir, k);
+    mostrarlistas();
     tmapa novo = *partida.mapa;
     novo.carregar(ondeir);
     platform::loadPicture(novo.imgfundo);
@@ -236,8 +207,9 @@ void TForm1::escolheritem(int passo) {
 }
 
 void TForm1::escolherarma(int passo) {
-    const int k = vizinha(arma->currentIndex(), arma->count(), passo);
+    const int k = vizinha(partida.armaescolhida, static_cast<int>(partida.armas.size()), passo);
     if (k >= 0) {
-        arma->setCurrentIndex(k);
+        ::escolherarma(partida, k);
+        mostrararmas();
     }
 }

@@ -7,24 +7,6 @@
 
 #include <QListWidget>
 
-namespace {
-
-std::vector<std::string> entradas(const QListWidget& lista) {
-    std::vector<std::string> textos;
-    for (int i = 0; i < lista.count(); ++i) {
-        textos.push_back(platform::fromQString(lista.item(i)->text()));
-    }
-    return textos;
-}
-
-void preencher(QListWidget& lista, const std::vector<std::string>& textos) {
-    for (const auto& texto : textos) {
-        lista.addItem(platform::toQString(texto));
-    }
-}
-
-} // namespace
-
 tjogosalvo TForm1::jogoatual() const {
     tjogosalvo jogo;
     jogo.x = partida.jogador->x;
@@ -39,10 +21,10 @@ tjogosalvo TForm1::jogoatual() const {
     jogo.distancia = contadores.distancia;
     jogo.desenhos = partida.jogador->desenhos;
     jogo.mapa = partida.mapa->arquivo;
-    jogo.itens = entradas(*itens);
-    jogo.itensondeir = entradas(*itensondeir);
-    jogo.itensondeusar = entradas(*itensondeusar);
-    jogo.itenscoletados = entradas(*itenscoletados);
+    jogo.itens = partida.itens;
+    jogo.itensondeir = partida.itensondeir;
+    jogo.itensondeusar = partida.itensondeusar;
+    jogo.itenscoletados = partida.itenscoletados;
     return jogo;
 }
 
@@ -75,12 +57,8 @@ tmapa TForm1::lermapa(const std::string& arquivo) const {
     return novo;
 }
 
-// The lists are emptied first. The player's picture on screen is left as it is.
+// The player's picture on screen is left as it is.
 void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
-    itens->clear();
-    itensondeir->clear();
-    itensondeusar->clear();
-    itenscoletados->clear();
     partida.jogador->x = jogo.x;
     partida.jogador->y = jogo.y;
     partida.jogador->experiencia = jogo.experiencia;
@@ -94,10 +72,11 @@ void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
     mostrarcontadores();
     partida.jogador->desenhos = jogo.desenhos;
     *partida.mapa = std::move(novo);
-    preencher(*itens, jogo.itens);
-    preencher(*itensondeir, jogo.itensondeir);
-    preencher(*itensondeusar, jogo.itensondeusar);
-    preencher(*itenscoletados, jogo.itenscoletados);
+    partida.itens = jogo.itens;
+    partida.itensondeir = jogo.itensondeir;
+    partida.itensondeusar = jogo.itensondeusar;
+    partida.itenscoletados = jogo.itenscoletados;
+    mostrarlistas();
 }
 
 // The scene of the map now in place, and its music from the beginning.

@@ -15,6 +15,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComplex>
 #include <algorithm>
@@ -236,6 +237,52 @@ void TForm1::mostrarcontadores() {
     setCaption(distancia, contadores.distancia);
 }
 
+namespace {
+
+// A list shows its entries. One that only grew keeps its selection; any other change shows the
+// list anew, with no row selected, so that the next Enter never uses an item the player did not
+// choose.
+void mostrarlista(QListWidget& lista, const std::vector<std::string>& entradas) {
+    const auto mostradas = static_cast<std::size_t>(lista.count());
+    bool cresceu = mostradas <= entradas.size();
+    for (std::size_t i = 0; cresceu && i < mostradas; ++i) {
+        cresceu = platform::fromQString(lista.item(static_cast<int>(i))->text()) == entradas[i];
+    }
+    if (!cresceu) {
+        lista.clear();
+    }
+    for (auto i = static_cast<std::size_t>(lista.count()); i < entradas.size(); ++i) {
+        lista.addItem(platform::toQString(entradas[i]));
+    }
+}
+
+} // namespace
+
+void TForm1::mostrarlistas() {
+    mostrarlista(*itens, partida.itens);
+    mostrarlista(*itensondeusar, partida.itensondeusar);
+    mostrarlista(*itensondeir, partida.itensondeir);
+    mostrarlista(*itenscoletados, partida.itenscoletados);
+}
+
+// The box shows the weapons and the chosen one, without taking its own showing for the player's
+// choice.
+void TForm1::mostrararmas() {
+    const QSignalBlocker calado(arma);
+    bool iguais = static_cast<std::size_t>(arma->count()) == partida.armas.size();
+    for (int i = 0; iguais && i < arma->count(); ++i) {
+        iguais =
+            platform::fromQString(arma->itemText(i)) == partida.armas[static_cast<std::size_t>(i)];
+    }
+    if (!iguais) {
+        arma->clear();
+        for (const auto& nome : partida.armas) {
+            arma->addItem(platform::toQString(nome));
+        }
+    }
+    arma->setCurrentIndex(partida.armaescolhida);
+}
+
 TForm1::TForm1(Servicos servicosdajanela)
     : abrir{platform::FileDialog::Kind::open, "Jogos salvos de Velmora (*.vlm)|*.vlm",
             "Abrir jogo salvo"},
@@ -322,7 +369,10 @@ void TForm1::criarcontroles() {
     // All the room between its caption's text and the weapon row.
     itenscoletados = lista(tela, {464, 145, 145, 71});
     arma = caixadearmas(tela, {504, 216, 105, 24});
-    arma->addItem(platform::toQString(semarma));
+    mostrararmas();
+    // The player's own choice in the box is the game's.
+    connect(arma, &QComboBox::currentIndexChanged, this,
+            [this](int k) { ::escolherarma(partida, k); });
 
     setTabOrder(itens, Usar);
     setTabOrder(Usar, itenscoletados);

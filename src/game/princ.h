@@ -89,6 +89,8 @@ public:
     void descongelarandar();
     void mostrarforca();
     void mostrarcontadores();
+    void mostrarlistas();
+    void mostrararmas();
     long double precisao() const;
     void mudarprecisao(long double valor);
     // The weapon chosen in "Arma:", and its end after a victory when it serves for one only.
@@ -224,8 +226,6 @@ private:
     void apostadoslotericos();
     void roboparatreino();
     void instrucaodotenente();
-    bool jacoletado(const std::string& nome) const;
-    void guardaritem(const titem& coisa);
     void mostrarprecisaosecreta(const std::string& nome);
     void usarchave(int k, const std::string& nome);
     void escolheritem(int passo);

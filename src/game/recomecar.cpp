@@ -9,7 +9,8 @@
 // map entry touched: it stays until he walks into another map, so that F9 undoes an F2 pressed by
 // mistake.
 void TForm1::Recomear1Click() {
-    arma->setCurrentIndex(0);
+    ::escolherarma(partida, 0);
+    mostrararmas();
     partida.mapa = std::make_unique<tmapa>(primeiromapa);
     partida.jogador = jogadorinicial();
     jog1->resize(partida.jogador->largura / 6, partida.jogador->altura / 6);
@@ -34,7 +35,8 @@ void TForm1::AbRiR2Click() {
 
     jog1->resize(partida.jogador->largura / 6, partida.jogador->altura / 6);
     mostrarforca();
-    arma->setCurrentIndex(0);
+    ::escolherarma(partida, 0);
+    mostrararmas();
     partida.mapa = std::make_unique<tmapa>(primeiromapa);
     zerarcontadores();
     mostrarcontadores();
@@ -56,10 +58,11 @@ void TForm1::zerarcontadores() {
 }
 
 void TForm1::esvaziaritens() {
-    itens->clear();
-    itenscoletados->clear();
-    itensondeusar->clear();
-    itensondeir->clear();
+    partida.itens.clear();
+    partida.itenscoletados.clear();
+    partida.itensondeusar.clear();
+    partida.itensondeir.clear();
+    mostrarlistas();
 }
 
 void TForm1::SaLvAr1Click() {

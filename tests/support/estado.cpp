@@ -23,10 +23,8 @@ std::vector<std::string> entradas(const QComboBox* lista) {
     return textos;
 }
 
-void preencher(QListWidget* lista, const std::vector<std::string>& textos) {
-    for (const auto& texto : textos) {
-        lista->addItem(platform::toQString(texto));
-    }
+void preencher(std::vector<std::string>& lista, const std::vector<std::string>& textos) {
+    lista.insert(lista.end(), textos.begin(), textos.end());
 }
 
 Estado fotografar(const TForm1& form) {

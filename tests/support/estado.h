@@ -32,7 +32,7 @@ Estado fotografar(const TForm1& form);
 // The entries of a list box or of a drop-down list as game text.
 std::vector<std::string> entradas(const QListWidget* lista);
 std::vector<std::string> entradas(const QComboBox* lista);
-void preencher(QListWidget* lista, const std::vector<std::string>& textos);
+void preencher(std::vector<std::string>& lista, const std::vector<std::string>& textos);
 
 // gtest prints a differing photograph by its parts.
 void PrintTo(const Estado& estado, std::ostream* os);
