@@ -178,8 +178,7 @@ void TForm1::trocarmapa(std::uint8_t direcao) {
     if (jacoletado(partida, partida.mapa->itemmapa.nome)) {
         partida.mapa->itemmapa.presente = false;
     }
-    fundo->loadPicture(partida.mapa->imgfundo);
-    item->loadPicture(partida.mapa->itemmapa.imagem);
+    mostrarcenario();
     trocamusica();
     if (nabeira(direcao, partida.jogador->x, partida.jogador->y)) {
         darvolta(direcao, partida.jogador->x, partida.jogador->y);

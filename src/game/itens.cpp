@@ -3,13 +3,9 @@
 
 #include "platform/conversions.h"
 #include "platform/cp1252.h"
-#include "platform/errors.h"
-#include "platform/pictures.h"
-#include "platform/qttext.h"
 #include "platform/wrapping.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QListWidget>
 
 using namespace platform::literals;
@@ -157,13 +153,10 @@ void TForm1::usarchave(int k, const std::string& nome) {
     apagar(partida.itensondeusar, k);
     apagar(partida.itensondeir, k);
     mostrarlistas();
-    tmapa novo = *partida.mapa;
-    novo.carregar(ondeir);
-    platform::loadPicture(novo.imgfundo);
-    platform::loadPicture(novo.itemmapa.imagem);
+    auto novo = lermapa(ondeir);
+    lerfigurasdomapa(novo);
     *partida.mapa = std::move(novo);
-    fundo->loadPicture(partida.mapa->imgfundo);
-    item->loadPicture(partida.mapa->itemmapa.imagem);
+    mostrarcenario();
     trocamusica();
     desenhar();
     gravarpontodecontrole();

@@ -79,10 +79,15 @@ void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
     mostrarlistas();
 }
 
-// The scene of the map now in place, and its music from the beginning.
-void TForm1::mostrarmapa() {
+// The map's background and the picture of its item.
+void TForm1::mostrarcenario() {
     fundo->loadPicture(partida.mapa->imgfundo);
     item->loadPicture(partida.mapa->itemmapa.imagem);
+}
+
+// The scene of the map now in place, and its music from the beginning.
+void TForm1::mostrarmapa() {
+    mostrarcenario();
     desenhar();
     iniciamusica();
 }

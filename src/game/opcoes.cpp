@@ -1,6 +1,7 @@
 #include "game/opcoes.h"
 
 #include "platform/cp1252.h"
+#include "platform/menucommand.h"
 #include "platform/qttext.h"
 #include "platform/screenshot.h"
 
@@ -43,10 +44,7 @@ topcoes::topcoes(QMenu& menu, QWidget& janelaprincipal, platform::MessageBoxes& 
 // failure shows the error box.
 QAction* topcoes::comando(QMenu& menu, const char* nome, std::string_view texto,
                           const QKeySequence& atalho, void (topcoes::*handler)()) {
-    auto* acao = menu.addAction(platform::toQString(texto));
-    acao->setObjectName(QString::fromLatin1(nome));
-    acao->setShortcut(atalho);
-    acao->setShortcutContext(Qt::WindowShortcut);
+    auto* acao = platform::addMenuCommand(menu, nome, texto, atalho);
     QObject::connect(acao, &QAction::triggered, &janela,
                      [this, handler] { platform::guarded(erros, [&] { (this->*handler)(); }); });
     return acao;

@@ -1,6 +1,7 @@
 #include "game/princ.h"
 
 #include "platform/cp1252.h"
+#include "platform/menucommand.h"
 #include "platform/qttext.h"
 #include "platform/usersettings.h"
 #include "platform/wrapping.h"
@@ -393,10 +394,7 @@ void TForm1::apertarusar() {
 
 QAction* TForm1::comando(QMenu* menu, const char* nome, std::string_view texto,
                          const QKeySequence& atalho, void (TForm1::*handler)()) {
-    auto* acao = menu->addAction(platform::toQString(texto));
-    acao->setObjectName(QString::fromLatin1(nome));
-    acao->setShortcut(atalho);
-    acao->setShortcutContext(Qt::WindowShortcut);
+    auto* acao = platform::addMenuCommand(*menu, nome, texto, atalho);
     if (handler != nullptr) {
         connect(acao, &QAction::triggered, this,
                 [this, handler] { guardado([&] { (this->*handler)(); }); });
@@ -471,8 +469,7 @@ void TForm1::FormCreate() {
 // The first step of a game on its first map, then its scene and its music from the beginning.
 void TForm1::primeiropasso(bool guardarponto) {
     passograndeabaixo(guardarponto);
-    fundo->loadPicture(partida.mapa->imgfundo);
-    item->loadPicture(partida.mapa->itemmapa.imagem);
+    mostrarcenario();
     iniciamusica();
     desenhar();
 }

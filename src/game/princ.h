@@ -209,6 +209,8 @@ private:
     void criarmenuajuda();
     void primeiropasso(bool guardarponto);
     void passograndeabaixo(bool guardarponto);
+    void voltaraotutorial();
+    void comecardozero(bool guardarponto);
     void zerarcontadores();
     void esvaziaritens();
     void lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo);
@@ -237,6 +239,7 @@ private:
     // showing it reads the same pictures again, which only a file removed meanwhile could fail.
     tmapa lermapa(const std::string& arquivo) const;
     void porjogo(const tjogosalvo& jogo, tmapa novo);
+    void mostrarcenario();
     void mostrarmapa();
     tjogosalvo jogoatual() const;
 

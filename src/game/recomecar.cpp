@@ -9,15 +9,10 @@
 // map entry touched: it stays until he walks into another map, so that F9 undoes an F2 pressed by
 // mistake.
 void TForm1::Recomear1Click() {
-    ::escolherarma(partida, 0);
-    mostrararmas();
-    partida.mapa = std::make_unique<tmapa>(primeiromapa);
+    voltaraotutorial();
     partida.jogador = jogadorinicial();
     jog1->resize(partida.jogador->largura / 6, partida.jogador->altura / 6);
-    zerarcontadores();
-    mostrarforca();
-    esvaziaritens();
-    primeiropasso(false);
+    comecardozero(false);
 }
 
 // The character is read whole before it is taken over: a file that fails part way leaves the
@@ -35,14 +30,25 @@ void TForm1::AbRiR2Click() {
 
     jog1->resize(partida.jogador->largura / 6, partida.jogador->altura / 6);
     mostrarforca();
+    voltaraotutorial();
+    // His first step starts where the file put him, with the file's step size.
+    comecardozero(true);
+}
+
+// Bare hands, and the tutorial's first map read anew; a map that cannot be read stops the
+// beginning here.
+void TForm1::voltaraotutorial() {
     ::escolherarma(partida, 0);
     mostrararmas();
     partida.mapa = std::make_unique<tmapa>(primeiromapa);
+}
+
+// The clock, the accuracy, the distance and the lists from nothing, and the first step.
+void TForm1::comecardozero(bool guardarponto) {
     zerarcontadores();
-    mostrarcontadores();
+    mostrarforca();
     esvaziaritens();
-    // His first step starts where the file put him, with the file's step size.
-    primeiropasso(true);
+    primeiropasso(guardarponto);
 }
 
 // The clock, the accuracy and the distance start again; the experience and the strength are the
