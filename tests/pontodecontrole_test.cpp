@@ -3,6 +3,7 @@
 #include "game/pontodecontrole.h"
 #include "platform/cp1252.h"
 #include "support/erros.h"
+#include "support/graficos.h"
 #include "support/tempdrive.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@
 using namespace platform::literals;
 
 namespace {
-
-std::string grafico(const std::string& nome) {
-    return "c:\\velmora\\gráficos\\"_cp1252 + nome + ".bmp";
-}
 
 std::string dapessoa(int k, const std::string& lado, int quadro) {
     return "c:\\velmora\\p" + std::to_string(k) + lado + std::to_string(quadro) + ".bmp";
@@ -102,51 +99,45 @@ std::vector<std::string> linhasdeumponto() {
                                        "0",
                                        "2",
                                        "5",
-                                       "12,6",
-                                       grafico("tras"),
-                                       grafico("dir"),
-                                       grafico("esq"),
-                                       grafico("frente"),
-                                       grafico("tras2"),
-                                       grafico("dir2"),
-                                       grafico("esq2"),
-                                       grafico("frente2"),
-                                       "c:\\velmora\\fim.rpg",
-                                       "itens 1",
-                                       "Mapa velho",
-                                       "itensondeir 1",
-                                       "NENHUM",
-                                       "itensondeusar 1",
-                                       "c:\\velmora\\longe.rpg",
-                                       "itenscoletados 2",
-                                       "Mapa velho",
-                                       "Faca",
-                                       "jogador",
-                                       "96",
-                                       "96",
-                                       "Heitor Vaz",
-                                       "0",
-                                       "2",
-                                       "3",
-                                       "1",
-                                       "180",
-                                       "180",
-                                       "3",
-                                       "2",
-                                       "V",
-                                       "F",
-                                       "armas 2",
-                                       "Murro e chute",
-                                       "Faca",
-                                       "1",
-                                       "",
-                                       "",
-                                       "",
-                                       "",
-                                       "",
-                                       "",
-                                       "",
-                                       ""};
+                                       "12,6"};
+    const auto figuras = figurasdojogadornoarquivo();
+    linhas.insert(linhas.end(), figuras.begin(), figuras.end());
+    linhas.insert(linhas.end(), {"c:\\velmora\\fim.rpg",
+                                 "itens 1",
+                                 "Mapa velho",
+                                 "itensondeir 1",
+                                 "NENHUM",
+                                 "itensondeusar 1",
+                                 "c:\\velmora\\longe.rpg",
+                                 "itenscoletados 2",
+                                 "Mapa velho",
+                                 "Faca",
+                                 "jogador",
+                                 "96",
+                                 "96",
+                                 "Heitor Vaz",
+                                 "0",
+                                 "2",
+                                 "3",
+                                 "1",
+                                 "180",
+                                 "180",
+                                 "3",
+                                 "2",
+                                 "V",
+                                 "F",
+                                 "armas 2",
+                                 "Murro e chute",
+                                 "Faca",
+                                 "1",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 ""});
     for (int k = 1; k <= 5; ++k) {
         const auto pessoa = linhasdapessoa(k, k == 2 ? "-1" : "0");
         linhas.insert(linhas.end(), pessoa.begin(), pessoa.end());

@@ -1,4 +1,5 @@
 #include "platform/cp1252.h"
+#include "support/graficos.h"
 #include "support/janela.h"
 
 #include <QComboBox>
@@ -22,10 +23,6 @@ const std::string chaofalso = "-Ahhhh!!!!! Aquilo era um chão falso!!!! E esse 
 const std::string acorde = "Alguém: Acorde!!! Já está muito tempo desacordado!!!"_cp1252;
 const std::string dragao = "-Ei, isso é um dragão?!? Eu achei que dragões eram um mito!!!"_cp1252;
 const std::string desmaiado = "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252;
-
-std::string grafico(const std::string& nome) {
-    return "c:\\velmora\\gráficos\\"_cp1252 + platform::utf8ToCp1252(nome) + ".bmp";
-}
 
 IndexedArray<desenho1, 1, 2> deandar() {
     IndexedArray<desenho1, 1, 2> d;

@@ -1,6 +1,7 @@
 #include "platform/cp1252.h"
 #include "support/arquivos.h"
 #include "support/estado.h"
+#include "support/graficos.h"
 #include "support/janela.h"
 
 #include <QComboBox>
@@ -17,35 +18,17 @@ using namespace platform::literals;
 
 namespace {
 
-std::string grafico(const char* nome) {
-    return "c:\\velmora\\gráficos\\"_cp1252 + nome + ".bmp";
+std::vector<std::string> mais(std::vector<std::string> linhas,
+                              const std::vector<std::string>& outras) {
+    linhas.insert(linhas.end(), outras.begin(), outras.end());
+    return linhas;
 }
 
 // The eighteen fixed lines of a saved game on tut1, at (40, 60).
 std::vector<std::string> cabecalho(std::string mapa = "c:\\velmora\\tut1.rpg") {
-    return {"40",
-            "60",
-            "90",
-            "90",
-            "5",
-            "1",
-            "2",
-            "3",
-            "4,2",
-            grafico("tras"),
-            grafico("dir"),
-            grafico("esq"),
-            grafico("frente"),
-            grafico("tras2"),
-            grafico("dir2"),
-            grafico("esq2"),
-            grafico("frente2"),
-            std::move(mapa)};
-}
-
-std::vector<std::string> mais(std::vector<std::string> linhas,
-                              const std::vector<std::string>& outras) {
-    linhas.insert(linhas.end(), outras.begin(), outras.end());
+    auto linhas =
+        mais({"40", "60", "90", "90", "5", "1", "2", "3", "4,2"}, figurasdojogadornoarquivo());
+    linhas.push_back(std::move(mapa));
     return linhas;
 }
 
