@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the saved-game reader: it may refuse them with the game's errors, but
 // must never crash, hang or touch memory it does not own. A game read whole is written again and
 // must read back the same.
-#include "game/arquivojogo.h"
+#include "game/jogosalvo.h"
 #include "linhas.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"

@@ -5,9 +5,10 @@
 // VELMORA_SEMENTE picks the stream and VELMORA_COMANDOS its length; a failure prints the one line
 // that replays it.
 #include "battle/luta.h"
-#include "game/arquivojogo.h"
+#include "game/jogosalvo.h"
 #include "game/pontodecontrole.h"
 #include "game/princ.h"
+#include "game/princ_pontodecontrole.h"
 #include "platform/conversions.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -582,7 +583,7 @@ void JogadorAleatorio::verificarrotulos(bool emluta) {
         return true;
     };
     for (const auto& rotulo : rotulosnumericos) {
-        const auto texto = caption(form().*rotulo.controle);
+        const auto texto = platform::caption(form().*rotulo.controle);
         if (!numero(rotulo, texto) && !poupado(rotulo.nome, texto)) {
             reprovar(std::string("the label ") + rotulo.nome + " holds \"" + texto +
                      "\", which is no number");
@@ -591,12 +592,12 @@ void JogadorAleatorio::verificarrotulos(bool emluta) {
     }
     // In a battle the main window shows the strength from before it until the battle is over,
     // its last blow included.
-    const auto vida = caption(form().vida);
+    const auto vida = platform::caption(form().vida);
     const auto forca = form().partida.jogador->forca;
     if (vida != numerotexto(forca) && !emluta) {
         reprovar("the label vida shows " + vida + " for a strength of " + numerotexto(forca));
     }
-    const auto experiencia = caption(form().exp);
+    const auto experiencia = platform::caption(form().exp);
     if (experiencia != numerotexto(form().partida.jogador->experiencia) &&
         !poupado("exp", experiencia)) {
         reprovar("the label exp shows " + experiencia + " for an experience of " +
@@ -918,7 +919,7 @@ void JogadorAleatorio::lembrardoarquivo(const tjogosalvo& jogo) {
                                            [&](const Rotulo& r) { return nome == r.nome; });
         const bool semnumero = !numero(rotulo, *texto) || (rotulo.controle == &TForm1::exp &&
                                                            *texto != numerotexto(jogo.experiencia));
-        if (semnumero && caption(form().*rotulo.controle) == *texto) {
+        if (semnumero && platform::caption(form().*rotulo.controle) == *texto) {
             rotulosdoarquivo_[nome] = *texto;
         }
     }

@@ -242,7 +242,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
               "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
     EXPECT_EQ(form.partida.jogador->x, 70);
     EXPECT_EQ(form.partida.jogador->y, 10);
-    const auto antes = strparanum(caption(form.distancia));
+    const auto antes = strparanum(platform::caption(form.distancia));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA2.RPG"));
     const auto passosnomar = heitor.passosdados;
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA3.RPG"));
@@ -251,7 +251,8 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     const auto pouso = heitor.ouvido();
     ASSERT_EQ(pouso.size(), 1u);
     EXPECT_TRUE(pouso.front().starts_with(faladopouso)) << "told where he lands: " << pouso.front();
-    EXPECT_GE(strparanum(caption(form.distancia)) - antes, 36000.0L * 20) << "kilometres by air";
+    EXPECT_GE(strparanum(platform::caption(form.distancia)) - antes, 36000.0L * 20)
+        << "kilometres by air";
     EXPECT_GT(heitor.passosdados, passosnomar);
 
     // The landing.
@@ -338,7 +339,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     EXPECT_EQ(form.arma->itemText(0), QStringLiteral("Murro e chute"));
     ASSERT_TRUE(heitor.carrega("Manga especial"));
     ASSERT_TRUE(heitor.usar("Manga especial"));
-    EXPECT_EQ(caption(form.nivel), "50");
+    EXPECT_EQ(platform::caption(form.nivel), "50");
     EXPECT_TRUE(heitor.carrega("Bazuca Secreta")) << "the pack is left to him";
 
     // Himself again in the armoury.
@@ -395,9 +396,10 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     const auto antesdesalvar = fotografar(form);
     // Every label a saved game keeps: all but the life, which belongs to the player's strength.
     const auto rotulosdojogo = [&form] {
-        return std::vector<std::string>{caption(form.exp),     caption(form.nivel),
-                                        caption(form.hora),    caption(form.minuto),
-                                        caption(form.segundo), caption(form.distancia)};
+        return std::vector<std::string>{
+            platform::caption(form.exp),     platform::caption(form.nivel),
+            platform::caption(form.hora),    platform::caption(form.minuto),
+            platform::caption(form.segundo), platform::caption(form.distancia)};
     };
     const auto rotulosantes = rotulosdojogo();
     heitor.dialogos.answers.push_back(arquivo);

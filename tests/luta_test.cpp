@@ -1,5 +1,6 @@
 // The battle window: the blows, the count-down of the shown strengths, victory and its rewards,
 // defeat, and what the main window does meanwhile.
+#include "game/cena.h"
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
 #include "platform/qttext.h"

@@ -1,5 +1,6 @@
 // The menu "&Opções": remembered settings, zoom for the next start, volume and mute, screenshots,
 // and keys that never take one the game already uses.
+#include "game/ajuda.h"
 #include "platform/cp1252.h"
 #include "platform/qttext.h"
 #include "platform/zoom.h"

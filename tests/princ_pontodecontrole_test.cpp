@@ -2,6 +2,7 @@
 // keeps, what F9 brings back, a missing or damaged checkpoint, a checkpoint that cannot be
 // written, and a program killed after a map entry.
 #include "game/pontodecontrole.h"
+#include "game/princ_pontodecontrole.h"
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
 #include "platform/qttext.h"

@@ -1,3 +1,4 @@
+#include "game/cena.h"
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
 #include "platform/wrapping.h"

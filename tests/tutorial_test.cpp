@@ -31,7 +31,7 @@ protected:
         form->guardado([&] { (form.get()->*passo)(); });
     }
 
-    std::string distancia() const { return caption(form->distancia); }
+    std::string distancia() const { return platform::caption(form->distancia); }
 
     struct Drive {
         explicit Drive(const char* pasta) { platform::setDriveFolder(pasta); }

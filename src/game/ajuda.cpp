@@ -1,4 +1,5 @@
 // The menu "Ajuda": every key of the game in one box, and what the game is.
+#include "game/ajuda.h"
 #include "game/princ.h"
 
 #include "platform/cp1252.h"

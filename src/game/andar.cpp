@@ -1,4 +1,5 @@
 // The eight walking commands: one procedure, a few settings per command.
+#include "game/cena.h"
 #include "game/princ.h"
 
 #include "platform/cp1252.h"

@@ -1,4 +1,5 @@
 // Items: taken from the ground, received from a person, used with "&Usar"; weapons join "arma".
+#include "game/cena.h"
 #include "game/princ.h"
 
 #include "platform/conversions.h"

@@ -1,114 +1,63 @@
-// Saving the running game to a file of the player's choice and opening it again.
-#include "game/arquivojogo.h"
-#include "game/princ.h"
+#include "game/jogosalvo.h"
 
-#include "platform/pictures.h"
-#include "platform/qttext.h"
+#include "platform/conversions.h"
 
-#include <QListWidget>
+namespace {
 
-tjogosalvo TForm1::jogoatual() const {
+void acrescentar(std::vector<std::string>& linhas, const std::vector<std::string>& lista) {
+    linhas.insert(linhas.end(), lista.begin(), lista.end());
+}
+
+// Reads one closed section; false when the file ended before its "-".
+bool lersecao(platform::TextReader& arquivo, std::vector<std::string>& lista) {
+    while (!arquivo.eof()) {
+        auto linha = arquivo.readLine();
+        if (linha == fimdasecao) {
+            return true;
+        }
+        lista.push_back(std::move(linha));
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> linhasdojogo(const tjogosalvo& jogo) {
+    std::vector<std::string> linhas;
+    for (const auto* numero : numerosdojogo(jogo)) {
+        linhas.push_back(platform::intToStr(*numero));
+    }
+    for (const auto* texto : textosdojogo(jogo)) {
+        linhas.push_back(*texto);
+    }
+    const auto listas = listasdojogo(jogo);
+    for (std::size_t i = 0; i < listas.size(); ++i) {
+        acrescentar(linhas, *listas[i]);
+        if (i + 1 < listas.size()) {
+            linhas.emplace_back(fimdasecao);
+        }
+    }
+    return linhas;
+}
+
+tjogosalvo lerjogosalvo(platform::TextReader& arquivo) {
     tjogosalvo jogo;
-    jogo.x = partida.jogador->x;
-    jogo.y = partida.jogador->y;
-    jogo.experiencia = partida.jogador->experiencia;
-    const tcontadores& contadores = partida.contadores;
-    jogo.exp = contadores.exp;
-    jogo.nivel = contadores.nivel;
-    jogo.hora = contadores.hora;
-    jogo.minuto = contadores.minuto;
-    jogo.segundo = contadores.segundo;
-    jogo.distancia = contadores.distancia;
-    jogo.desenhos = partida.jogador->desenhos;
-    jogo.mapa = partida.mapa->arquivo;
-    jogo.itens = partida.itens;
-    jogo.itensondeir = partida.itensondeir;
-    jogo.itensondeusar = partida.itensondeusar;
-    jogo.itenscoletados = partida.itenscoletados;
+    for (auto* numero : numerosdojogo(jogo)) {
+        *numero = platform::strToInt(arquivo.readLine());
+    }
+    for (auto* texto : textosdojogo(jogo)) {
+        *texto = arquivo.readLine();
+    }
+    const auto listas = listasdojogo(jogo);
+    for (auto* lista : {listas[0], listas[1], listas[2]}) {
+        if (!lersecao(arquivo, *lista)) {
+            return jogo;
+        }
+    }
+    // Read once even at the end of the file: a game saved with no collected item comes back with
+    // one empty entry, as it always has.
+    do {
+        listas[3]->push_back(arquivo.readLine());
+    } while (!arquivo.eof());
     return jogo;
-}
-
-void TForm1::Salvarcomo1Click() {
-    const auto escolhido = servicos.dialogos.execute(salvar);
-    if (!escolhido) {
-        return;
-    }
-    const auto arquivodojogo = platform::withExtension(*escolhido, ".vlm");
-
-    // The new file takes the old one's place only once it is whole.
-    platform::TextWriter arquivo(platform::HostPath{arquivodojogo});
-    for (const auto& linha : linhasdojogo(jogoatual())) {
-        arquivo.writeLine(linha);
-    }
-    arquivo.close();
-    lembrar(salvar, arquivodojogo);
-}
-
-// Only a file that was saved or opened is offered again.
-void TForm1::lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo) {
-    dialogo.fileName = arquivo;
-    servicos.dialogos.used(arquivo);
-}
-
-// A copy refilled from the file, so that the map ends up exactly as a refill in place leaves it.
-tmapa TForm1::lermapa(const std::string& arquivo) const {
-    tmapa novo = *partida.mapa;
-    novo.carregar(arquivo);
-    return novo;
-}
-
-// The player's picture on screen is left as it is.
-void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
-    partida.jogador->x = jogo.x;
-    partida.jogador->y = jogo.y;
-    partida.jogador->experiencia = jogo.experiencia;
-    tcontadores& contadores = partida.contadores;
-    contadores.exp = jogo.exp;
-    contadores.nivel = jogo.nivel;
-    contadores.hora = jogo.hora;
-    contadores.minuto = jogo.minuto;
-    contadores.segundo = jogo.segundo;
-    contadores.distancia = jogo.distancia;
-    mostrarcontadores();
-    partida.jogador->desenhos = jogo.desenhos;
-    *partida.mapa = std::move(novo);
-    partida.itens = jogo.itens;
-    partida.itensondeir = jogo.itensondeir;
-    partida.itensondeusar = jogo.itensondeusar;
-    partida.itenscoletados = jogo.itenscoletados;
-    mostrarlistas();
-}
-
-// The map's background and the picture of its item.
-void TForm1::mostrarcenario() {
-    fundo->loadPicture(partida.mapa->imgfundo);
-    item->loadPicture(partida.mapa->itemmapa.imagem);
-}
-
-// The scene of the map now in place, and its music from the beginning.
-void TForm1::mostrarmapa() {
-    mostrarcenario();
-    desenhar();
-    iniciamusica();
-}
-
-// Everything that can fail is read first: the file, its numbers, its map and the pictures of the
-// map's scene. Only a saved game that reads in good order replaces the running one, and then all
-// of it. The player's picture on screen changes at his next step. Opening a game enters its map,
-// which keeps a checkpoint like any other entry.
-void TForm1::Abrir1Click() {
-    const auto escolhido = servicos.dialogos.execute(abrir);
-    if (!escolhido) {
-        return;
-    }
-    platform::TextReader arquivo(platform::HostPath{*escolhido});
-    const auto jogo = lerjogosalvo(arquivo);
-    arquivo.close();
-    auto novo = lermapa(jogo.mapa);
-    lerfigurasdomapa(novo);
-
-    porjogo(jogo, std::move(novo));
-    mostrarmapa();
-    lembrar(abrir, *escolhido);
-    gravarpontodecontrole();
 }

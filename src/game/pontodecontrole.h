@@ -5,7 +5,7 @@
 // parei" (F9) finds the player where he last came in, even after the program was killed. The fuzz
 // target and the tests use it directly.
 
-#include "game/arquivojogo.h"
+#include "game/jogosalvo.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "world/indexedarray.h"

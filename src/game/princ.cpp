@@ -1,4 +1,6 @@
 #include "game/princ.h"
+#include "game/cena.h"
+#include "game/princ_pontodecontrole.h"
 
 #include "platform/cp1252.h"
 #include "platform/menucommand.h"
@@ -213,29 +215,16 @@ QListWidget* lista(QWidget* pai, QRect lugar) {
 
 } // namespace
 
-int cantonatela(std::int32_t centro, int tamanho) {
-    return std::clamp(platform::wrappingSubtract(centro, tamanho / 2), -alcancedatela,
-                      alcancedatela);
-}
-
-std::string caption(const QLabel* label) {
-    return platform::fromQString(label->text());
-}
-
-void setCaption(QLabel* label, std::string_view text) {
-    label->setText(platform::toQString(text));
-}
-
 // The counters under the scene say what the game holds.
 void TForm1::mostrarcontadores() {
     const tcontadores& contadores = partida.contadores;
-    setCaption(exp, contadores.exp);
-    setCaption(vida, contadores.vida);
-    setCaption(nivel, contadores.nivel);
-    setCaption(hora, contadores.hora);
-    setCaption(minuto, contadores.minuto);
-    setCaption(segundo, contadores.segundo);
-    setCaption(distancia, contadores.distancia);
+    platform::setCaption(exp, contadores.exp);
+    platform::setCaption(vida, contadores.vida);
+    platform::setCaption(nivel, contadores.nivel);
+    platform::setCaption(hora, contadores.hora);
+    platform::setCaption(minuto, contadores.minuto);
+    platform::setCaption(segundo, contadores.segundo);
+    platform::setCaption(distancia, contadores.distancia);
 }
 
 namespace {
@@ -484,49 +473,6 @@ void TForm1::FormPaint(QPainter& canvas) {
     for (int topo = 0; topo < borda.height(); topo += altura) {
         for (int esquerda = 0; esquerda < borda.width(); esquerda += largura) {
             canvas.drawImage(esquerda, topo, texturafundo);
-        }
-    }
-}
-
-namespace {
-
-// The picture for a facing among a frame's four, whichever order the record keeps them in; none
-// for a facing nobody can have.
-template <typename Desenho>
-const std::string* figuradafrente(const Desenho& desenho, std::uint8_t direcao) {
-    switch (direcao) {
-    case 0:
-    case 1:
-        return &desenho.tras;
-    case 2:
-        return &desenho.dir;
-    case 3:
-        return &desenho.frente;
-    case 4:
-        return &desenho.esq;
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
-const std::string* figuradapessoa(const tpessoa& pessoa) {
-    return figuradafrente(pessoa.desenhos[pessoa.quadro], pessoa.direcao);
-}
-
-const std::string& figuradojogador(const tpersonagem& jogador) {
-    const auto& desenho = jogador.desenhos[jogador.quadro];
-    const auto* figura = figuradafrente(desenho, jogador.direcao);
-    return figura != nullptr ? *figura : desenho.tras;
-}
-
-void lerfigurasdomapa(const tmapa& mapa) {
-    platform::loadPicture(mapa.imgfundo);
-    platform::loadTransparentPicture(mapa.itemmapa.imagem);
-    for (const auto& pessoa : mapa.pessoas) {
-        if (const auto* figura = figuradapessoa(pessoa)) {
-            platform::loadTransparentPicture(*figura);
         }
     }
 }

@@ -249,31 +249,3 @@ private:
     // Whether the player has been told this session that his progress could not be kept.
     bool pontonaoguardado = false;
 };
-
-// The picture a person of the scene shows for its facing and frame; none for a facing it cannot
-// have.
-const std::string* figuradapessoa(const tpessoa& pessoa);
-// The player's picture for his facing and frame; facing 0 shows his back, as a person's does.
-const std::string& figuradojogador(const tpersonagem& jogador);
-// Reads every picture the scene shows of a map: the background, the item and each person's.
-void lerfigurasdomapa(const tmapa& mapa);
-
-// The checkpoint's file in the player's data folder; empty where the host has no such folder.
-std::filesystem::path arquivodoponto();
-// Whether a checkpoint waits there to be continued from.
-bool hapontodecontrole();
-
-// Where a control's edge goes for a centre position of the files: the difference wraps like their
-// 32-bit integers, and stays within reach of the window system, whose rectangles overflow near the
-// ends of the integers. A control that far off the scene is out of sight either way.
-inline constexpr std::int32_t alcancedatela = 1 << 20;
-int cantonatela(std::int32_t centro, int tamanho);
-
-// A key as the key box and the README name it, in Portuguese: "Ctrl+Page Down", "Seta acima".
-std::string nomedatecla(const QKeySequence& tecla);
-// Every key of the game and how a weapon is armed, as "Ajuda > Teclas" shows them.
-std::string textodasteclas();
-
-// Label texts are game text too.
-std::string caption(const QLabel* label);
-void setCaption(QLabel* label, std::string_view text);

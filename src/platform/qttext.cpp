@@ -2,6 +2,8 @@
 
 #include "platform/cp1252.h"
 
+#include <QLabel>
+
 namespace platform {
 
 QString toQString(std::string_view gameText) {
@@ -21,6 +23,14 @@ std::string fromQString(const QString& text) {
         gameText += byte ? static_cast<char>(*byte) : '?';
     }
     return gameText;
+}
+
+std::string caption(const QLabel* label) {
+    return fromQString(label->text());
+}
+
+void setCaption(QLabel* label, std::string_view text) {
+    label->setText(toQString(text));
 }
 
 } // namespace platform

@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(model_folders src/text src/world src/character)
 # The window-free libraries of src/game, which shares its folder with the windows.
-set(windowless_game_files partida regras arquivojogo pontodecontrole)
+set(windowless_game_files partida regras jogosalvo pontodecontrole)
 # The headers of the `platform` library, which is what the model units link.
 set(allowed_platform_headers
     conversions.h cp1252.h errors.h gamepath.h hostfile.h hostpath.h random.h textfile.h

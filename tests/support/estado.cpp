@@ -38,7 +38,7 @@ Estado fotografar(const TForm1& form) {
     e.itemmapa = m.itemmapa;
     for (const auto* label :
          {form.exp, form.vida, form.nivel, form.hora, form.minuto, form.segundo, form.distancia}) {
-        e.rotulos.push_back(caption(label));
+        e.rotulos.push_back(platform::caption(label));
     }
     for (const auto* lista :
          {form.itens, form.itensondeir, form.itensondeusar, form.itenscoletados}) {

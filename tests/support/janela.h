@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/princ.h"
+#include "platform/qttext.h"
 #include "support/mundo.h"
 #include "support/programa.h"
 
@@ -35,7 +36,7 @@ protected:
         form->partida.jogador->y = y;
     }
 
-    std::string rotulo(const QLabel* label) const { return caption(label); }
+    std::string rotulo(const QLabel* label) const { return platform::caption(label); }
 
     MundoDeTeste mundo;
     MapaDeTeste tut1;

@@ -1,4 +1,5 @@
 #include "support/mundo.h"
+#include "game/cena.h"
 
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cena.h"
 #include "support/tempdrive.h"
 
 #include <QColor>

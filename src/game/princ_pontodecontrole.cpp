@@ -1,6 +1,8 @@
 // The checkpoint: kept on every map entry, and "Continuar de onde parei" (F9), which takes the
 // player back to it, in this run of the program or in any later one.
-#include "game/arquivojogo.h"
+#include "game/princ_pontodecontrole.h"
+#include "game/cena.h"
+#include "game/jogosalvo.h"
 #include "game/pontodecontrole.h"
 #include "game/princ.h"
 

@@ -1,0 +1,9 @@
+#pragma once
+// "Ajuda": the keys and the game, as the help boxes tell them.
+#include <QKeySequence>
+#include <string>
+
+// A key as the key box and the README name it, in Portuguese: "Ctrl+Page Down", "Seta acima".
+std::string nomedatecla(const QKeySequence& tecla);
+// Every key of the game and how a weapon is armed, as "Ajuda > Teclas" shows them.
+std::string textodasteclas();
