@@ -1,5 +1,5 @@
-// The main window's side of a battle, which the battle window reaches only through these: the walk
-// stands still while it lasts, and the accuracy it rewards.
+// The main window's side of a battle: the walk stands still while it lasts, the weapon it spends
+// and the accuracy it rewards.
 #include "game/princ.h"
 
 #include "platform/qttext.h"
