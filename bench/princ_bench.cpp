@@ -26,7 +26,7 @@ MapaDeTeste mapacomcincopessoas() {
 struct Jogo {
     Jogo() {
         mundo.mapa("c:\\velmora\\tut1.rpg", mapacomcincopessoas());
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
+        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som}, partida);
         form->timerjogo->setEnabled(false);
         form->Timermusica->setEnabled(false);
         form->timervida->setEnabled(false);
@@ -37,6 +37,7 @@ struct Jogo {
     ScriptedMessageBoxes caixas;
     ScriptedFileDialogs dialogos;
     RecordingMusicDevice som;
+    tpartida partida;
     std::unique_ptr<TForm1> form;
 };
 

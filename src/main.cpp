@@ -30,10 +30,12 @@ int main(int argc, char* argv[]) {
     platform::SdlMusicDevice som(platform::SdlMusicDevice::Start::inBackground);
     platform::QtModalWindows janelas;
 
-    TForm1 Form1({caixas, dialogos, som});
+    // The game being played, which both windows show and the rules change.
+    tpartida partida;
+    TForm1 Form1({caixas, dialogos, som}, partida);
     caixas.setOwner(&Form1);
     dialogos.setOwner(&Form1);
-    LutaSobDemanda batalhas(Form1, janelas);
+    LutaSobDemanda batalhas(Form1, partida, caixas, janelas);
 
     // The game cannot run without its first map and its player: when the start-up fails, the
     // player reads why and the program ends.

@@ -669,7 +669,7 @@ TEST_F(Batalha, TheFightersArePaintedLargeWithCrispPixels) {
 // every later battle in that same window.
 TEST_F(Batalha, TheProgramMakesTheBattleWindowAtTheFirstBattleAndKeepsIt) {
     luta.reset();
-    const LutaSobDemanda batalhas(*form, janelas);
+    const LutaSobDemanda batalhas(*form, *partida, caixas, janelas);
     EXPECT_TRUE(form->findChildren<TForm2*>().isEmpty()) << "nothing made before a battle";
     platform::RandomSeedGuard sorteio(0);
     armar("Faca");

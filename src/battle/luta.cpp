@@ -44,9 +44,10 @@ void mostrar(QLabel* label, std::int32_t valor) {
 
 } // namespace
 
-TForm2::TForm2(TForm1& janelaprincipal, platform::ModalWindows& modais)
+TForm2::TForm2(TForm1& janelaprincipal, tpartida& emjogo, platform::MessageBoxes& caixasdojogo,
+               platform::ModalWindows& modais)
     : QDialog(&janelaprincipal, Qt::FramelessWindowHint | Qt::Dialog), Form1(janelaprincipal),
-      janelas(modais) {
+      partida(emjogo), caixas(caixasdojogo), janelas(modais) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Batalha:"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -75,13 +76,13 @@ TForm2::TForm2(TForm1& janelaprincipal, platform::ModalWindows& modais)
 }
 
 tpessoa& TForm2::inimigo() {
-    return Form1.partida.mapa->pessoas[Form1.partida.inimigo];
+    return partida.mapa->pessoas[partida.inimigo];
 }
 
 void TForm2::iniciarluta(std::uint8_t i) {
-    auto& p = Form1.partida.mapa->pessoas[i];
-    Form1.partida.premio = platform::wrappingAdd(p.forca / 10, 1);
-    Form1.partida.inimigo = i;
+    auto& p = partida.mapa->pessoas[i];
+    partida.premio = platform::wrappingAdd(p.forca / 10, 1);
+    partida.inimigo = i;
     // The window is made ready before the main window is touched: a fighter's picture that cannot
     // be read is reported, and the main window goes on as if the battle had not begun.
     bool pronta = false;
@@ -107,29 +108,28 @@ void TForm2::iniciarluta(std::uint8_t i) {
 }
 
 void TForm2::prepararjanela(std::uint8_t i) {
-    const auto& p = Form1.partida.mapa->pessoas[i];
+    const auto& p = partida.mapa->pessoas[i];
     Atacar->setEnabled(true);
     Timer1->setEnabled(false);
-    jogs1->setTitle(platform::toQString(Form1.partida.jogador->nome));
+    jogs1->setTitle(platform::toQString(partida.jogador->nome));
     jogs2->setTitle(platform::toQString(p.nome));
-    mostrar(forca1, Form1.partida.jogador->forca);
+    mostrar(forca1, partida.jogador->forca);
     mostrar(forca2, p.forca);
-    im1->loadPicture(Form1.partida.jogador->desenhos[1].frente);
+    im1->loadPicture(partida.jogador->desenhos[1].frente);
     im2->loadPicture(p.desenhos[1].frente);
 }
 
 std::int32_t TForm2::dano(const tpessoa& E) {
-    const auto g = golpe(*Form1.partida.jogador, Form1.armaescolhida(), Form1.precisao(), E.forca);
+    const auto g = golpe(*partida.jogador, Form1.armaescolhida(), Form1.precisao(), E.forca);
     if (g.preciso) {
-        Form1.servicos.caixas.ok("Ataque de precisão!!!"_cp1252);
+        caixas.ok("Ataque de precisão!!!"_cp1252);
     }
     return g.dano;
 }
 
 void TForm2::AtacarClick() {
     auto& E = inimigo();
-    auto& jogador = *Form1.partida.jogador;
-    auto& caixas = Form1.servicos.caixas;
+    auto& jogador = *partida.jogador;
     forcaexibida2 = E.forca;
     forcaexibida1 = jogador.forca;
     const auto d = dano(E);
@@ -172,11 +172,11 @@ void TForm2::AtacarClick() {
 }
 
 void TForm2::vitoria(tpessoa& E) {
-    auto& jogador = *Form1.partida.jogador;
+    auto& jogador = *partida.jogador;
     Form1.descongelarandar();
     E.ativo = false;
-    jogador.experiencia = platform::wrappingAdd(jogador.experiencia, Form1.partida.premio);
-    jogador.forca = platform::wrappingAdd(jogador.forca, Form1.partida.premio);
+    jogador.experiencia = platform::wrappingAdd(jogador.experiencia, partida.premio);
+    jogador.forca = platform::wrappingAdd(jogador.forca, partida.premio);
     Form1.gastararma();
     Atacar->setEnabled(true);
     Timer1->setEnabled(false);
@@ -185,8 +185,7 @@ void TForm2::vitoria(tpessoa& E) {
     if (precisao < precisaomaxima) {
         Form1.mudarprecisao(precisao + ganhodeprecisao);
     }
-    Form1.servicos.caixas.ok("Você ganhou "_cp1252 + platform::intToStr(Form1.partida.premio) +
-                             " de força!"_cp1252);
+    caixas.ok("Você ganhou "_cp1252 + platform::intToStr(partida.premio) + " de força!"_cp1252);
 }
 
 void TForm2::comecarcontagem() {
@@ -196,7 +195,7 @@ void TForm2::comecarcontagem() {
 
 void TForm2::Timer1Timer() {
     auto& E = inimigo();
-    auto& jogador = *Form1.partida.jogador;
+    auto& jogador = *partida.jogador;
     jogador.forca = std::max(jogador.forca, 0);
     E.forca = std::max(E.forca, 0);
     if (E.forca < forcaexibida2) {
@@ -213,13 +212,14 @@ void TForm2::Timer1Timer() {
     }
 }
 
-LutaSobDemanda::LutaSobDemanda(TForm1& janelaprincipal, platform::ModalWindows& modais)
-    : Form1(janelaprincipal), janelas(modais) {
+LutaSobDemanda::LutaSobDemanda(TForm1& janelaprincipal, tpartida& emjogo,
+                               platform::MessageBoxes& caixasdojogo, platform::ModalWindows& modais)
+    : Form1(janelaprincipal), partida(emjogo), caixas(caixasdojogo), janelas(modais) {
     Form1.registrarluta(*this);
 }
 
 // Asked once: the window registers itself with the main window as it is made, and the main window,
 // its parent, owns it from then on.
 void LutaSobDemanda::iniciarluta(std::uint8_t i) {
-    (new TForm2(Form1, janelas))->iniciarluta(i);
+    (new TForm2(Form1, partida, caixas, janelas))->iniciarluta(i);
 }

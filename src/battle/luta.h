@@ -13,12 +13,13 @@ class QLabel;
 class QPushButton;
 
 // The battle window: the player's side on the left, the enemy's on the right. Created once, hidden,
-// and shown modally for every battle. It fights on the main window's state: the enemy is a person
-// of the current map, the player is the main window's player. It registers itself with the main
-// window, which fights every hostile encounter through it.
+// and shown modally for every battle. It fights on the game's state, which the main window shows:
+// the enemy is a person of the current map, the player is the game's player. It registers itself
+// with the main window, which fights every hostile encounter through it.
 class TForm2 : public QDialog, public Luta {
 public:
-    TForm2(TForm1& Form1, platform::ModalWindows& janelas);
+    TForm2(TForm1& Form1, tpartida& partida, platform::MessageBoxes& caixas,
+           platform::ModalWindows& janelas);
 
     void iniciarluta(std::uint8_t i) override;
     void AtacarClick();
@@ -53,6 +54,8 @@ private:
     void comecarcontagem();
 
     TForm1& Form1;
+    tpartida& partida;
+    platform::MessageBoxes& caixas;
     platform::ModalWindows& janelas;
     bool derrota = false;
 };
@@ -62,11 +65,14 @@ private:
 // made, the window is the main window's child and takes the battles itself.
 class LutaSobDemanda final : public Luta {
 public:
-    LutaSobDemanda(TForm1& Form1, platform::ModalWindows& janelas);
+    LutaSobDemanda(TForm1& Form1, tpartida& partida, platform::MessageBoxes& caixas,
+                   platform::ModalWindows& janelas);
 
     void iniciarluta(std::uint8_t i) override;
 
 private:
     TForm1& Form1;
+    tpartida& partida;
+    platform::MessageBoxes& caixas;
     platform::ModalWindows& janelas;
 };

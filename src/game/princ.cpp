@@ -273,9 +273,9 @@ void TForm1::mostrararmas() {
     arma->setCurrentIndex(partida.armaescolhida);
 }
 
-TForm1::TForm1(Servicos servicosdajanela)
-    : abrir{platform::FileDialog::Kind::open, "Jogos salvos de Velmora (*.vlm)|*.vlm",
-            "Abrir jogo salvo"},
+TForm1::TForm1(Servicos servicosdajanela, tpartida& emjogo)
+    : partida(emjogo), abrir{platform::FileDialog::Kind::open,
+                             "Jogos salvos de Velmora (*.vlm)|*.vlm", "Abrir jogo salvo"},
       salvar{platform::FileDialog::Kind::save, "Jogos salvos de Velmora (*.vlm)|*.vlm",
              "Salvar jogo"},
       abrirp{platform::FileDialog::Kind::open, "Personagem (*.per)|*.per", ""},

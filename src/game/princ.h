@@ -49,7 +49,7 @@ struct Servicos {
 // handlers that run the game.
 class TForm1 : public QMainWindow {
 public:
-    explicit TForm1(Servicos servicos);
+    TForm1(Servicos servicos, tpartida& partida);
     ~TForm1() override;
 
     // Handlers. Each may throw; Qt reaches them only through the guard.
@@ -112,8 +112,8 @@ public:
         platform::guarded(erros, std::forward<Handler>(handler));
     }
 
-    // The game the window shows.
-    tpartida partida;
+    // The game the window shows, which the program owns.
+    tpartida& partida;
     QImage texturafundo;
 
     // The scene, bottom to top.
@@ -187,8 +187,6 @@ public:
     platform::FileDialog salvarp;
 
     Servicos servicos;
-    platform::ErrorBox erros;
-    platform::MediaPlayer musica;
     // The menu "&Opções", with the player's choices for his desktop.
     std::unique_ptr<topcoes> opcoes;
 
@@ -196,6 +194,9 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    platform::ErrorBox erros;
+    platform::MediaPlayer musica;
+
     struct comandodeandar;
 
     // Whether the window has been shown once, and placed.

@@ -13,8 +13,10 @@ struct ProgramaDeTeste {
     // fresh pair, as a new run of the program would.
     void criarjanelas() {
         luta.reset();
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som});
-        luta = std::make_unique<TForm2>(*form, janelas);
+        form.reset();
+        partida = std::make_unique<tpartida>();
+        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som}, *partida);
+        luta = std::make_unique<TForm2>(*form, *partida, caixas, janelas);
     }
 
     // The services come first: the windows use them until they are gone.
@@ -22,6 +24,8 @@ struct ProgramaDeTeste {
     ScriptedFileDialogs dialogos;
     RecordingMusicDevice som;
     ScriptedModalWindows janelas;
+    // The game of the run, which outlives its windows.
+    std::unique_ptr<tpartida> partida;
     std::unique_ptr<TForm1> form;
     // Owned by the main window as a Qt child; declared after it, so this handle is released
     // before the window goes.
