@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::int32_t ultimosegundo = 59;
 
+// A counter turned over, as a new game shows it.
+const std::string& zero() {
+    static const std::string texto = tcontadores{}.segundo;
+    return texto;
+}
+
 } // namespace
 
 std::int32_t valordocontador(const std::string& texto) {
@@ -25,13 +31,13 @@ void avancarrelogio(tcontadores& contadores) {
         contadores.segundo = platform::intToStr(segundo + 1);
         return;
     }
-    contadores.segundo = "0";
+    contadores.segundo = zero();
     const auto minuto = valordocontador(contadores.minuto);
     if (minuto < ultimosegundo) {
         contadores.minuto = platform::intToStr(minuto + 1);
         return;
     }
-    contadores.minuto = "0";
+    contadores.minuto = zero();
     contadores.hora =
         platform::intToStr(platform::wrappingAdd(valordocontador(contadores.hora), 1));
 }

@@ -122,8 +122,18 @@ bool coversObstacle(const MapSource& map, const Sheet& tiles, const Cover& cover
     return false;
 }
 
+// Two numbers between brackets, as the messages name places "(x, y)" and cells "[column, row]".
+std::string bracketed(char open, int first, int second, char close) {
+    std::string text(1, open);
+    text += std::to_string(first);
+    text += ", ";
+    text += std::to_string(second);
+    text += close;
+    return text;
+}
+
 std::string placeOf(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return bracketed('(', x, y, ')');
 }
 
 // Names every covered cell, so the map maker sees which way to move him.
@@ -136,8 +146,8 @@ void checkClearOfObstacles(const MapSource& map, const Sheet& tiles, const Perso
                 const char symbol =
                     map.layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
                 const std::size_t top = map.legend.at(symbol).layers.size() - 1;
-                covered.push_back("[" + std::to_string(column) + ", " + std::to_string(row) +
-                                  "] (" + pieceOfCell(map, tiles, column, row, top).name + ")");
+                covered.push_back(bracketed('[', column, row, ']') + " (" +
+                                  pieceOfCell(map, tiles, column, row, top).name + ")");
             }
         }
     }
