@@ -7,25 +7,44 @@
 #include "platform/qttext.h"
 
 #include <QListWidget>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What a saved game keeps of the game, each in its place in the file's record and in the state;
+// saving and opening go through the same lists, one way and the other.
+constexpr std::array<std::pair<std::string tjogosalvo::*, std::string tcontadores::*>, 6>
+    contadoressalvos = {{{&tjogosalvo::exp, &tcontadores::exp},
+                         {&tjogosalvo::nivel, &tcontadores::nivel},
+                         {&tjogosalvo::hora, &tcontadores::hora},
+                         {&tjogosalvo::minuto, &tcontadores::minuto},
+                         {&tjogosalvo::segundo, &tcontadores::segundo},
+                         {&tjogosalvo::distancia, &tcontadores::distancia}}};
+
+using Lista = std::vector<std::string>;
+constexpr std::array<std::pair<Lista tjogosalvo::*, Lista tpartida::*>, 4> listassalvas = {
+    {{&tjogosalvo::itens, &tpartida::itens},
+     {&tjogosalvo::itensondeir, &tpartida::itensondeir},
+     {&tjogosalvo::itensondeusar, &tpartida::itensondeusar},
+     {&tjogosalvo::itenscoletados, &tpartida::itenscoletados}}};
+
+} // namespace
 
 tjogosalvo TForm1::jogoatual() const {
     tjogosalvo jogo;
     jogo.x = partida.jogador->x;
     jogo.y = partida.jogador->y;
     jogo.experiencia = partida.jogador->experiencia;
-    const tcontadores& contadores = partida.contadores;
-    jogo.exp = contadores.exp;
-    jogo.nivel = contadores.nivel;
-    jogo.hora = contadores.hora;
-    jogo.minuto = contadores.minuto;
-    jogo.segundo = contadores.segundo;
-    jogo.distancia = contadores.distancia;
+    for (const auto& [salvo, contador] : contadoressalvos) {
+        jogo.*salvo = partida.contadores.*contador;
+    }
     jogo.desenhos = partida.jogador->desenhos;
     jogo.mapa = partida.mapa->arquivo;
-    jogo.itens = partida.itens;
-    jogo.itensondeir = partida.itensondeir;
-    jogo.itensondeusar = partida.itensondeusar;
-    jogo.itenscoletados = partida.itenscoletados;
+    for (const auto& [salva, lista] : listassalvas) {
+        jogo.*salva = partida.*lista;
+    }
     return jogo;
 }
 
@@ -63,20 +82,15 @@ void TForm1::porjogo(const tjogosalvo& jogo, tmapa novo) {
     partida.jogador->x = jogo.x;
     partida.jogador->y = jogo.y;
     partida.jogador->experiencia = jogo.experiencia;
-    tcontadores& contadores = partida.contadores;
-    contadores.exp = jogo.exp;
-    contadores.nivel = jogo.nivel;
-    contadores.hora = jogo.hora;
-    contadores.minuto = jogo.minuto;
-    contadores.segundo = jogo.segundo;
-    contadores.distancia = jogo.distancia;
+    for (const auto& [salvo, contador] : contadoressalvos) {
+        partida.contadores.*contador = jogo.*salvo;
+    }
     mostrarcontadores();
     partida.jogador->desenhos = jogo.desenhos;
     *partida.mapa = std::move(novo);
-    partida.itens = jogo.itens;
-    partida.itensondeir = jogo.itensondeir;
-    partida.itensondeusar = jogo.itensondeusar;
-    partida.itenscoletados = jogo.itenscoletados;
+    for (const auto& [salva, lista] : listassalvas) {
+        partida.*lista = jogo.*salva;
+    }
     mostrarlistas();
 }
 
