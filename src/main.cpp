@@ -35,7 +35,8 @@ int main(int argc, char* argv[]) {
     TForm1 Form1({caixas, dialogos, som}, partida);
     caixas.setOwner(&Form1);
     dialogos.setOwner(&Form1);
-    LutaSobDemanda batalhas(Form1, partida, caixas, janelas);
+    LutaSobDemanda batalhas(Form1, Form1.jogo(), janelas);
+    Form1.registrarluta(batalhas);
 
     // The game cannot run without its first map and its player: when the start-up fails, the
     // player reads why and the program ends.

@@ -259,6 +259,7 @@ private:
     void escolherentre(const std::vector<Opcao>& opcoes);
 
     TForm1& form() { return *programa_->form; }
+    tpartida& partida() { return *programa_->partida; }
     TForm2& luta() { return *programa_->luta; }
 
     void novoprograma();
@@ -399,7 +400,7 @@ void JogadorAleatorio::novoprograma() {
     };
     programa_->janelas.whileOpen = [this](QDialog&) { lutar(); };
     form().guardado([this] { form().FormCreate(); });
-    if (!form().partida.mapa || !form().partida.jogador) {
+    if (!partida().mapa || !partida().jogador) {
         reprovar("the game did not start");
     }
 }
@@ -527,12 +528,12 @@ void JogadorAleatorio::verificar() {
         return;
     }
     if (!emluta && naluta_) {
-        if (form().partida.mapa->pessoas[form().partida.inimigo].ativo) {
+        if (partida().mapa->pessoas[partida().inimigo].ativo) {
             reprovar("the battle window closed while its battle went on");
             return;
         }
     }
-    mapasvisitados_.insert(form().partida.mapa->arquivo);
+    mapasvisitados_.insert(partida().mapa->arquivo);
     verificarlistas();
     verificarrotulos(emluta);
     verificarmapa();
@@ -593,20 +594,20 @@ void JogadorAleatorio::verificarrotulos(bool emluta) {
     // In a battle the main window shows the strength from before it until the battle is over,
     // its last blow included.
     const auto vida = platform::caption(form().vida);
-    const auto forca = form().partida.jogador->forca;
+    const auto forca = partida().jogador->forca;
     if (vida != numerotexto(forca) && !emluta) {
         reprovar("the label vida shows " + vida + " for a strength of " + numerotexto(forca));
     }
     const auto experiencia = platform::caption(form().exp);
-    if (experiencia != numerotexto(form().partida.jogador->experiencia) &&
+    if (experiencia != numerotexto(partida().jogador->experiencia) &&
         !poupado("exp", experiencia)) {
         reprovar("the label exp shows " + experiencia + " for an experience of " +
-                 numerotexto(form().partida.jogador->experiencia));
+                 numerotexto(partida().jogador->experiencia));
     }
 }
 
 void JogadorAleatorio::verificarmapa() {
-    const auto& arquivo = form().partida.mapa->arquivo;
+    const auto& arquivo = partida().mapa->arquivo;
     auto conhecido = mapadomundo_.find(arquivo);
     if (conhecido == mapadomundo_.end()) {
         bool domundo = false;
@@ -637,11 +638,10 @@ void JogadorAleatorio::verificarluta() {
     if (!luta().Atacar->isEnabled()) {
         return;
     }
-    const auto& inimigo = form().partida.mapa->pessoas[form().partida.inimigo];
-    if (forca1 != numerotexto(form().partida.jogador->forca) ||
-        forca2 != numerotexto(inimigo.forca)) {
+    const auto& inimigo = partida().mapa->pessoas[partida().inimigo];
+    if (forca1 != numerotexto(partida().jogador->forca) || forca2 != numerotexto(inimigo.forca)) {
         reprovar("the battle window shows " + forca1 + " and " + forca2 + " for strengths " +
-                 numerotexto(form().partida.jogador->forca) + " and " + numerotexto(inimigo.forca));
+                 numerotexto(partida().jogador->forca) + " and " + numerotexto(inimigo.forca));
     }
 }
 
@@ -944,7 +944,7 @@ void JogadorAleatorio::continuar() {
         } catch (const platform::GameError&) {
         }
         form().Continuar1->trigger();
-        if (!ponto || form().partida.mapa->arquivo != ponto->jogo.mapa) {
+        if (!ponto || partida().mapa->arquivo != ponto->jogo.mapa) {
             return;
         }
         ++contagem_.continuados;
@@ -990,8 +990,7 @@ void JogadorAleatorio::lutar() {
 
 // The player's and the enemy's real strengths.
 std::pair<std::int32_t, std::int32_t> JogadorAleatorio::forcasdaluta() {
-    return {form().partida.jogador->forca,
-            form().partida.mapa->pessoas[form().partida.inimigo].forca};
+    return {partida().jogador->forca, partida().mapa->pessoas[partida().inimigo].forca};
 }
 
 void JogadorAleatorio::atacar() {

@@ -115,8 +115,8 @@ TEST_F(Historia, TheTrainingCampTeachesTalkingItemsAndFighting) {
 
     ASSERT_TRUE(heitor.falarcom("Robô de treino"_cp1252));
     EXPECT_EQ(heitor.lutas, 1);
-    EXPECT_FALSE(heitor.form->partida.mapa->pessoas[2].ativo) << "the robot is beaten";
-    EXPECT_GT(heitor.form->partida.jogador->forca, 80) << "the knife makes it an easy fight";
+    EXPECT_FALSE(heitor.partida->mapa->pessoas[2].ativo) << "the robot is beaten";
+    EXPECT_GT(heitor.partida->jogador->forca, 80) << "the knife makes it an easy fight";
     EXPECT_EQ(heitor.form->arma->currentText(), QStringLiteral("Faca"))
         << "the knife does not wear";
 
@@ -147,10 +147,10 @@ TEST_F(Historia, ARecruitWhoRushesAtTheRobotBareHandedWinsSlowlyAndHurt) {
     EXPECT_EQ(std::count(ouvido.begin(), ouvido.end(), "Você retirou 1 da força do inimigo"_cp1252),
               20)
         << "one point a blow";
-    EXPECT_FALSE(heitor.form->partida.mapa->pessoas[2].ativo) << "the robot is beaten";
+    EXPECT_FALSE(heitor.partida->mapa->pessoas[2].ativo) << "the robot is beaten";
     EXPECT_TRUE(heitor.form->isVisible()) << "the game goes on";
-    EXPECT_LT(heitor.form->partida.jogador->forca, 80) << "hurt more than with the knife";
-    EXPECT_GT(heitor.form->partida.jogador->forca, 50);
+    EXPECT_LT(heitor.partida->jogador->forca, 80) << "hurt more than with the knife";
+    EXPECT_GT(heitor.partida->jogador->forca, 50);
 }
 
 // The sergeant tells the newcomer where to go; he stands in a bay beside the road south, so a
@@ -177,15 +177,15 @@ TEST_F(Historia, ANewcomerAtTheSergeantsBoothHearsHimTwiceAndLeavesItInOneStep) 
             form.guardado([&] { (form.*comando)(); });
         }
     };
-    ASSERT_EQ(form.partida.jogador->x, 160);
-    ASSERT_EQ(form.partida.jogador->y, 130);
+    ASSERT_EQ(heitor.partida->jogador->x, 160);
+    ASSERT_EQ(heitor.partida->jogador->y, 130);
     andar(&TForm1::Baixo1Click, 3);
     andar(&TForm1::Direita1Click, 2);
     EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "the booth's mouth is still ahead";
 
     andar(&TForm1::Direita1Click);
     andar(&TForm1::Cima1Click);
-    EXPECT_EQ(form.partida.jogador->y, 160) << "the sandbags stop him";
+    EXPECT_EQ(heitor.partida->jogador->y, 160) << "the sandbags stop him";
     const auto ouvido = heitor.ouvido();
     ASSERT_EQ(ouvido.size(), 2u);
     EXPECT_TRUE(ouvido[0].starts_with("Sargento Bruno: Recruta Heitor, bem-vindo ao quartel!"));
@@ -211,14 +211,14 @@ TEST_F(Historia, AtTheCommandPostASoldierAsksWhetherTonhoGaveHimTheKnife) {
 TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     platform::RandomSeedGuard sorteio(0);
     JogadorDeTeste heitor;
-    const auto frente = heitor.form->partida.jogador->desenhos[1].frente;
+    const auto frente = heitor.partida->jogador->desenhos[1].frente;
     const auto& form = *heitor.form;
 
     // The training camp: the knife, the robot, the bet.
     ASSERT_NO_FATAL_FAILURE(pegarafaca(heitor));
     EXPECT_TRUE(heitor.ouviu(fala(marca::B8))) << "the soldier knows he never fought the robot";
     ASSERT_TRUE(heitor.falarcom("Robô de treino"_cp1252));
-    EXPECT_FALSE(form.partida.mapa->pessoas[2].ativo);
+    EXPECT_FALSE(heitor.partida->mapa->pessoas[2].ativo);
     ASSERT_TRUE(heitor.irpara(tut5));
     heitor.caixas.answerYesNo(false);
     ASSERT_TRUE(heitor.falarcom("Soldado Beto"));
@@ -238,10 +238,10 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_FALSE(decolagem.empty());
     EXPECT_EQ(decolagem.back(), faladadecolagem) << "told beside the pad, the last word before he "
                                                     "takes off";
-    EXPECT_EQ(form.partida.jogador->desenhos[1].frente,
+    EXPECT_EQ(heitor.partida->jogador->desenhos[1].frente,
               "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
-    EXPECT_EQ(form.partida.jogador->x, 70);
-    EXPECT_EQ(form.partida.jogador->y, 10);
+    EXPECT_EQ(heitor.partida->jogador->x, 70);
+    EXPECT_EQ(heitor.partida->jogador->y, 10);
     const auto antes = strparanum(platform::caption(form.distancia));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA2.RPG"));
     const auto passosnomar = heitor.passosdados;
@@ -256,9 +256,9 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     EXPECT_GT(heitor.passosdados, passosnomar);
 
     // The landing.
-    EXPECT_EQ(form.partida.jogador->desenhos[1].frente, frente) << "on foot again";
-    EXPECT_EQ(form.partida.jogador->x, 160);
-    EXPECT_EQ(form.partida.jogador->y, 120);
+    EXPECT_EQ(heitor.partida->jogador->desenhos[1].frente, frente) << "on foot again";
+    EXPECT_EQ(heitor.partida->jogador->x, 160);
+    EXPECT_EQ(heitor.partida->jogador->y, 120);
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE2.RPG"));
 
@@ -308,7 +308,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_TRUE(heitor.falarcom("Batedora Iara"));
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.usar("Cartão de acesso"_cp1252));
-    ASSERT_EQ(form.partida.mapa->arquivo, "c:\\velmora\\muralha.rpg");
+    ASSERT_EQ(heitor.partida->mapa->arquivo, "c:\\velmora\\muralha.rpg");
     ASSERT_TRUE(heitor.falarcom("Batedora Iara"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE8.RPG"));
 
@@ -333,7 +333,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     const auto nacela = heitor.ouvido();
     EXPECT_TRUE(contem(nacela, "Carcereiro Brutus: "));
     EXPECT_TRUE(contem(nacela, "Alguém: Acorde!!!"_cp1252));
-    EXPECT_EQ(form.partida.jogador->desenhos[1].frente,
+    EXPECT_EQ(heitor.partida->jogador->desenhos[1].frente,
               "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252);
     ASSERT_EQ(form.arma->count(), 1);
     EXPECT_EQ(form.arma->itemText(0), QStringLiteral("Murro e chute"));
@@ -344,9 +344,9 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
 
     // Himself again in the armoury.
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE12.RPG"));
-    EXPECT_EQ(form.partida.jogador->desenhos[1].frente, frente);
-    EXPECT_EQ(form.partida.jogador->x, 100);
-    EXPECT_EQ(form.partida.jogador->y, 100);
+    EXPECT_EQ(heitor.partida->jogador->desenhos[1].frente, frente);
+    EXPECT_EQ(heitor.partida->jogador->x, 100);
+    EXPECT_EQ(heitor.partida->jogador->y, 100);
     ASSERT_TRUE(heitor.falarcom("Lauro"));
     ASSERT_TRUE(heitor.pegaritem());
     ASSERT_TRUE(heitor.usar("Metralhadora pesada"));
@@ -358,7 +358,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_TRUE(heitor.usar("Kit do laboratório"_cp1252));
     ASSERT_TRUE(heitor.escolherarma("Metralhadora pesada"));
     ASSERT_TRUE(heitor.irate(150, 140));
-    EXPECT_FALSE(form.partida.mapa->pessoas[1].ativo) << "the commander is beaten";
+    EXPECT_FALSE(heitor.partida->mapa->pessoas[1].ativo) << "the commander is beaten";
     heitor.ouvido();
     ASSERT_TRUE(heitor.irpara(fim));
     const auto chegada = heitor.ouvido();
@@ -366,12 +366,12 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
         << "he is held beside the only way to the roof, so nobody flies home without him";
     EXPECT_TRUE(contem(chegada, "e eu sei pilotar: vamos para casa"_cp1252)) << "the flight home";
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(form.partida.jogador->x, 280) << "set down on the yard's road";
+    EXPECT_EQ(heitor.partida->jogador->x, 280) << "set down on the yard's road";
 
     // Home: the lieutenant meets him where he lands, with the last word.
     ASSERT_FALSE(chegada.empty());
     EXPECT_EQ(chegada.back(), falafinal);
-    EXPECT_GT(form.partida.jogador->forca, 100);
+    EXPECT_GT(heitor.partida->jogador->forca, 100);
     EXPECT_GE(heitor.lutas, 9);
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
     const auto [vezes, repetida] = maisvezesseguidas(heitor.caixas.texts());
@@ -383,17 +383,17 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
                         velmora::datatool::readMapSources(VELMORA_DATA_DIR)));
     EXPECT_LE(novato.mostInARow, 2);
     std::cout << "steps " << heitor.passosdados << ", boxes " << heitor.caixas.shown().size()
-              << ", battles " << heitor.lutas << ", strength " << form.partida.jogador->forca
-              << ", experience " << form.partida.jogador->experiencia << ", most in a row " << vezes
-              << ": " << repetida << "; a newcomer wandering round everyone hears a line at most "
-              << novato.mostInARow << " times in a row (" << novato.speaker << ", " << novato.map
-              << ")\n";
+              << ", battles " << heitor.lutas << ", strength " << heitor.partida->jogador->forca
+              << ", experience " << heitor.partida->jogador->experiencia << ", most in a row "
+              << vezes << ": " << repetida
+              << "; a newcomer wandering round everyone hears a line at most " << novato.mostInARow
+              << " times in a row (" << novato.speaker << ", " << novato.map << ")\n";
 
     // Saved, started again, and opened: the game is where it was.
     const QTemporaryDir pasta;
     const auto arquivo =
         std::filesystem::path(QFile::encodeName(pasta.path()).toStdString()) / "fim.vlm";
-    const auto antesdesalvar = fotografar(form);
+    const auto antesdesalvar = fotografar(form, *heitor.partida);
     // Every label a saved game keeps: all but the life, which belongs to the player's strength.
     const auto rotulosdojogo = [&form] {
         return std::vector<std::string>{
@@ -405,17 +405,17 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     heitor.dialogos.answers.push_back(arquivo);
     heitor.form->guardado([&] { heitor.form->Salvarcomo1Click(); });
     heitor.form->guardado([&] { heitor.form->Recomear1Click(); });
-    EXPECT_EQ(form.partida.mapa->arquivo, tut1);
+    EXPECT_EQ(heitor.partida->mapa->arquivo, tut1);
     EXPECT_EQ(form.itens->count(), 0);
     heitor.dialogos.answers.push_back(arquivo);
     heitor.form->guardado([&] { heitor.form->Abrir1Click(); });
-    const auto aberto = fotografar(form);
+    const auto aberto = fotografar(form, *heitor.partida);
     EXPECT_EQ(aberto.mapa, antesdesalvar.mapa);
     EXPECT_EQ(aberto.listas, antesdesalvar.listas);
     EXPECT_EQ(rotulosdojogo(), rotulosantes);
-    EXPECT_EQ(form.partida.jogador->x, antesdesalvar.jogador.x);
-    EXPECT_EQ(form.partida.jogador->y, antesdesalvar.jogador.y);
-    EXPECT_EQ(form.partida.jogador->experiencia, antesdesalvar.jogador.experiencia);
+    EXPECT_EQ(heitor.partida->jogador->x, antesdesalvar.jogo.jogador.x);
+    EXPECT_EQ(heitor.partida->jogador->y, antesdesalvar.jogo.jogador.y);
+    EXPECT_EQ(heitor.partida->jogador->experiencia, antesdesalvar.jogo.jogador.experiencia);
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
 }
 

@@ -54,9 +54,9 @@ protected:
 
     // Person 1 next to the player, hostile.
     tpessoa& inimigo(std::int32_t forca) {
-        auto& p = form->partida.mapa->pessoas[1];
-        p.x = form->partida.jogador->x;
-        p.y = form->partida.jogador->y + 10;
+        auto& p = partida->mapa->pessoas[1];
+        p.x = partida->jogador->x;
+        p.y = partida->jogador->y + 10;
         p.ativo = true;
         p.fala = "Em guarda!";
         p.forca = forca;
@@ -64,7 +64,7 @@ protected:
     }
 
     void armar(const std::string& arma) {
-        ::armar(form->partida, arma);
+        ::armar(*partida, arma);
         form->mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
     }
@@ -122,12 +122,12 @@ protected:
                 if (!tiques) {
                     return;
                 }
-                turnos.push_back({form->partida.mapa->pessoas[form->partida.inimigo].forca,
-                                  form->partida.jogador->forca, *tiques});
+                turnos.push_back({partida->mapa->pessoas[partida->inimigo].forca,
+                                  partida->jogador->forca, *tiques});
             }
         };
         form->show();
-        form->guardado([&] { form->conversa(); });
+        form->guardado([&] { ::conversa(form->jogo()); });
         return turnos;
     }
 };
@@ -146,9 +146,9 @@ TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
     EXPECT_EQ(turnos[1].inimigo, 8);
     EXPECT_EQ(turnos[1].jogador, 97);
     EXPECT_EQ(turnos[1].tiques, 11);
-    EXPECT_EQ(form->partida.jogador->experiencia, 104);
-    EXPECT_EQ(form->partida.jogador->forca, 100);
-    EXPECT_EQ(form->partida.premio, 4);
+    EXPECT_EQ(partida->jogador->experiencia, 104);
+    EXPECT_EQ(partida->jogador->forca, 100);
+    EXPECT_EQ(partida->premio, 4);
     EXPECT_EQ(rotulo(form->nivel), "0,1");
     EXPECT_EQ(rotulo(form->exp), "104");
     EXPECT_EQ(rotulo(form->vida), "100") << "what the counter-blow after the victory left";
@@ -162,7 +162,7 @@ TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
                                   "Você retirou 11 da força do inimigo"_cp1252,
                                   "Ele retirou 1 da sua força"_cp1252,
                               }));
-    EXPECT_FALSE(form->partida.mapa->pessoas[1].ativo);
+    EXPECT_FALSE(partida->mapa->pessoas[1].ativo);
     EXPECT_FALSE(luta->isVisible());
     EXPECT_FALSE(luta->Timer1->Enabled()) << "stopped once the window has closed";
     for (auto* comando : {form->Cima1, form->Baixo1, form->Direita1, form->Esquerda1}) {
@@ -216,9 +216,9 @@ TEST_F(Batalha, WhileTheWindowIsOpenTheMainWindowStandsStill) {
     };
     form->timervida->setEnabled(true);
     form->Timermusica->setEnabled(true);
-    form->conversa();
+    ::conversa(form->jogo());
     EXPECT_TRUE(olhou);
-    EXPECT_FALSE(form->partida.mapa->pessoas[1].ativo) << "Enter pressed Atacar";
+    EXPECT_FALSE(partida->mapa->pessoas[1].ativo) << "Enter pressed Atacar";
     EXPECT_EQ(luta->size(), QSize(348, 244));
     EXPECT_TRUE(luta->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
@@ -250,14 +250,14 @@ TEST_F(Batalha, TheBlowDependsOnTheNameTheExperienceAndTheWeapon) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.nome) + " with \"" + platform::cp1252ToUtf8(caso.arma) +
                      "\"");
-        form->partida.jogador->nome = caso.nome;
-        form->partida.jogador->experiencia = caso.experiencia;
+        partida->jogador->nome = caso.nome;
+        partida->jogador->experiencia = caso.experiencia;
         if (caso.arma.empty()) {
             form->arma->setCurrentIndex(-1);
         } else {
             armar(caso.arma);
         }
-        EXPECT_EQ(luta->dano(inimigo(30)), caso.dano);
+        EXPECT_EQ(dano(form->jogo(), inimigo(30)), caso.dano);
     }
     EXPECT_TRUE(caixas.shown().empty());
 }
@@ -270,22 +270,22 @@ TEST_F(Batalha, APrecisionAttackNeedsTheAccuracyLevel) {
     const Caso casos[] = {{"0", 0}, {"-5", 0}, {"100", 200}, {"150", 200}};
     for (const auto& caso : casos) {
         platform::RandomSeedGuard sorteio(7);
-        form->partida.contadores.nivel = caso.nivel;
+        partida->contadores.nivel = caso.nivel;
         form->mostrarcontadores();
         caixas.clear();
         int precisos = 0;
         for (int i = 0; i < 200; ++i) {
-            precisos += luta->dano(inimigo(30)) == 290 ? 1 : 0;
+            precisos += dano(form->jogo(), inimigo(30)) == 290 ? 1 : 0;
         }
         EXPECT_EQ(precisos, caso.precisos) << caso.nivel;
         EXPECT_EQ(caixas.shown().size(), static_cast<std::size_t>(caso.precisos)) << caso.nivel;
     }
-    form->partida.contadores.nivel = "50";
+    partida->contadores.nivel = "50";
     form->mostrarcontadores();
     platform::RandomSeedGuard sorteio(7);
     int precisos = 0;
     for (int i = 0; i < 1000; ++i) {
-        precisos += luta->dano(inimigo(30)) == 290 ? 1 : 0;
+        precisos += dano(form->jogo(), inimigo(30)) == 290 ? 1 : 0;
     }
     EXPECT_GT(precisos, 400);
     EXPECT_LT(precisos, 600);
@@ -307,11 +307,11 @@ TEST_F(Batalha, APrecisionAttackNeedsADrawStrictlyBelowTenTimesTheAccuracy) {
         SCOPED_TRACE(std::string(caso.nivel) + ", draw " + std::to_string(caso.sorteio));
         const auto semente = sementecomprimeirosorteio(caso.sorteio);
         ASSERT_TRUE(semente);
-        form->partida.contadores.nivel = caso.nivel;
+        partida->contadores.nivel = caso.nivel;
         form->mostrarcontadores();
         caixas.clear();
         platform::RandomSeedGuard sorteio(*semente);
-        EXPECT_EQ(luta->dano(inimigo(30)), caso.preciso ? 290 : 1);
+        EXPECT_EQ(dano(form->jogo(), inimigo(30)), caso.preciso ? 290 : 1);
         EXPECT_EQ(caixas.texts(), caso.preciso
                                       ? std::vector<std::string>{"Ataque de precisão!!!"_cp1252}
                                       : std::vector<std::string>{});
@@ -319,7 +319,7 @@ TEST_F(Batalha, APrecisionAttackNeedsADrawStrictlyBelowTenTimesTheAccuracy) {
 }
 
 TEST_F(Batalha, APrecisionAttackOnAnEnemyOfOneTakesNothingAndTheCounterBlowComes) {
-    form->partida.contadores.nivel = "100";
+    partida->contadores.nivel = "100";
     form->mostrarcontadores();
     auto& p = inimigo(1);
     janelas.whileOpen = [&](QDialog&) {
@@ -327,14 +327,14 @@ TEST_F(Batalha, APrecisionAttackOnAnEnemyOfOneTakesNothingAndTheCounterBlowComes
         EXPECT_EQ(p.forca, 1);
         luta->hide();
     };
-    form->conversa();
+    ::conversa(form->jogo());
     EXPECT_EQ(caixas.texts(), (std::vector<std::string>{
                                   "Pessoa 1: Em guarda!",
                                   "Ataque de precisão!!!"_cp1252,
                                   "Você retirou 0 da força do inimigo"_cp1252,
                                   "Ele retirou 1 da sua força"_cp1252,
                               }));
-    EXPECT_EQ(form->partida.jogador->forca, 99);
+    EXPECT_EQ(partida->jogador->forca, 99);
 }
 
 TEST_F(Batalha, AVictoryCloseToZeroStillCostsAPoint) {
@@ -358,7 +358,7 @@ TEST_F(Batalha, AVictoryCloseToZeroStillCostsAPoint) {
         EXPECT_TRUE(textos[2].starts_with("Você retirou "_cp1252));
         EXPECT_EQ(textos.size(), caso.contragolpe ? 4u : 3u);
         const auto premio = caso.forca / 10 + 1;
-        EXPECT_EQ(form->partida.jogador->forca, 100 + premio - (caso.contragolpe ? 1 : 0));
+        EXPECT_EQ(partida->jogador->forca, 100 + premio - (caso.contragolpe ? 1 : 0));
         if (caso.contragolpe) {
             EXPECT_EQ(textos[3], "Ele retirou 1 da sua força"_cp1252);
         }
@@ -403,7 +403,7 @@ TEST_F(Batalha, AfterAWonBattleTheLifeLabelShowsTheStrengthAsItStands) {
                   caso.ultimascaixas)
             << "the same boxes in the same order";
         EXPECT_EQ(rotulo(form->vida), caso.vida);
-        EXPECT_EQ(rotulo(form->vida), std::to_string(form->partida.jogador->forca));
+        EXPECT_EQ(rotulo(form->vida), std::to_string(partida->jogador->forca));
     }
 }
 
@@ -431,17 +431,17 @@ TEST_F(Batalha, UnderTheCounterBlowBoxOfAVictoryTheCountDownRaisesTheEnemyToZero
 }
 
 TEST_F(Batalha, UnderTheDefeatBoxTheCountDownRaisesThePlayerToZero) {
-    form->partida.jogador->forca = 5;
+    partida->jogador->forca = 5;
     inimigo(200);
     std::vector<std::pair<std::int32_t, std::string>> vistos;
     caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown& caixa) {
         if (caixa.text != "JOGO ACABADO: VOCÊ PERDEU"_cp1252) {
             return;
         }
-        vistos.emplace_back(form->partida.jogador->forca, luta->forca1->text().toStdString());
+        vistos.emplace_back(partida->jogador->forca, luta->forca1->text().toStdString());
         for (int i = 0; i < 6; ++i) {
             luta->Timer1->tick();
-            vistos.emplace_back(form->partida.jogador->forca, luta->forca1->text().toStdString());
+            vistos.emplace_back(partida->jogador->forca, luta->forca1->text().toStdString());
         }
     };
     lutarate();
@@ -472,7 +472,7 @@ TEST_F(Batalha, Timer1TimerRaisesANegativeStrengthToZeroAndCountsTheShownOneDown
             mostrados.push_back(luta->forca2->text().toStdString());
         }
     };
-    form->conversa();
+    ::conversa(form->jogo());
     EXPECT_EQ(p.forca, 0) << "the count-down raises a negative strength to 0";
     EXPECT_EQ(mostrados.front(), "29");
     EXPECT_EQ(mostrados[29], "0");
@@ -493,7 +493,7 @@ TEST_F(Batalha, EachTurnWritesTheFightersNamesOverTheirSidesAgain) {
         }
         luta->hide();
     };
-    form->conversa();
+    ::conversa(form->jogo());
     const std::pair<QString, QString> nomes{QStringLiteral("Heitor Vaz"),
                                             QStringLiteral("Pessoa 1")};
     EXPECT_EQ(titulos, (std::vector<std::pair<QString, QString>>{nomes, nomes}));
@@ -522,16 +522,16 @@ TEST_F(Batalha, AWeaponOtherThanTheKnifeTheFistsAndTheBazookaWearsOut) {
         }
         const int antes = form->arma->count();
         inimigo(1);
-        form->partida.jogador->nome = "Outro";
+        partida->jogador->nome = "Outro";
         lutarate();
-        EXPECT_FALSE(form->partida.mapa->pessoas[1].ativo);
+        EXPECT_FALSE(partida->mapa->pessoas[1].ativo);
         EXPECT_EQ(form->arma->count(), caso.fica ? antes : antes - 1);
         EXPECT_EQ(form->arma->currentIndex(), caso.fica ? antes - 1 : -1)
             << "a worn-out weapon leaves nothing selected";
     }
     form->arma->setCurrentIndex(-1);
     inimigo(1);
-    form->partida.jogador->nome = "Outro";
+    partida->jogador->nome = "Outro";
     const int antes = form->arma->count();
     lutarate();
     EXPECT_EQ(form->arma->count(), antes) << "with nothing selected nothing wears out";
@@ -551,7 +551,7 @@ TEST_F(Batalha, AccuracyGrowsByATenthUpToOneHundred) {
     for (const auto& [antes, depois] : casos) {
         comecar();
         armar("Bazuca Secreta");
-        form->partida.contadores.nivel = antes;
+        partida->contadores.nivel = antes;
         form->mostrarcontadores();
         // Strong enough that a precision attack beats it as well as the bazooka does.
         inimigo(2);
@@ -573,7 +573,7 @@ TEST_F(Batalha, NeitherEscapeNorClosingTheWindowLeavesTheBattle) {
         atacaraofim();
     };
     form->show();
-    form->guardado([&] { form->conversa(); });
+    form->guardado([&] { ::conversa(form->jogo()); });
     EXPECT_FALSE(p.ativo) << "fought to the victory";
     for (auto* comando : {form->Cima1, form->Baixo1, form->Direita1, form->Esquerda1}) {
         EXPECT_TRUE(comando->isEnabled()) << comando->objectName().toStdString();
@@ -583,13 +583,13 @@ TEST_F(Batalha, NeitherEscapeNorClosingTheWindowLeavesTheBattle) {
 }
 
 TEST_F(Batalha, ADefeatShowsItsBoxAndTheWayBackWithF9AndEndsTheProgram) {
-    form->partida.jogador->forca = 5;
+    partida->jogador->forca = 5;
     inimigo(200);
-    form->partida.mapa->itemmapa.x = form->partida.jogador->x;
-    form->partida.mapa->itemmapa.y = form->partida.jogador->y;
-    auto& outro = form->partida.mapa->pessoas[3];
-    outro.x = form->partida.jogador->x;
-    outro.y = form->partida.jogador->y;
+    partida->mapa->itemmapa.x = partida->jogador->x;
+    partida->mapa->itemmapa.y = partida->jogador->y;
+    auto& outro = partida->mapa->pessoas[3];
+    outro.x = partida->jogador->x;
+    outro.y = partida->jogador->y;
     outro.ativo = true;
     outro.fala = "Eu não devia aparecer.";
     lutarate();
@@ -607,7 +607,7 @@ TEST_F(Batalha, ADefeatShowsItsBoxAndTheWayBackWithF9AndEndsTheProgram) {
 // The program returns what its event loop returns; a defeat ends that loop as the menu's "Sair"
 // does, with code 0, once the last box has been read.
 TEST_F(Batalha, ADefeatEndsTheEventLoopWithCodeZero) {
-    form->partida.jogador->forca = 5;
+    partida->jogador->forca = 5;
     inimigo(200);
     janelas.whileOpen = [&](QDialog&) { atacaraofim(); };
     form->show();
@@ -617,7 +617,7 @@ TEST_F(Batalha, ADefeatEndsTheEventLoopWithCodeZero) {
             janelaaberta = form->isVisible();
         }
     };
-    QTimer::singleShot(0, form.get(), [&] { form->guardado([&] { form->conversa(); }); });
+    QTimer::singleShot(0, form.get(), [&] { form->guardado([&] { ::conversa(form->jogo()); }); });
     QTimer seguranca;
     seguranca.setSingleShot(true);
     QObject::connect(&seguranca, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -629,7 +629,7 @@ TEST_F(Batalha, ADefeatEndsTheEventLoopWithCodeZero) {
 
 TEST_F(Batalha, AFighterWhosePictureCannotBeReadLeavesTheMainWindowAsItWas) {
     form->timerjogo->setEnabled(true);
-    form->partida.mapa->pessoas[1].desenhos[1].frente = "c:\\velmora\\sumiu.bmp";
+    partida->mapa->pessoas[1].desenhos[1].frente = "c:\\velmora\\sumiu.bmp";
     auto& p = inimigo(10);
     form->guardado([&] { form->Baixo2Click(); });
     EXPECT_EQ(
@@ -669,7 +669,8 @@ TEST_F(Batalha, TheFightersArePaintedLargeWithCrispPixels) {
 // every later battle in that same window.
 TEST_F(Batalha, TheProgramMakesTheBattleWindowAtTheFirstBattleAndKeepsIt) {
     luta.reset();
-    const LutaSobDemanda batalhas(*form, *partida, caixas, janelas);
+    LutaSobDemanda batalhas(*form, form->jogo(), janelas);
+    form->registrarluta(batalhas);
     EXPECT_TRUE(form->findChildren<TForm2*>().isEmpty()) << "nothing made before a battle";
     platform::RandomSeedGuard sorteio(0);
     armar("Faca");
@@ -687,8 +688,8 @@ TEST_F(Batalha, TheProgramMakesTheBattleWindowAtTheFirstBattleAndKeepsIt) {
     form->show();
     for (int vez = 0; vez < 2; ++vez) {
         inimigo(30);
-        form->guardado([this] { form->conversa(); });
-        EXPECT_FALSE(form->partida.mapa->pessoas[1].ativo) << "battle " << vez << " was won";
+        form->guardado([this] { ::conversa(form->jogo()); });
+        EXPECT_FALSE(partida->mapa->pessoas[1].ativo) << "battle " << vez << " was won";
     }
     ASSERT_EQ(mostradas.size(), 2u);
     EXPECT_EQ(mostradas[1], mostradas[0]);

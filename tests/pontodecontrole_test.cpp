@@ -23,9 +23,9 @@ std::string dapessoa(int k, const std::string& lado, int quadro) {
 // battle, the map's item already taken.
 tpontodecontrole umponto() {
     tpontodecontrole p;
-    p.jogo.x = 160;
-    p.jogo.y = 10;
-    p.jogo.experiencia = 101;
+    p.jogo.x = p.jogador.x = 160;
+    p.jogo.y = p.jogador.y = 10;
+    p.jogo.experiencia = p.jogador.experiencia = 101;
     p.jogo.exp = "101";
     p.jogo.nivel = "0,1";
     p.jogo.hora = "0";
@@ -34,20 +34,24 @@ tpontodecontrole umponto() {
     p.jogo.distancia = "12,6";
     p.jogo.desenhos[1] = {grafico("tras"), grafico("frente"), grafico("dir"), grafico("esq")};
     p.jogo.desenhos[2] = {grafico("tras2"), grafico("frente2"), grafico("dir2"), grafico("esq2")};
+    p.jogador.desenhos = p.jogo.desenhos;
     p.jogo.mapa = "c:\\velmora\\fim.rpg";
     p.jogo.itens = {"Mapa velho"};
     p.jogo.itensondeir = {"NENHUM"};
     p.jogo.itensondeusar = {"c:\\velmora\\longe.rpg"};
     p.jogo.itenscoletados = {"Mapa velho", "Faca"};
-    p.forca = 96;
+    p.jogador.forca = 96;
     p.vida = "96";
-    p.nome = "Heitor Vaz";
-    p.atributo2 = 2;
-    p.colisao = 3;
-    p.largura = 180;
-    p.altura = 180;
-    p.direcao = 3;
-    p.quadro = 2;
+    p.jogador.nome = "Heitor Vaz";
+    p.jogador.atributo1 = 0;
+    p.jogador.atributo2 = 2;
+    p.jogador.colisao = 3;
+    p.jogador.passo = 1;
+    p.jogador.largura = 180;
+    p.jogador.altura = 180;
+    p.jogador.direcao = 3;
+    p.jogador.quadro = 2;
+    p.jogador.guardaitens = true;
     p.armas = {"Murro e chute", "Faca"};
     p.armaescolhida = 1;
     for (int k = 1; k <= 5; ++k) {
@@ -211,14 +215,14 @@ TEST(PontoDeControle, EveryStateReadsBackExactlyAsItWasWritten) {
              p.jogo.itensondeir = {"c:\\velmora\\paiol.rpg", "NENHUM"};
              p.jogo.itensondeusar = {"25", "0"};
              p.armas = {"Murro e chute", "Revólver"_cp1252, "€ — œ"_cp1252};
-             p.jogo.desenhos[1].esq = grafico("helitrás");
+             p.jogo.desenhos[1].esq = p.jogador.desenhos[1].esq = grafico("helitrás");
              p.pessoas[3].fala = "Você já viu o calabouço? Não? Ótimo!"_cp1252;
              p.itemmapa.nome = "Maçã"_cp1252;
          }},
         {"control characters, percent signs and a leading line feed, as a character file or a "
          "saved game can give them",
          [](tpontodecontrole& p) {
-             p.nome = std::string("\nJo\rão\t%41%") + char(26) + char(0);
+             p.jogador.nome = std::string("\nJo\rão\t%41%") + char(26) + char(0);
              p.vida = "100 %";
              p.jogo.nivel = "50%";
              p.pessoas[1].fala = "%%0D";
@@ -235,15 +239,15 @@ TEST(PontoDeControle, EveryStateReadsBackExactlyAsItWasWritten) {
          [](tpontodecontrole& p) {
              constexpr auto menor = std::numeric_limits<std::int32_t>::min();
              constexpr auto maior = std::numeric_limits<std::int32_t>::max();
-             p.jogo.x = menor;
-             p.jogo.y = maior;
-             p.jogo.experiencia = menor;
-             p.forca = maior;
-             p.passo = menor;
-             p.largura = -6;
-             p.altura = maior;
-             p.colisao = 0;
-             p.atributo1 = menor;
+             p.jogo.x = p.jogador.x = menor;
+             p.jogo.y = p.jogador.y = maior;
+             p.jogo.experiencia = p.jogador.experiencia = menor;
+             p.jogador.forca = maior;
+             p.jogador.passo = menor;
+             p.jogador.largura = -6;
+             p.jogador.altura = maior;
+             p.jogador.colisao = 0;
+             p.jogador.atributo1 = menor;
              p.pessoas[5].forca = menor;
              p.pessoas[5].x = maior;
              p.itemmapa.y = menor;
@@ -255,9 +259,9 @@ TEST(PontoDeControle, EveryStateReadsBackExactlyAsItWasWritten) {
                  p.pessoas[k].quadro = static_cast<std::uint8_t>(k % 2 + 1);
                  p.pessoas[k].anda = k % 2 == 0;
              }
-             p.direcao = 0;
-             p.quadro = 1;
-             p.guardaitens = false;
+             p.jogador.direcao = 0;
+             p.jogador.quadro = 1;
+             p.jogador.guardaitens = false;
          }},
     };
     for (const auto& caso : casos) {
@@ -280,9 +284,49 @@ TEST(PontoDeControle, EveryStateReadsBackExactlyAsItWasWritten) {
     }
 }
 
+TEST(PontoDeControle, APlayerChangedInEveryFieldReadsBackWhole) {
+    auto ponto = umponto();
+    auto& jogador = ponto.jogador;
+    // Every field away from a new character's, so that none comes back right by chance.
+    ponto.jogo.x = jogador.x = 345;
+    ponto.jogo.y = jogador.y = -20;
+    ponto.jogo.experiencia = jogador.experiencia = 7002;
+    ponto.jogo.desenhos[1] = jogador.desenhos[1] = {grafico("costas"), grafico("rosto"),
+                                                    grafico("direita"), grafico("esquerda")};
+    ponto.jogo.desenhos[2] = jogador.desenhos[2] = {grafico("costas2"), grafico("rosto2"),
+                                                    grafico("direita2"), grafico("esquerda2")};
+    jogador.nome = "Iara Brandão"_cp1252;
+    jogador.forca = 12;
+    jogador.atributo1 = 7;
+    jogador.atributo2 = -3;
+    jogador.colisao = 0;
+    jogador.passo = 4;
+    jogador.largura = 75;
+    jogador.altura = 120;
+    jogador.direcao = 4;
+    jogador.quadro = 2;
+    jogador.guardaitens = false;
+
+    const auto lido = lerbytes(crlfLines(linhasdoponto(ponto)));
+    EXPECT_EQ(lido.jogador, jogador);
+    EXPECT_EQ(lido, ponto);
+}
+
+// A player whose copies of the game's part went stale is written as the game's part says.
+TEST(PontoDeControle, ThePositionExperienceAndPicturesAreWrittenFromTheGameAndReadIntoBoth) {
+    auto ponto = umponto();
+    ponto.jogador.x = 999;
+    ponto.jogador.y = 998;
+    ponto.jogador.experiencia = 5;
+    ponto.jogador.desenhos = tpersonagem().desenhos;
+
+    EXPECT_EQ(linhasdoponto(ponto), linhasdeumponto());
+    EXPECT_EQ(lerbytes(crlfLines(linhasdoponto(ponto))), umponto());
+}
+
 TEST(PontoDeControle, TextsAreWindows1252AndOnlyControlsAndPercentAreEscaped) {
     auto ponto = umponto();
-    ponto.nome = "João\r%"_cp1252;
+    ponto.jogador.nome = "João\r%"_cp1252;
     const auto linhas = linhasdoponto(ponto);
     EXPECT_EQ(linhas.front(), "Velmora ponto de controle 1");
     EXPECT_EQ(linhas.at(linhade(linhasdeumponto(), "Heitor Vaz") - 1), "João%0D%25"_cp1252);
@@ -390,5 +434,40 @@ TEST(PontoDeControle, ADamagedCheckpointIsRefusedSayingWhereAndWhy) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dano);
         EXPECT_EQ(erroda([&] { lerbytes(caso.bytes); }), caso.erro);
+    }
+}
+
+TEST(PontoDeControle, EachLineOfThePlayersPartIsCheckedAtItsOwnNumber) {
+    const auto boas = linhasdeumponto();
+    const auto cabecalho = linhade(boas, "jogador");
+    struct Caso {
+        const char* campo;
+        std::size_t depois;
+        std::string linha;
+        std::string motivo;
+    };
+    const Caso casos[] = {
+        {"the heading", 0, "Jogador", "esperava 'jogador' e achou 'Jogador'"},
+        {"strength", 1, "noventa e seis", "'noventa e seis' não é um número inteiro"_cp1252},
+        {"the life label", 2, "96%", "\"%\" sem dois algarismos hexadecimais depois"},
+        {"the name", 3, "Heitor\x01Vaz", "a linha tem o caractere de controle 1"},
+        {"the first attribute", 4, "1.5", "'1.5' não é um número inteiro"_cp1252},
+        {"the second attribute", 5, "", "'' não é um número inteiro"_cp1252},
+        {"the collision", 6, "3x", "'3x' não é um número inteiro"_cp1252},
+        {"the step", 7, "2147483648", "'2147483648' não é um número inteiro"_cp1252},
+        {"the width", 8, "-2147483649", "'-2147483649' não é um número inteiro"_cp1252},
+        {"the height", 9, "cento e oitenta", "'cento e oitenta' não é um número inteiro"_cp1252},
+        {"the facing", 10, "-1", "-1 não é uma direção (0 a 4)"_cp1252},
+        {"the frame", 11, "3", "3 não é um quadro (1 ou 2)"_cp1252},
+        {"whether he keeps his items", 12, "v", "'v' não é V nem F"_cp1252},
+        {"whether his picture takes its own size", 13, "Verdadeiro",
+         "'Verdadeiro' não é V nem F"_cp1252},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        auto linhas = boas;
+        const auto numero = cabecalho + caso.depois;
+        linhas.at(numero - 1) = caso.linha;
+        EXPECT_EQ(erroda([&] { lerbytes(crlfLines(linhas)); }), danificado(numero, caso.motivo));
     }
 }

@@ -17,14 +17,14 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(comecaremfoco());
         form->itens->setFocus();
-        form->partida.jogador->passo = 2;
+        partida->jogador->passo = 2;
         preparar();
     }
 
     void preparar() {
         colocar(160, 120);
         form->desenhar();
-        form->partida.contadores.distancia = "0";
+        partida->contadores.distancia = "0";
         form->mostrarcontadores();
     }
 
@@ -40,7 +40,7 @@ protected:
         }
     };
     Onde onde() const {
-        return {form->partida.jogador->x, form->partida.jogador->y, form->partida.jogador->direcao,
+        return {partida->jogador->x, partida->jogador->y, partida->jogador->direcao,
                 rotulo(form->distancia)};
     }
 
@@ -87,10 +87,10 @@ TEST_F(Controle, TheShouldersAndStartRunTheirCommandsAsTheirKeysDo) {
          Qt::CTRL | Qt::Key_PageDown},
         {"start", GamepadButton::help, &TForm1::Teclas1, Qt::Key_F1},
     };
-    form->partida.itens = {"Cantil", "Faca", "Mapa"};
+    partida->itens = {"Cantil", "Faca", "Mapa"};
     form->mostrarlistas();
     for (const char* nome : {"Faca", "Pistola"}) {
-        armar(form->partida, nome);
+        armar(*partida, nome);
     }
     form->mostrararmas();
     // What a press chose and showed.
@@ -132,15 +132,15 @@ TEST_F(Controle, ADisabledWalkingCommandIsNotRun) {
         preparar();
         (form.get()->*direcao.comando)->setEnabled(false);
         form->botaodocontrole(direcao.botao);
-        EXPECT_EQ(form->partida.jogador->x, 160) << direcao.nome;
-        EXPECT_EQ(form->partida.jogador->y, 120) << direcao.nome;
+        EXPECT_EQ(partida->jogador->x, 160) << direcao.nome;
+        EXPECT_EQ(partida->jogador->y, 120) << direcao.nome;
         EXPECT_EQ(rotulo(form->distancia), "0") << direcao.nome;
         (form.get()->*direcao.comando)->setEnabled(true);
     }
 }
 
 TEST_F(Controle, AFailingWalkReachedByTheGamepadShowsTheErrorBoxAndStaysOff) {
-    form->partida.mapa->saidabaixo = "c:\\velmora\\nada.rpg";
+    partida->mapa->saidabaixo = "c:\\velmora\\nada.rpg";
     colocar(160, 190);
     form->botaodocontrole(GamepadButton::down);
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});

@@ -37,9 +37,9 @@ protected:
 
     // Puts person i at (dx, dy) from the player, active, with a line.
     tpessoa& junto(std::uint8_t i, std::int32_t dx, std::int32_t dy, std::string falada = "Oi") {
-        auto& p = form->partida.mapa->pessoas[i];
-        p.x = form->partida.jogador->x + dx;
-        p.y = form->partida.jogador->y + dy;
+        auto& p = partida->mapa->pessoas[i];
+        p.x = partida->jogador->x + dx;
+        p.y = partida->jogador->y + dy;
         p.ativo = true;
         p.fala = std::move(falada);
         p.forca = 0;
@@ -48,7 +48,7 @@ protected:
 
     // Wins every battle at the first blow.
     void vencerlutas() {
-        armar(form->partida, "Bazuca Secreta");
+        armar(*partida, "Bazuca Secreta");
         form->mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
         janelas.whileOpen = [this](QDialog&) { luta->Atacar->click(); };
@@ -70,15 +70,15 @@ TEST_F(Conversa, APersonIsMetOnlyWithinTwentyNinePixelsOnBothAxes) {
     for (const auto& caso : casos) {
         junto(1, caso.dx, caso.dy, "Alto!");
         caixas.clear();
-        form->conversa();
+        ::conversa(form->jogo());
         EXPECT_EQ(caixas.shown().size(), caso.encontra ? 1u : 0u) << caso.dx << ", " << caso.dy;
     }
 }
 
 TEST_F(Conversa, APositionAtTheEdgeOfTheIntegersIsFarAway) {
     junto(1, 0, 0).x = std::numeric_limits<std::int32_t>::min();
-    form->partida.jogador->x = std::numeric_limits<std::int32_t>::max();
-    form->conversa();
+    partida->jogador->x = std::numeric_limits<std::int32_t>::max();
+    ::conversa(form->jogo());
     EXPECT_TRUE(caixas.shown().empty()) << "the distance is not taken modulo 2^32";
 }
 
@@ -87,7 +87,7 @@ TEST_F(Conversa, AnInactivePersonNeverTalksGivesOrFights) {
         auto& p = junto(1, 0, 0);
         p.forca = forca;
         p.ativo = false;
-        form->conversa();
+        ::conversa(form->jogo());
         EXPECT_TRUE(caixas.shown().empty()) << forca;
         EXPECT_EQ(janelas.shownCount, 0) << forca;
         EXPECT_EQ(p.forca, forca);
@@ -107,7 +107,7 @@ TEST_F(Conversa, TheOrdinaryLineIsTheNameAndTheLine) {
     for (const auto& [linha, esperado] : casos) {
         junto(1, 0, 0, linha);
         caixas.clear();
-        form->conversa();
+        ::conversa(form->jogo());
         EXPECT_EQ(caixas.shown(), esperado) << linha;
     }
 }
@@ -115,7 +115,7 @@ TEST_F(Conversa, TheOrdinaryLineIsTheNameAndTheLine) {
 TEST_F(Conversa, ASilentSpecialPersonStillGivesAndFights) {
     auto& p = junto(1, 0, 0, "FALAESPECIAL7");
     p.forca = -1;
-    form->conversa();
+    ::conversa(form->jogo());
     EXPECT_EQ(caixas.texts(),
               std::vector<std::string>{"Você recebeu de Pessoa 1 um Cantil!"_cp1252});
     EXPECT_EQ(p.forca, 0);
@@ -123,7 +123,7 @@ TEST_F(Conversa, ASilentSpecialPersonStillGivesAndFights) {
     vencerlutas();
     p.forca = 3;
     caixas.clear();
-    form->conversa();
+    ::conversa(form->jogo());
     EXPECT_EQ(janelas.shownCount, 1);
     EXPECT_EQ(caixas.texts().front(), "Você ganhou 1 de força!"_cp1252) << "no line before it";
 }
@@ -196,7 +196,7 @@ TEST_F(Conversa, ScriptedConversationsFollowTheAnswers) {
             caixas.answerYesNo(resposta);
         }
         caixas.clear();
-        form->conversa();
+        ::conversa(form->jogo());
         auto esperado = caso.caixas;
         esperado.push_back(ok("Pessoa 3: " + caso.depois));
         EXPECT_EQ(caixas.shown(), esperado);
@@ -218,11 +218,11 @@ TEST_F(Conversa, TheBetAsksThePlayerByTheNameOfTheCharacterHePlays) {
     outro->gravar(platform::HostPath{arquivo});
     dialogos.answers.push_back(arquivo);
     form->AbRiR2Click();
-    ASSERT_EQ(form->partida.jogador->nome, outro->nome);
+    ASSERT_EQ(partida->jogador->nome, outro->nome);
     junto(3, 10, -10, "FALAESPECIAL1");
     caixas.answerYesNo(false);
     caixas.clear();
-    form->conversa();
+    ::conversa(form->jogo());
     const auto textos = caixas.texts();
     ASSERT_GE(textos.size(), 6u);
     EXPECT_EQ(textos[5], fala(marca::A6) + outro->nome + fala(marca::A6pergunta));
@@ -231,20 +231,20 @@ TEST_F(Conversa, TheBetAsksThePlayerByTheNameOfTheCharacterHePlays) {
 TEST_F(Conversa, TheKeywordComesBackWhenTheMapIsReadAgain) {
     tut1.pessoas[0].fala = "FALAESPECIAL3";
     mundo.mapa("c:\\velmora\\tut1.rpg", tut1);
-    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
+    partida->mapa->carregar("c:\\velmora\\tut1.rpg");
     const auto aproximar = [this] {
-        auto& p = form->partida.mapa->pessoas[1];
-        p.x = form->partida.jogador->x;
-        p.y = form->partida.jogador->y;
+        auto& p = partida->mapa->pessoas[1];
+        p.x = partida->jogador->x;
+        p.y = partida->jogador->y;
         p.ativo = true;
         caixas.clear();
-        form->conversa();
+        ::conversa(form->jogo());
     };
     aproximar();
     EXPECT_EQ(caixas.shown().size(), 16u);
     aproximar();
     EXPECT_EQ(caixas.shown().size(), 1u);
-    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
+    partida->mapa->carregar("c:\\velmora\\tut1.rpg");
     aproximar();
     EXPECT_EQ(caixas.shown().size(), 16u) << "the briefing runs once per reading of the map";
 }
@@ -254,9 +254,9 @@ TEST_F(Conversa, TwoPersonsMeetInTurnAndThePickupComesLast) {
     auto& primeiro = junto(1, 5, 5, "Em guarda!");
     primeiro.forca = 1;
     junto(3, -5, 5, "Cuidado com ele.");
-    form->partida.mapa->itemmapa.x = form->partida.jogador->x;
-    form->partida.mapa->itemmapa.y = form->partida.jogador->y + 20;
-    form->conversa();
+    partida->mapa->itemmapa.x = partida->jogador->x;
+    partida->mapa->itemmapa.y = partida->jogador->y + 20;
+    ::conversa(form->jogo());
     EXPECT_EQ(caixas.texts(), (std::vector<std::string>{
                                   "Pessoa 1: Em guarda!",
                                   "Você ganhou 1 de força!"_cp1252,
@@ -273,11 +273,11 @@ TEST_F(Conversa, AHostileLineComesBeforeTheBattle) {
         antesdaluta = caixas.texts();
         luta->Atacar->click();
     };
-    armar(form->partida, "Bazuca Secreta");
+    armar(*partida, "Bazuca Secreta");
     form->mostrararmas();
     form->arma->setCurrentIndex(1);
     junto(1, 0, 0, "Você não passa!"_cp1252).forca = 4;
-    form->conversa();
+    ::conversa(form->jogo());
     EXPECT_EQ(antesdaluta, std::vector<std::string>{"Pessoa 1: Você não passa!"_cp1252});
     EXPECT_EQ(janelas.shownCount, 1);
     EXPECT_EQ(caixas.texts(),
@@ -301,7 +301,7 @@ TEST_F(Conversa, AGiftTurnsTheGiverNeutralOrHostile) {
         vencerlutas();
         auto& p = junto(1, 0, 0);
         p.forca = caso.antes;
-        form->conversa();
+        ::conversa(form->jogo());
         EXPECT_EQ(janelas.shownCount, caso.lutas) << caso.antes;
         EXPECT_EQ(caixas.texts().at(1), "Você recebeu de Pessoa 1 um Cantil!"_cp1252) << caso.antes;
         if (caso.lutas == 0) {
@@ -316,14 +316,14 @@ TEST_F(Conversa, AGiftTurnsTheGiverNeutralOrHostile) {
 TEST_F(Conversa, BeatingTheRobotChangesTheThirdSoldiersStory) {
     vencerlutas();
     junto(2, 0, 0, "BZZT!").forca = 30;
-    form->conversa();
-    ASSERT_FALSE(form->partida.mapa->pessoas[2].ativo);
+    ::conversa(form->jogo());
+    ASSERT_FALSE(partida->mapa->pessoas[2].ativo);
 
     junto(3, 0, 0, "FALAESPECIAL2");
     caixas.answerYesNo(true);
     caixas.answerYesNo(false);
     caixas.clear();
-    form->conversa();
+    ::conversa(form->jogo());
     EXPECT_EQ(caixas.shown().at(5), ok(marca::B7)) << "he saw the player fighting the robot";
 }
 

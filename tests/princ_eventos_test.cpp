@@ -79,7 +79,7 @@ protected:
     void comecarcom(const std::string& primeiro) {
         tut1.saidabaixo = tut1.saidacima = tut1.saidadireita = tut1.saidaesquerda = primeiro;
         comecar();
-        form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
+        partida->mapa->carregar("c:\\velmora\\tut1.rpg");
     }
 };
 
@@ -106,13 +106,12 @@ TEST_F(Historia, EachStoryMapTellsItsPartOnTheWayIn) {
         comecarcom(caso.mapa);
         andar(caso.passo);
         EXPECT_TRUE(caixas.errors().empty());
-        EXPECT_EQ(form->partida.mapa->arquivo, caso.mapa);
+        EXPECT_EQ(partida->mapa->arquivo, caso.mapa);
         EXPECT_EQ(caixas.texts(), caso.caixas);
-        EXPECT_EQ(form->partida.jogador->x, caso.x);
-        EXPECT_EQ(form->partida.jogador->y, caso.y);
-        EXPECT_EQ(form->partida.jogador->direcao, caso.passo.direcao)
-            << "his facing stays the walk's";
-        const auto& figuras = form->partida.jogador->desenhos[form->partida.jogador->quadro];
+        EXPECT_EQ(partida->jogador->x, caso.x);
+        EXPECT_EQ(partida->jogador->y, caso.y);
+        EXPECT_EQ(partida->jogador->direcao, caso.passo.direcao) << "his facing stays the walk's";
+        const auto& figuras = partida->jogador->desenhos[partida->jogador->quadro];
         EXPECT_EQ(form->jog1->picturePath(), caso.mostradodefrente ? figuras.frente : figuras.dir);
         EXPECT_EQ(form->jog1->geometry(), QRect(QPoint(caso.x - caso.tamanho.width() / 2,
                                                        caso.y - caso.tamanho.height() / 2),
@@ -125,10 +124,10 @@ TEST_F(Historia, TheFaintLeavesBareHandsAndTheCarriedItemsAndWakingBringsHimBack
     criar(fase11, fase12);
     criar(fase12);
     comecarcom(fase11);
-    armar(form->partida, "Espada");
+    armar(*partida, "Espada");
     form->mostrararmas();
     form->arma->setCurrentIndex(1);
-    form->partida.itens.push_back("Cantil");
+    partida->itens.push_back("Cantil");
     form->mostrarlistas();
     andar(baixo1);
     EXPECT_EQ(form->arma->count(), 1);
@@ -136,23 +135,23 @@ TEST_F(Historia, TheFaintLeavesBareHandsAndTheCarriedItemsAndWakingBringsHimBack
     EXPECT_EQ(form->arma->currentIndex(), -1) << "no weapon shows until he picks one";
     EXPECT_EQ(form->itens->count(), 1);
     EXPECT_TRUE(form->jog1->autoSize());
-    for (const auto& quadro : form->partida.jogador->desenhos) {
+    for (const auto& quadro : partida->jogador->desenhos) {
         EXPECT_EQ(quadro, (desenho1{desmaiado, desmaiado, desmaiado, desmaiado}));
     }
-    EXPECT_EQ(form->partida.desenhossalvos,
+    EXPECT_EQ(partida->desenhossalvos,
               (std::array<std::string, 8>{grafico("tras"), grafico("frente"), grafico("dir"),
                                           grafico("esq"), grafico("tras2"), grafico("frente2"),
                                           grafico("dir2"), grafico("esq2")}));
 
     andar(esquerda2);
-    EXPECT_EQ(form->partida.mapa->arquivo, fase12);
+    EXPECT_EQ(partida->mapa->arquivo, fase12);
     EXPECT_TRUE(caixas.shown().empty());
-    EXPECT_EQ(form->partida.jogador->desenhos, deandar());
+    EXPECT_EQ(partida->jogador->desenhos, deandar());
     EXPECT_FALSE(form->jog1->autoSize());
     EXPECT_EQ(form->jog1->geometry(), QRect(85, 85, 30, 30)) << "largura div 6 at (100, 100)";
     EXPECT_EQ(form->jog1->picturePath(),
-              form->partida.jogador->desenhos[form->partida.jogador->quadro].frente);
-    EXPECT_EQ(form->partida.jogador->direcao, 4);
+              partida->jogador->desenhos[partida->jogador->quadro].frente);
+    EXPECT_EQ(partida->jogador->direcao, 4);
 }
 
 // Someone wakes a player the scene already shows lying fainted where he fell.
@@ -176,17 +175,17 @@ TEST_F(Historia, TheHelicopterLandsWithTheWalkingPictures) {
     criar(fase1);
     comecarcom(mapa1);
     andar(baixo1);
-    EXPECT_EQ(form->partida.jogador->desenhos, dehelicoptero());
+    EXPECT_EQ(partida->jogador->desenhos, dehelicoptero());
     EXPECT_EQ(form->jog1->picturePath(),
-              form->partida.jogador->desenhos[form->partida.jogador->quadro].frente);
+              partida->jogador->desenhos[partida->jogador->quadro].frente);
     andar(direita1);
-    EXPECT_EQ(form->partida.mapa->arquivo, fase1);
-    EXPECT_EQ(form->partida.jogador->desenhos, deandar());
-    EXPECT_EQ(form->partida.jogador->x, 160);
-    EXPECT_EQ(form->partida.jogador->y, 120);
+    EXPECT_EQ(partida->mapa->arquivo, fase1);
+    EXPECT_EQ(partida->jogador->desenhos, deandar());
+    EXPECT_EQ(partida->jogador->x, 160);
+    EXPECT_EQ(partida->jogador->y, 120);
     EXPECT_EQ(form->jog1->geometry(), QRect(145, 105, 30, 30));
     EXPECT_EQ(form->jog1->picturePath(),
-              form->partida.jogador->desenhos[form->partida.jogador->quadro].frente);
+              partida->jogador->desenhos[partida->jogador->quadro].frente);
 }
 
 TEST_F(Historia, FlyingIntoTheHelicopterMapTwiceLandsWithTheHelicopterPictures) {
@@ -194,14 +193,14 @@ TEST_F(Historia, FlyingIntoTheHelicopterMapTwiceLandsWithTheHelicopterPictures) 
     comecarcom(mapa1);
     andar(baixo1);
     andar(cima1);
-    EXPECT_EQ(form->partida.mapa->arquivo, mapa1);
-    EXPECT_EQ(form->partida.jogador->x, 70) << "the second entry placed him again";
+    EXPECT_EQ(partida->mapa->arquivo, mapa1);
+    EXPECT_EQ(partida->jogador->x, 70) << "the second entry placed him again";
     criar(mapa1, fase1);
     criar(fase1);
-    form->partida.mapa->carregar(mapa1);
+    partida->mapa->carregar(mapa1);
     andar(baixo1);
-    EXPECT_EQ(form->partida.mapa->arquivo, fase1);
-    EXPECT_EQ(form->partida.jogador->desenhos, dehelicoptero());
+    EXPECT_EQ(partida->mapa->arquivo, fase1);
+    EXPECT_EQ(partida->jogador->desenhos, dehelicoptero());
     EXPECT_TRUE(caixas.errors().empty());
 }
 
@@ -213,11 +212,11 @@ TEST_F(Historia, LandingBeforeAnyFlightFailsOnTheEmptyPictures) {
     andar(baixo1);
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{
                                    "Não foi possível abrir a imagem \"\": File not found."_cp1252});
-    for (const auto& quadro : form->partida.jogador->desenhos) {
+    for (const auto& quadro : partida->jogador->desenhos) {
         EXPECT_EQ(quadro, desenho1{});
     }
-    EXPECT_EQ(form->partida.jogador->x, 160);
-    EXPECT_EQ(form->partida.jogador->y, 120);
+    EXPECT_EQ(partida->jogador->x, 160);
+    EXPECT_EQ(partida->jogador->y, 120);
     EXPECT_FALSE(form->Baixo1->isEnabled()) << "the walk ended where it failed";
 }
 
@@ -228,7 +227,7 @@ TEST_F(Historia, WakingBeforeAnyFaintFailsOnTheEmptyPicturesToo) {
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{
                                    "Não foi possível abrir a imagem \"\": File not found."_cp1252});
     EXPECT_EQ(form->jog1->size(), QSize(30, 30));
-    EXPECT_EQ(form->partida.jogador->x, 100);
+    EXPECT_EQ(partida->jogador->x, 100);
 }
 
 TEST_F(Historia, TheSameMapsInOtherLettersTellNothing) {
@@ -239,12 +238,12 @@ TEST_F(Historia, TheSameMapsInOtherLettersTellNothing) {
         criar(nome);
         comecarcom(nome);
         andar(baixo1);
-        EXPECT_EQ(form->partida.mapa->arquivo, nome);
+        EXPECT_EQ(partida->mapa->arquivo, nome);
         EXPECT_TRUE(caixas.shown().empty());
-        EXPECT_EQ(form->partida.jogador->y, 10) << "only the walk's wrap";
-        EXPECT_EQ(form->partida.jogador->desenhos, deandar());
+        EXPECT_EQ(partida->jogador->y, 10) << "only the walk's wrap";
+        EXPECT_EQ(partida->jogador->desenhos, deandar());
         EXPECT_EQ(form->jog1->picturePath(),
-                  grafico(form->partida.jogador->quadro == 2 ? "frente2" : "frente"));
+                  grafico(partida->jogador->quadro == 2 ? "frente2" : "frente"));
     }
 }
 
@@ -254,9 +253,9 @@ TEST_F(Historia, OnlyTheUpBigStepMeetsTheDragon) {
     for (const auto& passo :
          {baixo1, cima1, direita1, esquerda1, baixo2, cima2, direita2, esquerda2}) {
         SCOPED_TRACE(passo.nome);
-        form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
+        partida->mapa->carregar("c:\\velmora\\tut1.rpg");
         andar(passo);
-        EXPECT_EQ(form->partida.mapa->arquivo, fase3);
+        EXPECT_EQ(partida->mapa->arquivo, fase3);
         EXPECT_EQ(caixas.texts(), passo.comando == &TForm1::Cima1Click
                                       ? std::vector<std::string>{dragao}
                                       : std::vector<std::string>{});

@@ -49,8 +49,8 @@ protected:
         form->timervida->setEnabled(false);
         form->FormCreate();
         ASSERT_TRUE(caixas.errors().empty()) << caixas.errors().front();
-        form->partida.jogador->x = 160;
-        form->partida.jogador->y = 190;
+        partida.jogador->x = 160;
+        partida.jogador->y = 190;
     }
 
     void andar(void (TForm1::*comando)()) {
@@ -84,10 +84,10 @@ TEST_F(ArquivosHostis, ABackgroundWithAGiantHeaderIsReportedAndTheOldSceneStays)
         "Não foi possível abrir a imagem \"c:\\velmora\\gigante.bmp\""_cp1252))
         << caixas.errors().front();
     EXPECT_EQ(form->fundo->picturePath(), cenaantes);
-    const auto x = form->partida.jogador->x;
+    const auto x = partida.jogador->x;
     andar(&TForm1::Direita1Click);
     EXPECT_EQ(caixas.errors().size(), 1u);
-    EXPECT_GT(form->partida.jogador->x, x) << "the walk goes on";
+    EXPECT_GT(partida.jogador->x, x) << "the walk goes on";
 }
 
 TEST_F(ArquivosHostis, ANoisyTuneIsReportedOnceAndTheMapStaysSilent) {
@@ -95,7 +95,7 @@ TEST_F(ArquivosHostis, ANoisyTuneIsReportedOnceAndTheMapStaysSilent) {
     hostil.arqmusica = "c:\\velmora\\ruido.ogg";
     comecar();
     andar(&TForm1::Baixo1Click);
-    ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\hostil.rpg");
+    ASSERT_EQ(partida.mapa->arquivo, "c:\\velmora\\hostil.rpg");
     ASSERT_EQ(caixas.errors().size(), 1u);
     EXPECT_TRUE(caixas.errors().front().starts_with(
         "Não foi possível abrir a música \"c:\\velmora\\ruido.ogg\": "_cp1252))

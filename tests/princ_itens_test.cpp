@@ -29,9 +29,9 @@ protected:
 
     void carregar(const std::string& nome, const std::string& ondeusar,
                   const std::string& ondeir = "NENHUM") {
-        form->partida.itens.push_back(nome);
-        form->partida.itensondeusar.push_back(ondeusar);
-        form->partida.itensondeir.push_back(ondeir);
+        partida->itens.push_back(nome);
+        partida->itensondeusar.push_back(ondeusar);
+        partida->itensondeir.push_back(ondeir);
         form->mostrarlistas();
     }
 
@@ -42,13 +42,13 @@ protected:
 
     // The map's item, next to the player.
     titem& aospes(const std::string& nome, const std::string& ondeusar) {
-        auto& item = form->partida.mapa->itemmapa;
+        auto& item = partida->mapa->itemmapa;
         item.nome = nome;
         item.ondeusar = ondeusar;
         item.ondeir = "c:\\velmora\\alem.rpg";
         item.presente = true;
-        item.x = form->partida.jogador->x + 20;
-        item.y = form->partida.jogador->y;
+        item.x = partida->jogador->x + 20;
+        item.y = partida->jogador->y;
         return item;
     }
 };
@@ -86,17 +86,17 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
                      (caso.guardaitens ? "keeping " : "using ") + caso.ondeusar);
         comecar();
         caixas.clear();
-        form->partida.contadores.vida = "?";
-        form->partida.contadores.exp = "?";
+        partida->contadores.vida = "?";
+        partida->contadores.exp = "?";
         form->mostrarcontadores();
-        form->partida.jogador->guardaitens = caso.guardaitens;
+        partida->jogador->guardaitens = caso.guardaitens;
         auto& item = aospes("Faca", caso.ondeusar);
-        auto& doador = form->partida.mapa->pessoas[1];
+        auto& doador = partida->mapa->pessoas[1];
         doador.forca = -1;
         if (caso.como == Como::pegando) {
-            form->pegaritem();
+            ::pegaritem(form->jogo());
         } else {
-            form->receberitem(1);
+            ::receberitem(form->jogo(), 1);
         }
         const bool levou = !caso.caixa.empty();
         EXPECT_EQ(caixas.texts(),
@@ -105,7 +105,7 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
         EXPECT_EQ(entradas(form->itenscoletados),
                   levou ? std::vector<std::string>{"Faca"} : std::vector<std::string>{});
         EXPECT_EQ(item.presente, !levou);
-        EXPECT_EQ(form->partida.jogador->forca, caso.forca);
+        EXPECT_EQ(partida->jogador->forca, caso.forca);
         EXPECT_EQ(rotulo(form->vida), caso.vida);
         EXPECT_EQ(rotulo(form->exp), caso.exp);
         EXPECT_EQ(doador.forca, caso.doador);
@@ -128,9 +128,9 @@ TEST_F(Itens, AnItemIsTakenOnlyWithinTwentyNinePixelsOnBothAxes) {
         comecar();
         caixas.clear();
         auto& item = aospes("Cantil", "25");
-        item.x = form->partida.jogador->x + caso.dx;
-        item.y = form->partida.jogador->y + caso.dy;
-        form->pegaritem();
+        item.x = partida->jogador->x + caso.dx;
+        item.y = partida->jogador->y + caso.dy;
+        ::pegaritem(form->jogo());
         EXPECT_EQ(caixas.texts(), caso.pega
                                       ? std::vector<std::string>{"Você pegou um Cantil!"_cp1252}
                                       : std::vector<std::string>{});
@@ -141,7 +141,7 @@ TEST_F(Itens, AnItemIsTakenOnlyWithinTwentyNinePixelsOnBothAxes) {
 
 TEST_F(Itens, ACarriedItemKeepsWhereItIsUsedAndWhereItLeads) {
     aospes("Chave", "c:\\velmora\\tut1.rpg");
-    form->pegaritem();
+    ::pegaritem(form->jogo());
     EXPECT_EQ(caixas.texts(), std::vector<std::string>{"Você pegou um Chave!"_cp1252});
     EXPECT_EQ(entradas(form->itens), std::vector<std::string>{"Chave"});
     EXPECT_EQ(entradas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\tut1.rpg"});
@@ -149,15 +149,15 @@ TEST_F(Itens, ACarriedItemKeepsWhereItIsUsedAndWhereItLeads) {
 }
 
 TEST_F(Itens, ACollectedItemIsNeverTakenAgain) {
-    form->partida.itenscoletados.push_back("Faca");
+    partida->itenscoletados.push_back("Faca");
     form->mostrarlistas();
     auto& item = aospes("Faca", "25");
-    auto& doador = form->partida.mapa->pessoas[1];
+    auto& doador = partida->mapa->pessoas[1];
     doador.forca = -11;
     for (const bool guardaitens : {true, false}) {
-        form->partida.jogador->guardaitens = guardaitens;
-        form->pegaritem();
-        form->receberitem(1);
+        partida->jogador->guardaitens = guardaitens;
+        ::pegaritem(form->jogo());
+        ::receberitem(form->jogo(), 1);
         EXPECT_TRUE(caixas.shown().empty());
         EXPECT_TRUE(item.presente);
         EXPECT_EQ(doador.forca, -11) << "offers nothing, again and again";
@@ -185,15 +185,15 @@ TEST_F(Itens, TheSecretSleeveGivesFiftyPercentAccuracy) {
         SCOPED_TRACE(std::string(caso.como) + " " + caso.ondeusar);
         comecar();
         caixas.clear();
-        form->partida.contadores.nivel = "7,3";
+        partida->contadores.nivel = "7,3";
         form->mostrarcontadores();
-        form->partida.jogador->guardaitens = caso.guardaitens;
+        partida->jogador->guardaitens = caso.guardaitens;
         aospes("Manga especial", caso.ondeusar);
-        form->partida.mapa->pessoas[1].forca = -1;
+        partida->mapa->pessoas[1].forca = -1;
         if (std::string(caso.como) == "pegaritem") {
-            form->pegaritem();
+            ::pegaritem(form->jogo());
         } else {
-            form->receberitem(1);
+            ::receberitem(form->jogo(), 1);
         }
         auto esperado = std::vector<std::string>{caso.primeira};
         if (caso.precisao) {
@@ -225,7 +225,7 @@ TEST_F(Itens, WhereAnItemIsUsedDecidesItsKind) {
         caixas.clear();
         carregar("Coisa", caso.ondeusar);
         usar(0);
-        EXPECT_EQ(form->partida.jogador->forca, caso.forca);
+        EXPECT_EQ(partida->jogador->forca, caso.forca);
         EXPECT_EQ(form->arma->count(), caso.arma ? 2 : 1);
         const bool usou = caso.forca != 100 || caso.arma;
         EXPECT_EQ(form->itens->count(), usou ? 0 : 1) << "a key for another map stays";
@@ -236,7 +236,7 @@ TEST_F(Itens, WhereAnItemIsUsedDecidesItsKind) {
 TEST_F(Itens, UsingAStrengthItemRefreshesBothLabels) {
     carregar("Kit de primeiros socorros", "30");
     carregar("Cantil", "5");
-    form->partida.contadores.exp = "?";
+    partida->contadores.exp = "?";
     form->mostrarcontadores();
     usar(0);
     EXPECT_EQ(caixas.texts(),
@@ -280,7 +280,7 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
     alem.pessoas[0].y = 130;
     alem.pessoas[0].fala = "Eu falo só depois do próximo passo.";
     mundo.mapa("c:\\velmora\\alem.rpg", alem);
-    form->partida.itenscoletados.push_back("Cantil");
+    partida->itenscoletados.push_back("Cantil");
     form->mostrarlistas();
     carregar("Chave", "c:\\velmora\\outro.rpg", "c:\\velmora\\alem.rpg");
     carregar("Chave", "c:\\velmora\\tut1.rpg", "c:\\velmora\\alem.rpg");
@@ -288,16 +288,16 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
     usar(0);
     EXPECT_TRUE(caixas.shown().empty()) << "another map's key does nothing";
     EXPECT_EQ(form->itens->currentRow(), 0) << "and stays selected";
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
 
     som.calls.clear();
     usar(1);
     EXPECT_EQ(caixas.texts(), std::vector<std::string>{"Você usou o Chave"_cp1252});
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\alem.rpg");
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\alem.rpg");
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
     EXPECT_TRUE(form->item->isVisibleTo(form.get())) << "shown even though it was collected";
-    EXPECT_EQ(form->partida.jogador->x, 160);
-    EXPECT_EQ(form->partida.jogador->y, 130);
+    EXPECT_EQ(partida->jogador->x, 160);
+    EXPECT_EQ(partida->jogador->y, 130);
     EXPECT_EQ(som.calls,
               (std::vector<std::string>{"stop", "close", "open c:\\velmora\\outra.wav", "play"}));
     EXPECT_EQ(entradas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\outro.rpg"});
@@ -325,28 +325,28 @@ TEST_F(Itens, AKeyWhoseMapCannotBeReadIsUsedUpAndNothingElseChanges) {
         carregar("Cantil", "5");
         carregar("Chave", "c:\\velmora\\tut1.rpg", destino);
         carregar("Faca", "0");
-        const tmapa antes = *form->partida.mapa;
+        const tmapa antes = *partida->mapa;
         usar(1);
         EXPECT_EQ(caixas.texts(),
                   (std::vector<std::string>{"Você usou o Chave"_cp1252, caso.erro}));
         EXPECT_EQ(entradas(form->itens), (std::vector<std::string>{"Cantil", "Faca"}));
         EXPECT_EQ(entradas(form->itensondeusar), (std::vector<std::string>{"5", "0"}));
         EXPECT_EQ(entradas(form->itensondeir), (std::vector<std::string>{"NENHUM", "NENHUM"}));
-        EXPECT_EQ(form->partida.mapa->arquivo, antes.arquivo);
-        EXPECT_EQ(form->partida.mapa->imgfundo, antes.imgfundo);
-        EXPECT_EQ(form->partida.mapa->pessoas[1], antes.pessoas[1]);
+        EXPECT_EQ(partida->mapa->arquivo, antes.arquivo);
+        EXPECT_EQ(partida->mapa->imgfundo, antes.imgfundo);
+        EXPECT_EQ(partida->mapa->pessoas[1], antes.pessoas[1]);
         EXPECT_EQ(form->fundo->picturePath(), antes.imgfundo);
     }
 }
 
 TEST_F(Itens, ARowMissingFromAHiddenListIsAnErrorNotACrash) {
     carregar("Cantil", "5");
-    form->partida.itens.push_back("Sem par");
+    partida->itens.push_back("Sem par");
     form->mostrarlistas();
     usar(1);
     EXPECT_EQ(caixas.errors(),
               std::vector<std::string>{"Índice de lista fora dos limites (1)"_cp1252});
     EXPECT_EQ(form->itens->count(), 2) << "nothing was used";
-    apagar(form->partida.itens, 1);
+    apagar(partida->itens, 1);
     form->mostrarlistas();
 }

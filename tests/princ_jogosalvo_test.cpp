@@ -47,30 +47,28 @@ protected:
     // A game some way along: on the second map, with items in every list and odd label texts.
     void jogar() {
         comecar();
-        form->partida.jogador->x = 230;
-        form->partida.jogador->y = 70;
-        form->partida.jogador->experiencia = 345;
-        form->partida.jogador->forca = 77;
-        form->partida.contadores.vida = "77";
-        form->partida.contadores.exp = "345";
-        form->partida.contadores.nivel = " 12,5";
-        form->partida.contadores.hora = "3";
-        form->partida.contadores.minuto = "07";
-        form->partida.contadores.segundo = "59";
-        form->partida.contadores.distancia = "1234,2 ";
+        partida->jogador->x = 230;
+        partida->jogador->y = 70;
+        partida->jogador->experiencia = 345;
+        partida->jogador->forca = 77;
+        partida->contadores.vida = "77";
+        partida->contadores.exp = "345";
+        partida->contadores.nivel = " 12,5";
+        partida->contadores.hora = "3";
+        partida->contadores.minuto = "07";
+        partida->contadores.segundo = "59";
+        partida->contadores.distancia = "1234,2 ";
         form->mostrarcontadores();
-        form->partida.jogador->desenhos[1] = {grafico("a"), grafico("b"), grafico("c"),
-                                              grafico("d")};
-        form->partida.jogador->desenhos[2] = {grafico("é"), grafico("f"), grafico("g"),
-                                              grafico("h")};
-        form->partida.mapa->carregar("c:\\velmora\\alem.rpg");
-        form->fundo->loadPicture(form->partida.mapa->imgfundo);
-        preencher(form->partida.itens, {"Chave", "Poção"_cp1252});
-        preencher(form->partida.itensondeir, {"c:\\velmora\\fase2.rpg", "NENHUM"});
-        preencher(form->partida.itensondeusar, {"c:\\velmora\\tut1.rpg", "5"});
-        preencher(form->partida.itenscoletados, {"Cantil", "Chave", "Poção"_cp1252});
+        partida->jogador->desenhos[1] = {grafico("a"), grafico("b"), grafico("c"), grafico("d")};
+        partida->jogador->desenhos[2] = {grafico("é"), grafico("f"), grafico("g"), grafico("h")};
+        partida->mapa->carregar("c:\\velmora\\alem.rpg");
+        form->fundo->loadPicture(partida->mapa->imgfundo);
+        preencher(partida->itens, {"Chave", "Poção"_cp1252});
+        preencher(partida->itensondeir, {"c:\\velmora\\fase2.rpg", "NENHUM"});
+        preencher(partida->itensondeusar, {"c:\\velmora\\tut1.rpg", "5"});
+        preencher(partida->itenscoletados, {"Cantil", "Chave", "Poção"_cp1252});
         form->mostrarlistas();
-        armar(form->partida, "Espada");
+        armar(*partida, "Espada");
         form->mostrararmas();
         form->arma->setCurrentIndex(1);
         form->desenhar();
@@ -126,27 +124,27 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
                                                   "Cantil",
                                                   "Chave",
                                                   "Poção"_cp1252}));
-    const auto salvo = fotografar(*form);
+    const auto salvo = fotografar(*form, *partida);
 
     // The game goes on elsewhere, stronger, with other pictures.
-    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
-    form->partida.jogador->x = 100;
-    form->partida.jogador->y = 100;
-    form->partida.jogador->experiencia = 1;
-    form->partida.jogador->forca = 55;
-    form->partida.contadores.vida = "55";
+    partida->mapa->carregar("c:\\velmora\\tut1.rpg");
+    partida->jogador->x = 100;
+    partida->jogador->y = 100;
+    partida->jogador->experiencia = 1;
+    partida->jogador->forca = 55;
+    partida->contadores.vida = "55";
     form->mostrarcontadores();
     for (auto contador : {&tcontadores::exp, &tcontadores::nivel, &tcontadores::hora,
                           &tcontadores::minuto, &tcontadores::segundo, &tcontadores::distancia}) {
-        form->partida.contadores.*contador = "0";
+        partida->contadores.*contador = "0";
     }
     form->mostrarcontadores();
-    form->partida.jogador->desenhos[1] = {grafico("tras"), grafico("frente"), grafico("dir"),
-                                          grafico("esq")};
-    form->partida.jogador->desenhos[2] = {grafico("tras2"), grafico("frente2"), grafico("dir2"),
-                                          grafico("esq2")};
-    form->partida.itens.clear();
-    form->partida.itenscoletados.clear();
+    partida->jogador->desenhos[1] = {grafico("tras"), grafico("frente"), grafico("dir"),
+                                     grafico("esq")};
+    partida->jogador->desenhos[2] = {grafico("tras2"), grafico("frente2"), grafico("dir2"),
+                                     grafico("esq2")};
+    partida->itens.clear();
+    partida->itenscoletados.clear();
     form->mostrarlistas();
     form->Baixo1Click();
     const auto figuramostrada = form->jog1->picturePath();
@@ -154,18 +152,18 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
 
     abrir(pasta / "jogo.vlm");
     ASSERT_TRUE(caixas.shown().empty());
-    const auto aberto = fotografar(*form);
-    EXPECT_EQ(aberto.jogador.x, 230);
-    EXPECT_EQ(aberto.jogador.y, 70);
-    EXPECT_EQ(aberto.jogador.experiencia, 345);
-    EXPECT_EQ(aberto.jogador.desenhos, salvo.jogador.desenhos);
+    const auto aberto = fotografar(*form, *partida);
+    EXPECT_EQ(aberto.jogo.jogador.x, 230);
+    EXPECT_EQ(aberto.jogo.jogador.y, 70);
+    EXPECT_EQ(aberto.jogo.jogador.experiencia, 345);
+    EXPECT_EQ(aberto.jogo.jogador.desenhos, salvo.jogo.jogador.desenhos);
     EXPECT_EQ(aberto.mapa, salvo.mapa);
     EXPECT_EQ(aberto.listas, salvo.listas);
     EXPECT_EQ(rotulo(form->nivel), " 12,5") << "label texts come back character for character";
     EXPECT_EQ(rotulo(form->minuto), "07");
     EXPECT_EQ(rotulo(form->distancia), "1234,2 ");
     EXPECT_EQ(rotulo(form->exp), "345");
-    EXPECT_EQ(form->partida.jogador->forca, 55) << "strength is no part of a saved game";
+    EXPECT_EQ(partida->jogador->forca, 55) << "strength is no part of a saved game";
     EXPECT_EQ(rotulo(form->vida), "55");
     EXPECT_EQ(aberto.armas, salvo.armas);
     EXPECT_EQ(aberto.armaescolhida, 1);
@@ -181,40 +179,42 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
 TEST_F(JogoSalvo, AGameWithNoItemsComesBackWithOneEmptyCollectedEntryAndKeepsIt) {
     comecar();
     colocar(40, 60);
-    form->partida.contadores.exp = "90";
+    partida->contadores.exp = "90";
     form->mostrarcontadores();
-    form->partida.jogador->experiencia = 90;
+    partida->jogador->experiencia = 90;
     for (const auto& [contador, texto] : {std::pair{&tcontadores::nivel, "5"},
                                           {&tcontadores::hora, "1"},
                                           {&tcontadores::minuto, "2"},
                                           {&tcontadores::segundo, "3"},
                                           {&tcontadores::distancia, "4,2"}}) {
-        form->partida.contadores.*contador = texto;
+        partida->contadores.*contador = texto;
     }
     form->mostrarcontadores();
     salvarem(pasta / "vazio.vlm");
     EXPECT_EQ(ler(pasta / "vazio.vlm"), crlfLines(mais(cabecalho(), {"-", "-", "-"})));
 
     abrir(pasta / "vazio.vlm");
-    EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {""}}));
+    EXPECT_EQ(fotografar(*form, *partida).listas,
+              (std::vector<std::vector<std::string>>{{}, {}, {}, {""}}));
 
     salvarem(pasta / "vazio2.vlm");
     EXPECT_EQ(ler(pasta / "vazio2.vlm"), crlfLines(mais(cabecalho(), {"-", "-", "-", ""})));
     abrir(pasta / "vazio2.vlm");
-    EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {""}}));
+    EXPECT_EQ(fotografar(*form, *partida).listas,
+              (std::vector<std::vector<std::string>>{{}, {}, {}, {""}}));
     EXPECT_TRUE(caixas.shown().empty());
 }
 
 TEST_F(JogoSalvo, ACarriedItemNamedDashEndsItsSectionEarly) {
     comecar();
-    preencher(form->partida.itens, {"Espada", "-", "Chave"});
-    preencher(form->partida.itensondeir, {"a", "b", "c"});
-    preencher(form->partida.itensondeusar, {"1", "2", "3"});
-    preencher(form->partida.itenscoletados, {"X"});
+    preencher(partida->itens, {"Espada", "-", "Chave"});
+    preencher(partida->itensondeir, {"a", "b", "c"});
+    preencher(partida->itensondeusar, {"1", "2", "3"});
+    preencher(partida->itenscoletados, {"X"});
     form->mostrarlistas();
     salvarem(pasta / "traco.vlm");
     abrir(pasta / "traco.vlm");
-    EXPECT_EQ(fotografar(*form).listas,
+    EXPECT_EQ(fotografar(*form, *partida).listas,
               (std::vector<std::vector<std::string>>{
                   {"Espada"}, {"Chave"}, {"a", "b", "c"}, {"1", "2", "3", "-", "X"}}));
 }
@@ -245,8 +245,8 @@ TEST_F(JogoSalvo, AFileEndingInsideASectionStopsThere) {
         escrever(pasta / "curto.vlm", crlfLines(cabecalho()) + caso.resto);
         abrir(pasta / "curto.vlm");
         EXPECT_TRUE(caixas.shown().empty());
-        EXPECT_EQ(fotografar(*form).listas, caso.listas);
-        EXPECT_EQ(form->partida.jogador->x, 40);
+        EXPECT_EQ(fotografar(*form, *partida).listas, caso.listas);
+        EXPECT_EQ(partida->jogador->x, 40);
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
     };
     jogar();
     caixas.clear();
-    const auto antes = fotografar(*form);
+    const auto antes = fotografar(*form, *partida);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.arquivo);
         if (caso.bytes) {
@@ -312,7 +312,7 @@ TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
         caixas.clear();
         abrir(pasta / caso.arquivo);
         EXPECT_EQ(caixas.errors(), std::vector<std::string>{caso.erro});
-        EXPECT_EQ(fotografar(*form), antes);
+        EXPECT_EQ(fotografar(*form, *partida), antes);
         EXPECT_TRUE(som.calls.empty());
     }
 }
@@ -320,10 +320,10 @@ TEST_F(JogoSalvo, AFailedOpenChangesNothing) {
 TEST_F(JogoSalvo, SavingIntoAFolderThatCannotBeMadeChangesNothing) {
     escrever(pasta / "arquivo", "não é pasta");
     jogar();
-    const auto antes = fotografar(*form);
+    const auto antes = fotografar(*form, *partida);
     salvarem(pasta / "arquivo" / "jogo.vlm");
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Invalid filename."});
-    EXPECT_EQ(fotografar(*form), antes);
+    EXPECT_EQ(fotografar(*form, *partida), antes);
     EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"arquivo"});
 }
 
@@ -331,13 +331,13 @@ TEST_F(JogoSalvo, SavingIntoAFolderWithoutTheRightToWriteChangesNothing) {
     std::filesystem::create_directories(pasta / "fechada");
     std::filesystem::permissions(pasta / "fechada", somenteleitura);
     jogar();
-    const auto antes = fotografar(*form);
+    const auto antes = fotografar(*form, *partida);
     {
         const ComoJogadorComum semprivilegios;
         salvarem(pasta / "fechada" / "jogo.vlm");
     }
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File access denied."});
-    EXPECT_EQ(fotografar(*form), antes);
+    EXPECT_EQ(fotografar(*form, *partida), antes);
     EXPECT_TRUE(arquivosem(pasta / "fechada").empty());
 }
 
@@ -348,8 +348,8 @@ TEST_F(JogoSalvo, ASaveThatFailsWhileWritingKeepsTheEarlierFileByteForByte) {
     salvarem(pasta / "jogo.vlm");
     const auto anterior = ler(pasta / "jogo.vlm");
     // One digit more, so that a write cut at the earlier file's length is still one byte short.
-    form->partida.jogador->x = 2300;
-    const auto antes = fotografar(*form);
+    partida->jogador->x = 2300;
+    const auto antes = fotografar(*form, *partida);
     for (const rlim_t limite : {rlim_t{0}, rlim_t{1}, rlim_t{64}, rlim_t{anterior.size()}}) {
         SCOPED_TRACE(limite);
         caixas.clear();
@@ -360,7 +360,7 @@ TEST_F(JogoSalvo, ASaveThatFailsWhileWritingKeepsTheEarlierFileByteForByte) {
         EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Disk full."});
         EXPECT_EQ(ler(pasta / "jogo.vlm"), anterior);
         EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"jogo.vlm"}) << "no temporary file";
-        EXPECT_EQ(fotografar(*form), antes);
+        EXPECT_EQ(fotografar(*form, *partida), antes);
     }
 }
 
@@ -368,8 +368,8 @@ TEST_F(JogoSalvo, AFolderThatBecameReadOnlySinceTheLastSaveKeepsThatSave) {
     jogar();
     salvarem(pasta / "jogo.vlm");
     const auto anterior = ler(pasta / "jogo.vlm");
-    form->partida.jogador->x = 10;
-    const auto antes = fotografar(*form);
+    partida->jogador->x = 10;
+    const auto antes = fotografar(*form, *partida);
     std::filesystem::permissions(pasta, somenteleitura);
     {
         const ComoJogadorComum semprivilegios;
@@ -379,7 +379,7 @@ TEST_F(JogoSalvo, AFolderThatBecameReadOnlySinceTheLastSaveKeepsThatSave) {
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File access denied."});
     EXPECT_EQ(ler(pasta / "jogo.vlm"), anterior);
     EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"jogo.vlm"}) << "no temporary file";
-    EXPECT_EQ(fotografar(*form), antes);
+    EXPECT_EQ(fotografar(*form, *partida), antes);
 }
 
 TEST_F(JogoSalvo, FoldersAndNamesInAnyScriptSaveAndOpen) {
@@ -389,9 +389,9 @@ TEST_F(JogoSalvo, FoldersAndNamesInAnyScriptSaveAndOpen) {
     salvarem(outra / "партия");
     ASSERT_TRUE(caixas.shown().empty()) << caixas.texts().front();
     EXPECT_EQ(arquivosem(outra), std::vector<std::string>{"партия.vlm"});
-    form->partida.itens.clear();
+    partida->itens.clear();
     form->mostrarlistas();
-    form->partida.contadores.hora = "0";
+    partida->contadores.hora = "0";
     form->mostrarcontadores();
     abrir(outra / "партия.vlm");
     EXPECT_TRUE(caixas.shown().empty());
@@ -421,13 +421,13 @@ TEST_F(JogoSalvo, CancellingAnyFileDialogChangesNothing) {
     };
     jogar();
     caixas.clear();
-    const auto antes = fotografar(*form);
+    const auto antes = fotografar(*form, *partida);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.comando);
         dialogos.shown.clear();
         dialogos.answers.push_back(std::nullopt);
         (form.get()->*caso.handler)();
-        EXPECT_EQ(fotografar(*form), antes);
+        EXPECT_EQ(fotografar(*form, *partida), antes);
         ASSERT_EQ(dialogos.shown.size(), 1u);
         EXPECT_EQ(dialogos.shown[0].kind, caso.tipo);
         EXPECT_EQ(dialogos.shown[0].title, caso.titulo);

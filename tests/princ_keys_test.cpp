@@ -29,7 +29,7 @@ TEST_F(Teclas, ArrowKeysWalkWhateverControlHasTheFocus) {
         Qt::KeyboardModifiers modificadores;
         std::int32_t x, y;
     };
-    form->partida.jogador->passo = 2;
+    partida->jogador->passo = 2;
     const Caso casos[] = {
         {"Down on itens", nullptr, Qt::Key_Down, Qt::NoModifier, 160, 140},
         {"Right on arma", nullptr, Qt::Key_Right, Qt::NoModifier, 180, 120},
@@ -37,16 +37,16 @@ TEST_F(Teclas, ArrowKeysWalkWhateverControlHasTheFocus) {
         {"Shift+Left on arma", nullptr, Qt::Key_Left, Qt::ShiftModifier, 150, 120},
     };
     QWidget* focos[] = {form->itens, form->arma, form->itens, form->arma};
-    form->partida.itens.push_back("Cantil");
-    form->partida.itens.push_back("Faca");
+    partida->itens.push_back("Cantil");
+    partida->itens.push_back("Faca");
     form->mostrarlistas();
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         const auto& caso = casos[i];
         colocar(160, 120);
         focos[i]->setFocus();
         QTest::keyClick(focos[i], caso.tecla, caso.modificadores);
-        EXPECT_EQ(form->partida.jogador->x, caso.x) << caso.nome;
-        EXPECT_EQ(form->partida.jogador->y, caso.y) << caso.nome;
+        EXPECT_EQ(partida->jogador->x, caso.x) << caso.nome;
+        EXPECT_EQ(partida->jogador->y, caso.y) << caso.nome;
     }
     EXPECT_EQ(form->arma->currentIndex(), 0) << "the weapon list did not take the arrows";
 }
@@ -55,14 +55,14 @@ TEST_F(Teclas, ADisabledCommandIgnoresItsShortcut) {
     form->Baixo1->setEnabled(false);
     form->itens->setFocus();
     QTest::keyClick(form->itens, Qt::Key_Down);
-    EXPECT_EQ(form->partida.jogador->y, 120);
+    EXPECT_EQ(partida->jogador->y, 120);
     form->Baixo1->setEnabled(true);
     QTest::keyClick(form->itens, Qt::Key_Down);
-    EXPECT_EQ(form->partida.jogador->y, 130);
+    EXPECT_EQ(partida->jogador->y, 130);
 }
 
 TEST_F(Teclas, AFailingCommandReachedByItsKeyShowsTheErrorBox) {
-    form->partida.mapa->saidabaixo = "c:\\velmora\\nada.rpg";
+    partida->mapa->saidabaixo = "c:\\velmora\\nada.rpg";
     colocar(160, 190);
     QTest::keyClick(form->itens, Qt::Key_Down);
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
@@ -94,30 +94,28 @@ TEST_F(Teclas, ASecondEnterAfterAnItemIsUsedUsesNothing) {
     const Caso casos[] = {{"a weapon", "0"}, {"a strength item", "25"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        form->partida.itens.clear();
-        form->partida.itensondeusar.clear();
-        form->partida.itensondeir.clear();
+        partida->itens.clear();
+        partida->itensondeusar.clear();
+        partida->itensondeir.clear();
         form->mostrarlistas();
         for (const auto& [nome, ondeusar] :
              {std::pair{"Cantil", "5"}, std::pair{"Usado", caso.ondeusar},
               std::pair{"Curativo", "10"}}) {
-            form->partida.itens.push_back(platform::fromQString(QString::fromUtf8(nome)));
-            form->partida.itensondeusar.push_back(
-                platform::fromQString(QString::fromUtf8(ondeusar)));
-            form->partida.itensondeir.push_back("NENHUM");
+            partida->itens.push_back(platform::fromQString(QString::fromUtf8(nome)));
+            partida->itensondeusar.push_back(platform::fromQString(QString::fromUtf8(ondeusar)));
+            partida->itensondeir.push_back("NENHUM");
             form->mostrarlistas();
         }
         form->itens->setFocus();
         form->itens->setCurrentRow(1);
-        const auto forca = form->partida.jogador->forca;
+        const auto forca = partida->jogador->forca;
         caixas.clear();
         QTest::keyClick(form->itens, Qt::Key_Return);
         QTest::keyClick(form->itens, Qt::Key_Return);
         EXPECT_EQ(caixas.texts().size(), 1u) << "only the chosen item was used";
         EXPECT_EQ(form->itens->count(), 2);
         EXPECT_TRUE(form->itens->selectedItems().isEmpty());
-        EXPECT_EQ(form->partida.jogador->forca - forca,
-                  std::string(caso.ondeusar) == "25" ? 25 : 0);
+        EXPECT_EQ(partida->jogador->forca - forca, std::string(caso.ondeusar) == "25" ? 25 : 0);
     }
 }
 
@@ -125,11 +123,11 @@ TEST_F(Teclas, ASecondEnterAfterAnItemIsUsedUsesNothing) {
 // the arrows go on walking.
 TEST_F(Teclas, PageKeysChooseItemsAndWeaponsWithoutTheMouse) {
     for (const char* nome : {"Cantil", "Faca", "Curativo"}) {
-        form->partida.itens.push_back(platform::fromQString(QString::fromUtf8(nome)));
+        partida->itens.push_back(platform::fromQString(QString::fromUtf8(nome)));
         form->mostrarlistas();
     }
-    armar(form->partida, "Faca");
-    armar(form->partida, "Revólver");
+    armar(*partida, "Faca");
+    armar(*partida, "Revólver");
     form->mostrararmas();
     struct Caso {
         Qt::Key tecla;
@@ -163,12 +161,12 @@ TEST_F(Teclas, PageKeysChooseItemsAndWeaponsWithoutTheMouse) {
         }
     }
     QTest::keyClick(form->itens, Qt::Key_Down);
-    EXPECT_EQ(form->partida.jogador->y, 130) << "the arrows still walk";
+    EXPECT_EQ(partida->jogador->y, 130) << "the arrows still walk";
 }
 
 TEST_F(Teclas, PageKeysOnEmptyListsDoNothing) {
-    form->partida.armas.clear();
-    form->partida.armaescolhida = -1;
+    partida->armas.clear();
+    partida->armaescolhida = -1;
     form->mostrararmas();
     QTest::keyClick(form->itens, Qt::Key_PageDown);
     QTest::keyClick(form->itens, Qt::Key_PageUp, Qt::ControlModifier);

@@ -76,13 +76,10 @@ void gravarponto(const tpontodecontrole& ponto) {
 // compare it through a file.
 std::string descrever(const Estado& e) {
     std::ostringstream s;
-    const auto& j = e.jogador;
-    s << j.nome << '|' << j.forca << '|' << j.experiencia << '|' << j.atributo1 << '|'
-      << j.atributo2 << '|' << j.colisao << '|' << j.passo << '|' << j.largura << '|' << j.altura
-      << '|' << j.x << '|' << j.y << '|' << int{j.direcao} << '|' << int{j.quadro} << '|'
-      << j.guardaitens << '\n';
-    for (const auto& d : j.desenhos) {
-        s << d.tras << '|' << d.frente << '|' << d.dir << '|' << d.esq << '\n';
+    // The game as its checkpoint writes it, then what the checkpoint leaves to the map's file and
+    // to the screen.
+    for (const auto& linha : linhasdoponto(e.jogo)) {
+        s << linha << '\n';
     }
     for (const auto& linha : e.mapa) {
         s << linha << '\n';
@@ -93,13 +90,6 @@ std::string descrever(const Estado& e) {
         }
         s << '\n';
     }
-    for (const auto& p : e.pessoas) {
-        s << p.nome << '|' << p.fala << '|' << p.forca << '|' << int{p.direcao} << '|' << p.x << '|'
-          << p.y << '|' << int{p.quadro} << '|' << p.anda << '|' << p.ativo << '\n';
-    }
-    const auto& i = e.itemmapa;
-    s << i.nome << '|' << i.ondeusar << '|' << i.ondeir << '|' << i.imagem << '|' << i.x << '|'
-      << i.y << '|' << i.presente << '\n';
     for (const auto* textos : {&e.rotulos, &e.armas, &e.figuras}) {
         for (const auto& texto : *textos) {
             s << texto << '|';
@@ -112,11 +102,7 @@ std::string descrever(const Estado& e) {
         }
         s << '\n';
     }
-    for (const auto& texto : e.desenhossalvos) {
-        s << texto << '|';
-    }
-    s << '\n'
-      << e.armaescolhida << '|' << e.jogadortomatamanho << '|' << e.lugardojogador.x() << ','
+    s << e.armaescolhida << '|' << e.jogadortomatamanho << '|' << e.lugardojogador.x() << ','
       << e.lugardojogador.y() << ',' << e.lugardojogador.width() << ',' << e.lugardojogador.height()
       << '\n';
     return s.str();
@@ -256,8 +242,8 @@ protected:
 
     // The scene shows the game as it now stands.
     void cenamostraojogo() const {
-        const auto& j = *form->partida.jogador;
-        const auto& m = *form->partida.mapa;
+        const auto& j = *partida->jogador;
+        const auto& m = *partida->mapa;
         EXPECT_EQ(form->fundo->picturePath(), m.imgfundo);
         EXPECT_EQ(form->item->picturePath(), m.itemmapa.imagem);
         EXPECT_EQ(form->item->isVisibleTo(form.get()), m.itemmapa.presente);
@@ -280,11 +266,11 @@ protected:
         for (int i = 0; i < 3; ++i) {
             form->timerjogoTimer();
         }
-        armar(form->partida, "Bazuca Secreta");
+        armar(*partida, "Bazuca Secreta");
         form->mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
-        form->partida.jogador->forca = 1;
-        form->partida.contadores.vida = "1";
+        partida->jogador->forca = 1;
+        partida->contadores.vida = "1";
         form->mostrarcontadores();
     }
 
@@ -321,7 +307,7 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
     std::optional<Estado> chegada;
     caixas.whileOpen = [&](const ScriptedMessageBoxes::Shown& caixa) {
         if (fotografar_ && caixa.text.ends_with(boasvindas)) {
-            chegada = fotografar(*form);
+            chegada = fotografar(*form, *partida);
             fotografar_ = false;
         }
     };
@@ -362,7 +348,7 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
          [&] {
              tut1.saidabaixo = fase11;
              comecar();
-             armar(form->partida, "Faca");
+             armar(*partida, "Faca");
              form->mostrararmas();
              form->arma->setCurrentIndex(1);
              colocar(160, 190);
@@ -387,13 +373,13 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
         {"a key", alem,
          [&] {
              comecar();
-             preencher(form->partida.itens, {"Chave"});
-             preencher(form->partida.itensondeusar, {"c:\\velmora\\tut1.rpg"});
-             preencher(form->partida.itensondeir, {alem});
+             preencher(partida->itens, {"Chave"});
+             preencher(partida->itensondeusar, {"c:\\velmora\\tut1.rpg"});
+             preencher(partida->itensondeir, {alem});
              form->mostrarlistas();
              form->itens->setCurrentRow(form->itens->count() - 1);
              form->guardado([&] { form->itensClick(); });
-             chegada = fotografar(*form);
+             chegada = fotografar(*form, *partida);
          }},
         {"a saved game", alem,
          [&] {
@@ -403,10 +389,10 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
              dialogos.answers.push_back(dados() / "jogo.vlm");
              form->guardado([&] { form->Salvarcomo1Click(); });
              andar(&TForm1::Cima1Click);
-             ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+             ASSERT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
              dialogos.answers.push_back(dados() / "jogo.vlm");
              form->guardado([&] { form->Abrir1Click(); });
-             chegada = fotografar(*form);
+             chegada = fotografar(*form, *partida);
          }},
     };
     const auto tut1original = tut1;
@@ -421,22 +407,23 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
         EXPECT_TRUE(std::filesystem::exists(arquivodoponto()));
 
         jogarmais();
-        ASSERT_NE(semcena(fotografar(*form)), semcena(*chegada)) << "the game has moved on";
+        ASSERT_NE(semcena(fotografar(*form, *partida)), semcena(*chegada))
+            << "the game has moved on";
         caixas.clear();
         som.calls.clear();
         continuar();
         EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
-        EXPECT_EQ(semcena(fotografar(*form)), semcena(*chegada));
+        EXPECT_EQ(semcena(fotografar(*form, *partida)), semcena(*chegada));
         cenamostraojogo();
         EXPECT_EQ(som.calls,
-                  (std::vector<std::string>{"open " + form->partida.mapa->arqmusica, "play"}));
+                  (std::vector<std::string>{"open " + partida->mapa->arqmusica, "play"}));
     }
 }
 
 TEST_F(Continuar, TheFaintsCheckpointHoldsTheGameAfterTheStory) {
     tut1.saidabaixo = fase11;
     comecar();
-    armar(form->partida, "Faca");
+    armar(*partida, "Faca");
     form->mostrararmas();
     form->arma->setCurrentIndex(1);
     colocar(160, 190);
@@ -480,30 +467,30 @@ TEST_F(Continuar, F9AfterTheFaintKeepsThePicturesItPutAsideForTheWakeUp) {
         SCOPED_TRACE(caso.depois);
         std::filesystem::remove(arquivodoponto());
         comecar();
-        const auto proprios = form->partida.jogador->desenhos;
+        const auto proprios = partida->jogador->desenhos;
         colocar(160, 190);
         andar(&TForm1::Baixo1Click);
-        ASSERT_EQ(form->partida.mapa->arquivo, fase11);
-        ASSERT_EQ(form->partida.jogador->desenhos[1].frente, desmaiado);
+        ASSERT_EQ(partida->mapa->arquivo, fase11);
+        ASSERT_EQ(partida->jogador->desenhos[1].frente, desmaiado);
         caso.voltar();
-        ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+        ASSERT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
 
         caixas.clear();
         continuar();
         EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
-        ASSERT_EQ(form->partida.mapa->arquivo, fase11);
-        EXPECT_EQ(form->partida.jogador->desenhos[1].frente, desmaiado) << "still lying there";
+        ASSERT_EQ(partida->mapa->arquivo, fase11);
+        EXPECT_EQ(partida->jogador->desenhos[1].frente, desmaiado) << "still lying there";
         EXPECT_TRUE(form->jog1->autoSize());
 
         colocar(20, 120);
         andar(&TForm1::Esquerda1Click);
-        ASSERT_EQ(form->partida.mapa->arquivo, fase12);
+        ASSERT_EQ(partida->mapa->arquivo, fase12);
         EXPECT_TRUE(caixas.errors().empty()) << caixas.errors().front();
-        EXPECT_EQ(form->partida.jogador->desenhos, proprios) << "he wakes as himself";
+        EXPECT_EQ(partida->jogador->desenhos, proprios) << "he wakes as himself";
         EXPECT_FALSE(form->jog1->autoSize());
-        EXPECT_EQ(form->jog1->picturePath(), proprios[form->partida.jogador->quadro].frente);
+        EXPECT_EQ(form->jog1->picturePath(), proprios[partida->jogador->quadro].frente);
         EXPECT_EQ(form->jog1->size(),
-                  QSize(form->partida.jogador->largura / 6, form->partida.jogador->altura / 6));
+                  QSize(partida->jogador->largura / 6, partida->jogador->altura / 6));
     }
 }
 
@@ -511,40 +498,40 @@ TEST_F(Continuar, F9AfterTheFaintKeepsThePicturesItPutAsideForTheWakeUp) {
 TEST_F(Continuar, AnItemTakenBeforeTheEntryStaysTaken) {
     comecar();
     ASSERT_EQ(entradas(form->itenscoletados), std::vector<std::string>{"Cantil"});
-    preencher(form->partida.itenscoletados, {"Faca"});
+    preencher(partida->itenscoletados, {"Faca"});
     form->mostrarlistas();
     colocar(160, 190);
     andar(&TForm1::Baixo1Click);
     EXPECT_FALSE(lerponto().itemmapa.presente);
-    form->partida.mapa->itemmapa.presente = true;
-    form->partida.mapa->pessoas[2].ativo = false;
+    partida->mapa->itemmapa.presente = true;
+    partida->mapa->pessoas[2].ativo = false;
     continuar();
-    EXPECT_FALSE(form->partida.mapa->itemmapa.presente);
+    EXPECT_FALSE(partida->mapa->itemmapa.presente);
     EXPECT_FALSE(form->item->isVisibleTo(form.get()));
-    EXPECT_TRUE(form->partida.mapa->pessoas[2].ativo);
+    EXPECT_TRUE(partida->mapa->pessoas[2].ativo);
 }
 
 TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     comecar();
-    armar(form->partida, "Faca");
-    armar(form->partida, "Revólver"_cp1252);
+    armar(*partida, "Faca");
+    armar(*partida, "Revólver"_cp1252);
     form->mostrararmas();
     form->arma->setCurrentIndex(2);
-    form->partida.jogador->forca = 77;
-    form->partida.contadores.vida = "77";
+    partida->jogador->forca = 77;
+    partida->contadores.vida = "77";
     form->mostrarcontadores();
     // Into alem far from anyone there.
     colocar(60, 190);
     andar(&TForm1::Baixo1Click);
-    ASSERT_EQ(form->partida.mapa->arquivo, alem);
-    const auto chegada = fotografar(*form);
+    ASSERT_EQ(partida->mapa->arquivo, alem);
+    const auto chegada = fotografar(*form, *partida);
 
-    apagar(form->partida.armas, 2);
-    armar(form->partida, "Bazuca Secreta");
+    apagar(partida->armas, 2);
+    armar(*partida, "Bazuca Secreta");
     form->mostrararmas();
     form->arma->setCurrentIndex(-1);
-    form->partida.jogador->forca = 12;
-    form->partida.contadores.vida = "12";
+    partida->jogador->forca = 12;
+    partida->contadores.vida = "12";
     form->mostrarcontadores();
     andar(&TForm1::Baixo2Click);
     caixas.clear();
@@ -553,9 +540,9 @@ TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     EXPECT_EQ(entradas(form->arma),
               (std::vector<std::string>{"Murro e chute", "Faca", "Revólver"_cp1252}));
     EXPECT_EQ(form->arma->currentIndex(), 2);
-    EXPECT_EQ(form->partida.jogador->forca, 77);
+    EXPECT_EQ(partida->jogador->forca, 77);
     EXPECT_EQ(rotulo(form->vida), "77");
-    EXPECT_EQ(fotografar(*form), chegada);
+    EXPECT_EQ(fotografar(*form, *partida), chegada);
 }
 
 TEST_F(Continuar, WithoutACheckpointF9SaysSoAndChangesNothing) {
@@ -581,11 +568,11 @@ TEST_F(Continuar, WithoutACheckpointF9SaysSoAndChangesNothing) {
         form->desenhar();
         caixas.clear();
         som.calls.clear();
-        const auto antes = fotografar(*form);
+        const auto antes = fotografar(*form, *partida);
         continuar();
         EXPECT_EQ(caixas.shown(), (std::vector<ScriptedMessageBoxes::Shown>{
                                       {ScriptedMessageBoxes::Shown::Kind::ok, semponto}}));
-        EXPECT_EQ(fotografar(*form), antes);
+        EXPECT_EQ(fotografar(*form, *partida), antes);
         EXPECT_TRUE(som.calls.empty());
     }
 }
@@ -602,7 +589,7 @@ TEST_F(Continuar, ADamagedCheckpointIsRefusedAndChangesNothing) {
     jogarmais();
     caixas.clear();
     som.calls.clear();
-    const auto antes = fotografar(*form);
+    const auto antes = fotografar(*form, *partida);
 
     const std::string semfigura =
         "Não foi possível abrir a imagem \"c:\\velmora\\nenhum.bmp\": File not found."_cp1252;
@@ -641,7 +628,7 @@ TEST_F(Continuar, ADamagedCheckpointIsRefusedAndChangesNothing) {
          }),
          semfigura},
         {"the player's picture gone",
-         com([](auto& p) { p.jogo.desenhos[p.quadro].frente = "c:\\velmora\\nenhum.bmp"; }),
+         com([](auto& p) { p.jogo.desenhos[p.jogador.quadro].frente = "c:\\velmora\\nenhum.bmp"; }),
          semfigura},
         {"a folder in its place", std::nullopt,
          "File access denied: não é um arquivo comum."_cp1252},
@@ -657,7 +644,7 @@ TEST_F(Continuar, ADamagedCheckpointIsRefusedAndChangesNothing) {
         caixas.clear();
         continuar();
         EXPECT_EQ(caixas.errors(), std::vector<std::string>{caso.erro});
-        EXPECT_EQ(fotografar(*form), antes);
+        EXPECT_EQ(fotografar(*form, *partida), antes);
         EXPECT_TRUE(som.calls.empty());
     }
 
@@ -667,8 +654,8 @@ TEST_F(Continuar, ADamagedCheckpointIsRefusedAndChangesNothing) {
     caixas.clear();
     continuar();
     EXPECT_TRUE(caixas.shown().empty());
-    EXPECT_EQ(form->partida.mapa->arquivo, alem);
-    EXPECT_EQ(form->partida.jogador->y, 10);
+    EXPECT_EQ(partida->mapa->arquivo, alem);
+    EXPECT_EQ(partida->jogador->y, 10);
 }
 
 // A later run of the program keeps the last run's checkpoint until the player enters a map, so
@@ -681,10 +668,10 @@ TEST_F(Continuar, ANewRunKeepsTheLastRunsCheckpointUntilAMapIsEntered) {
     ASSERT_EQ(lerponto().jogo.mapa, alem);
 
     outraexecucao();
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(ler(arquivodoponto()), ultimo);
     continuar();
-    EXPECT_EQ(form->partida.mapa->arquivo, alem);
+    EXPECT_EQ(partida->mapa->arquivo, alem);
     EXPECT_EQ(ler(arquivodoponto()), ultimo) << "F9 itself writes nothing";
 
     outraexecucao();
@@ -701,40 +688,40 @@ TEST_F(Continuar, F9RightAfterARestartBringsBackTheLastMapEntry) {
     for (int segundo = 0; segundo < 75; ++segundo) {
         form->timerjogoTimer();
     }
-    preencher(form->partida.itens, {"Chave"});
-    preencher(form->partida.itensondeusar, {"c:\\velmora\\longe.rpg"});
-    preencher(form->partida.itensondeir, {"NENHUM"});
-    preencher(form->partida.itenscoletados, {"Chave"});
+    preencher(partida->itens, {"Chave"});
+    preencher(partida->itensondeusar, {"c:\\velmora\\longe.rpg"});
+    preencher(partida->itensondeir, {"NENHUM"});
+    preencher(partida->itenscoletados, {"Chave"});
     form->mostrarlistas();
     // Into alem far from anyone there.
     colocar(60, 190);
     andar(&TForm1::Baixo1Click);
-    ASSERT_EQ(form->partida.mapa->arquivo, alem);
-    const auto chegada = fotografar(*form);
+    ASSERT_EQ(partida->mapa->arquivo, alem);
+    const auto chegada = fotografar(*form, *partida);
     const auto itens = entradas(form->itens);
     const auto coletados = entradas(form->itenscoletados);
     const auto ponto = ler(arquivodoponto());
 
     apertar(Qt::Key_F2);
-    ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    ASSERT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
     ASSERT_EQ(rotulo(form->minuto), "0");
     EXPECT_EQ(ler(arquivodoponto()), ponto) << "the restart keeps the last entry's checkpoint";
     voltarcomf9();
-    EXPECT_EQ(form->partida.mapa->arquivo, alem);
-    EXPECT_EQ(form->partida.jogador->x, 60);
-    EXPECT_EQ(form->partida.jogador->y, 10);
+    EXPECT_EQ(partida->mapa->arquivo, alem);
+    EXPECT_EQ(partida->jogador->x, 60);
+    EXPECT_EQ(partida->jogador->y, 10);
     EXPECT_EQ(entradas(form->itens), itens);
     EXPECT_EQ(entradas(form->itenscoletados), coletados);
     EXPECT_EQ(rotulo(form->minuto), "1");
     EXPECT_EQ(rotulo(form->segundo), "15");
-    EXPECT_EQ(fotografar(*form), chegada);
+    EXPECT_EQ(fotografar(*form, *partida), chegada);
     EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\alem.wav", "play"}));
 }
 
 // The restarted game keeps its own checkpoints from the next map its player walks into on.
 TEST_F(Continuar, AfterARestartTheNextMapEnteredKeepsTheCheckpoint) {
     comecar();
-    preencher(form->partida.itenscoletados, {"Chave"});
+    preencher(partida->itenscoletados, {"Chave"});
     form->mostrarlistas();
     for (int segundo = 0; segundo < 75; ++segundo) {
         form->timerjogoTimer();
@@ -749,18 +736,18 @@ TEST_F(Continuar, AfterARestartTheNextMapEnteredKeepsTheCheckpoint) {
     }
     colocar(200, 190);
     andar(&TForm1::Baixo1Click);
-    ASSERT_EQ(form->partida.mapa->arquivo, alem);
-    const auto chegada = fotografar(*form);
+    ASSERT_EQ(partida->mapa->arquivo, alem);
+    const auto chegada = fotografar(*form, *partida);
     EXPECT_EQ(lerponto().jogo.x, 200) << "this entry's checkpoint replaced the one before F2";
 
     jogarmais();
     caixas.clear();
     continuar();
     EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
-    EXPECT_EQ(form->partida.jogador->x, 200);
+    EXPECT_EQ(partida->jogador->x, 200);
     EXPECT_EQ(rotulo(form->minuto), "0");
     EXPECT_EQ(rotulo(form->segundo), "3");
-    EXPECT_EQ(semcena(fotografar(*form)), semcena(chegada));
+    EXPECT_EQ(semcena(fotografar(*form, *partida)), semcena(chegada));
     cenamostraojogo();
 }
 
@@ -795,7 +782,7 @@ TEST_F(Continuar, ARestartWithNoCheckpointLeavesF9NoneToGoBackTo) {
         apertarf9();
         EXPECT_EQ(caixas.shown(), (std::vector<ScriptedMessageBoxes::Shown>{
                                       {ScriptedMessageBoxes::Shown::Kind::ok, semponto}}));
-        EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+        EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
     }
 }
 
@@ -826,11 +813,11 @@ TEST_F(Continuar, ACheckpointThatCannotBeWrittenIsToldOnceARunAndTheGameGoesOn) 
     const auto tresentradas = [&] {
         colocar(160, 190);
         andar(&TForm1::Baixo1Click);
-        EXPECT_EQ(form->partida.mapa->arquivo, alem);
+        EXPECT_EQ(partida->mapa->arquivo, alem);
         andar(&TForm1::Cima1Click);
-        EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+        EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
         andar(&TForm1::Baixo1Click);
-        EXPECT_EQ(form->partida.mapa->arquivo, alem);
+        EXPECT_EQ(partida->mapa->arquivo, alem);
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.como);
@@ -870,11 +857,11 @@ constexpr const char* entradadofilho = "VELMORA_TESTE_ENTRADA_DO_FILHO";
 constexpr const char* testedofilho = "ContinuarFilho.DISABLED_PlaysIntoTheThirdMapAndIsKilled";
 
 // Walks down until the map is entered, as a player holding the down arrow does.
-void descerate(TForm1& form, const std::string& mapa) {
-    for (int passo = 0; passo < 30 && form.partida.mapa->arquivo != mapa; ++passo) {
+void descerate(TForm1& form, const tpartida& partida, const std::string& mapa) {
+    for (int passo = 0; passo < 30 && partida.mapa->arquivo != mapa; ++passo) {
         form.guardado([&] { form.Baixo1Click(); });
     }
-    ASSERT_EQ(form.partida.mapa->arquivo, mapa);
+    ASSERT_EQ(partida.mapa->arquivo, mapa);
 }
 
 } // namespace
@@ -912,7 +899,7 @@ TEST(ContinuarFilho, DISABLED_PlaysIntoTheThirdMapAndIsKilled) {
     };
     form.FormCreate();
     ASSERT_EQ(entradas(form.itens), std::vector<std::string>{"Mapa velho"});
-    descerate(form, alem);
+    descerate(form, *programa.partida, alem);
     form.guardado([&] { form.Baixo1Click(); });
     ASSERT_EQ(entradas(form.itens), (std::vector<std::string>{"Mapa velho", "Faca"}));
     form.itens->setCurrentRow(1);
@@ -923,16 +910,16 @@ TEST(ContinuarFilho, DISABLED_PlaysIntoTheThirdMapAndIsKilled) {
     form.guardado([&] { form.Baixo1Click(); });
     form.guardado([&] { form.Baixo1Click(); });
     form.guardado([&] { form.Baixo1Click(); });
-    ASSERT_FALSE(form.partida.mapa->pessoas[1].ativo) << "the guard was beaten";
-    ASSERT_LT(form.partida.jogador->forca, 100);
+    ASSERT_FALSE(programa.partida->mapa->pessoas[1].ativo) << "the guard was beaten";
+    ASSERT_LT(programa.partida->jogador->forca, 100);
     form.arma->setCurrentIndex(1);
-    descerate(form, fim);
-    escrever(entrada, descrever(fotografar(form)));
+    descerate(form, *programa.partida, fim);
+    escrever(entrada, descrever(fotografar(form, *programa.partida)));
 
     form.guardado([&] { form.Direita1Click(); });
     form.timerjogoTimer();
     form.arma->setCurrentIndex(0);
-    form.partida.jogador->forca = 3;
+    programa.partida->jogador->forca = 3;
     std::raise(SIGKILL);
 }
 
@@ -975,19 +962,19 @@ TEST_F(Continuar, AfterTheProgramIsKilledANewRunsF9BringsBackTheLastMapEntry) {
     const auto guardado = ler(arquivodoponto());
 
     comecar();
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(ler(arquivodoponto()), guardado) << "the new run keeps the killed run's checkpoint";
     voltarcomf9();
-    EXPECT_EQ(form->partida.mapa->arquivo, fim);
-    EXPECT_EQ(form->partida.jogador->y, 10);
+    EXPECT_EQ(partida->mapa->arquivo, fim);
+    EXPECT_EQ(partida->jogador->y, 10);
     EXPECT_EQ(entradas(form->itens), std::vector<std::string>{"Mapa velho"});
     EXPECT_EQ(entradas(form->itenscoletados), (std::vector<std::string>{"Mapa velho", "Faca"}));
     EXPECT_EQ(entradas(form->arma), (std::vector<std::string>{"Murro e chute", "Faca"}));
     EXPECT_EQ(form->arma->currentIndex(), 1);
-    EXPECT_EQ(form->partida.jogador->forca, 96) << "four blows taken, one point won, one more blow";
+    EXPECT_EQ(partida->jogador->forca, 96) << "four blows taken, one point won, one more blow";
     EXPECT_EQ(rotulo(form->vida), "96") << "as the last blow of the battle left it";
     EXPECT_EQ(rotulo(form->exp), "101");
     EXPECT_EQ(rotulo(form->nivel), "0,1");
     EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\fim.wav", "play"}));
-    EXPECT_EQ(descrever(fotografar(*form)), esperado);
+    EXPECT_EQ(descrever(fotografar(*form, *partida)), esperado);
 }

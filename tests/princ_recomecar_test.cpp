@@ -33,29 +33,29 @@ protected:
     // An hour and more of play: weapons won, items carried and collected, the faint behind him.
     void jogarmuito() {
         comecar();
-        armar(form->partida, "Espada");
-        armar(form->partida, "Arco");
+        armar(*partida, "Espada");
+        armar(*partida, "Arco");
         form->mostrararmas();
         colocar(160, 190);
         form->Baixo1Click();
-        ASSERT_EQ(form->partida.mapa->arquivo, "C:\\VELMORA\\FASE11.RPG");
-        armar(form->partida, "Espada");
+        ASSERT_EQ(partida->mapa->arquivo, "C:\\VELMORA\\FASE11.RPG");
+        armar(*partida, "Espada");
         form->mostrararmas();
         form->arma->setCurrentIndex(1);
         for (int segundo = 0; segundo < 3725; ++segundo) {
             form->timerjogoTimer();
         }
-        form->partida.jogador->forca = 37;
-        form->partida.jogador->experiencia = 512;
-        form->partida.contadores.vida = "37";
-        form->partida.contadores.exp = "512";
-        form->partida.contadores.nivel = "45";
-        form->partida.contadores.distancia = "4321,8";
+        partida->jogador->forca = 37;
+        partida->jogador->experiencia = 512;
+        partida->contadores.vida = "37";
+        partida->contadores.exp = "512";
+        partida->contadores.nivel = "45";
+        partida->contadores.distancia = "4321,8";
         form->mostrarcontadores();
-        preencher(form->partida.itens, {"Chave"});
-        preencher(form->partida.itensondeir, {"c:\\velmora\\fase2.rpg"});
-        preencher(form->partida.itensondeusar, {"c:\\velmora\\tut1.rpg"});
-        preencher(form->partida.itenscoletados, {"Cantil", "Chave"});
+        preencher(partida->itens, {"Chave"});
+        preencher(partida->itensondeir, {"c:\\velmora\\fase2.rpg"});
+        preencher(partida->itensondeusar, {"c:\\velmora\\tut1.rpg"});
+        preencher(partida->itenscoletados, {"Cantil", "Chave"});
         form->mostrarlistas();
         caixas.clear();
         som.calls.clear();
@@ -86,10 +86,10 @@ protected:
 TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     jogarmuito();
     ASSERT_EQ(rotulo(form->hora), "1");
-    const auto salvos = form->partida.desenhossalvos;
+    const auto salvos = partida->desenhossalvos;
     form->Recomear1Click();
     EXPECT_TRUE(caixas.shown().empty());
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(rotulo(form->hora), "0");
     EXPECT_EQ(rotulo(form->minuto), "0");
     EXPECT_EQ(rotulo(form->segundo), "0");
@@ -97,7 +97,8 @@ TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     EXPECT_EQ(rotulo(form->vida), "100");
     EXPECT_EQ(rotulo(form->nivel), "0");
     EXPECT_EQ(rotulo(form->distancia), "0,6") << "the first step's distance";
-    EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {}}));
+    EXPECT_EQ(fotografar(*form, *partida).listas,
+              (std::vector<std::vector<std::string>>{{}, {}, {}, {}}));
     EXPECT_EQ(form->arma->currentIndex(), 0);
     EXPECT_EQ(entradas(form->arma), (std::vector<std::string>{"Murro e chute", "Espada"}))
         << "the faint left bare hands, and the sword won after it stays";
@@ -105,8 +106,8 @@ TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     esperado->y = 130;
     esperado->direcao = 3;
     esperado->quadro = 2;
-    EXPECT_EQ(*form->partida.jogador, *esperado);
-    EXPECT_EQ(form->partida.desenhossalvos, salvos) << "the saved pictures of the faint stay";
+    EXPECT_EQ(*partida->jogador, *esperado);
+    EXPECT_EQ(partida->desenhossalvos, salvos) << "the saved pictures of the faint stay";
     EXPECT_TRUE(form->jog1->autoSize()) << "and so does the way jog1 sizes itself";
     EXPECT_EQ(form->jog1->picturePath(), "c:\\velmora\\gráficos\\frente2.bmp"_cp1252);
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo.bmp");
@@ -116,41 +117,43 @@ TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     EXPECT_EQ(rotulo(form->segundo), "1") << "the clock runs from 0:0:0";
     form->timervidaTimer();
     EXPECT_EQ(rotulo(form->vida), "100") << "strength and life agree";
-    EXPECT_EQ(form->partida.jogador->forca, 100);
+    EXPECT_EQ(partida->jogador->forca, 100);
 }
 
 TEST_F(Recomeco, RestartWithoutATutorialMapOnlySelectsBareHands) {
     jogarmuito();
-    auto antes = fotografar(*form);
+    auto antes = fotografar(*form, *partida);
     std::filesystem::remove(platform::resolveGamePath("c:\\velmora\\tut1.rpg"));
     form->guardado([&] { form->Recomear1Click(); });
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
     antes.armaescolhida = 0;
-    EXPECT_EQ(fotografar(*form), antes);
+    antes.jogo.armaescolhida = 0;
+    EXPECT_EQ(fotografar(*form, *partida), antes);
 }
 
 TEST_F(Recomeco, ACharacterFromAFileStartsTheTutorialWhereHeWasStored) {
     jogarmuito();
     const auto arquivo = personagem(250, 40, 200, 50);
-    const auto salvos = form->partida.desenhossalvos;
+    const auto salvos = partida->desenhossalvos;
     dialogos.answers.push_back(arquivo);
     form->AbRiR2Click();
     EXPECT_TRUE(caixas.shown().empty());
-    EXPECT_EQ(form->partida.jogador->nome, "Lia Moura");
-    EXPECT_EQ(form->partida.jogador->forca, 250);
+    EXPECT_EQ(partida->jogador->nome, "Lia Moura");
+    EXPECT_EQ(partida->jogador->forca, 250);
     EXPECT_EQ(rotulo(form->vida), "250");
     EXPECT_EQ(rotulo(form->exp), "40");
     for (const auto* label : {form->hora, form->minuto, form->segundo, form->nivel}) {
         EXPECT_EQ(rotulo(label), "0");
     }
     EXPECT_EQ(rotulo(form->distancia), "1,2") << "one step of his own size";
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
-    EXPECT_EQ(form->partida.jogador->x, 200);
-    EXPECT_EQ(form->partida.jogador->y, 70) << "his first step starts from (200, 50)";
-    EXPECT_EQ(fotografar(*form).listas, (std::vector<std::vector<std::string>>{{}, {}, {}, {}}));
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(partida->jogador->x, 200);
+    EXPECT_EQ(partida->jogador->y, 70) << "his first step starts from (200, 50)";
+    EXPECT_EQ(fotografar(*form, *partida).listas,
+              (std::vector<std::vector<std::string>>{{}, {}, {}, {}}));
     EXPECT_EQ(form->arma->currentIndex(), 0);
     EXPECT_EQ(form->arma->count(), 2);
-    EXPECT_EQ(form->partida.desenhossalvos, salvos);
+    EXPECT_EQ(partida->desenhossalvos, salvos);
     EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\musica.wav", "play"}));
     EXPECT_EQ(form->abrirp.fileName, arquivo);
 }
@@ -177,29 +180,29 @@ TEST_F(Recomeco, AFailedCharacterLoadChangesNothing) {
         {"/dev/zero", "File access denied: não é um arquivo comum."_cp1252},
     };
     jogarmuito();
-    const auto antes = fotografar(*form);
+    const auto antes = fotografar(*form, *partida);
     for (const auto& [arquivo, erro] : casos) {
         SCOPED_TRACE(arquivo);
         caixas.clear();
         dialogos.answers.push_back(pasta / arquivo);
         form->guardado([&] { form->AbRiR2Click(); });
         EXPECT_EQ(caixas.errors(), std::vector<std::string>{erro});
-        EXPECT_EQ(fotografar(*form), antes);
+        EXPECT_EQ(fotografar(*form, *partida), antes);
         EXPECT_TRUE(som.calls.empty());
     }
 }
 
 TEST_F(Recomeco, TheCharacterSavedOnItsOwnReadsBackTheSame) {
     jogarmuito();
-    const auto antes = fotografar(*form);
+    const auto antes = fotografar(*form, *partida);
     dialogos.answers.push_back(pasta / "heitor.per");
     form->SaLvAr1Click();
     EXPECT_TRUE(caixas.shown().empty());
-    EXPECT_EQ(fotografar(*form), antes) << "saving changes nothing in the game";
+    EXPECT_EQ(fotografar(*form, *partida), antes) << "saving changes nothing in the game";
     tpersonagem lido;
-    lido.direcao = form->partida.jogador->direcao;
+    lido.direcao = partida->jogador->direcao;
     lido.ler(platform::HostPath{pasta / "heitor.per"});
-    EXPECT_EQ(lido, *form->partida.jogador);
+    EXPECT_EQ(lido, *partida->jogador);
 }
 
 TEST_F(Recomeco, ACharacterThatCannotBeSavedKeepsTheEarlierFile) {
@@ -207,7 +210,7 @@ TEST_F(Recomeco, ACharacterThatCannotBeSavedKeepsTheEarlierFile) {
     dialogos.answers.push_back(pasta / "heitor.per");
     form->SaLvAr1Click();
     const auto anterior = ler(pasta / "heitor.per");
-    form->partida.jogador->nome = std::string("Heitor") + '\x02';
+    partida->jogador->nome = std::string("Heitor") + '\x02';
     dialogos.answers.push_back(pasta / "heitor.per");
     form->guardado([&] { form->SaLvAr1Click(); });
     EXPECT_EQ(caixas.errors(),
@@ -224,8 +227,8 @@ TEST_F(Recomeco, ACharacterSaveThatFailsKeepsTheEarlierFileByteForByte) {
     dialogos.answers.push_back(pasta / "heitor.per");
     form->SaLvAr1Click();
     const auto anterior = ler(pasta / "heitor.per");
-    form->partida.jogador->nome = "Heitor Vaz Segundo";
-    form->partida.jogador->experiencia = 999;
+    partida->jogador->nome = "Heitor Vaz Segundo";
+    partida->jogador->experiencia = 999;
     struct Falha {
         const char* nome;
         std::function<void()> salvar;
@@ -270,7 +273,7 @@ TEST_F(Recomeco, ACharacterInAFolderOfAnyScriptSavesAndLoads) {
     const auto outra = pasta / "Персонажи 角色 🗡";
     std::filesystem::create_directories(outra);
     comecar();
-    form->partida.jogador->experiencia = 777;
+    partida->jogador->experiencia = 777;
     dialogos.answers.push_back(outra / "герой");
     form->SaLvAr1Click();
     ASSERT_TRUE(caixas.shown().empty()) << caixas.texts().front();

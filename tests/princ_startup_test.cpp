@@ -24,18 +24,18 @@ QPoint canto(const QWidget* controle) {
 
 TEST_F(Janela, StartUpTakesTheFirstStepDown) {
     comecar();
-    EXPECT_EQ(form->partida.jogador->x, 160);
-    EXPECT_EQ(form->partida.jogador->y, 130);
-    EXPECT_EQ(form->partida.jogador->direcao, 3);
-    EXPECT_EQ(form->partida.jogador->quadro, 2);
+    EXPECT_EQ(partida->jogador->x, 160);
+    EXPECT_EQ(partida->jogador->y, 130);
+    EXPECT_EQ(partida->jogador->direcao, 3);
+    EXPECT_EQ(partida->jogador->quadro, 2);
     EXPECT_EQ(form->jog1->picturePath(), "c:\\velmora\\gráficos\\frente2.bmp"_cp1252);
     EXPECT_EQ(form->jog1->geometry(), QRect(145, 115, 30, 30));
     EXPECT_EQ(rotulo(form->distancia), "0,6");
     EXPECT_TRUE(form->Baixo1->isEnabled());
-    EXPECT_EQ(form->partida.jogador->nome, "Heitor Vaz");
-    EXPECT_EQ(form->partida.jogador->forca, 100);
-    EXPECT_EQ(form->partida.jogador->experiencia, 100);
-    EXPECT_EQ(form->partida.jogador->passo, 1);
+    EXPECT_EQ(partida->jogador->nome, "Heitor Vaz");
+    EXPECT_EQ(partida->jogador->forca, 100);
+    EXPECT_EQ(partida->jogador->experiencia, 100);
+    EXPECT_EQ(partida->jogador->passo, 1);
     EXPECT_EQ(form->arma->currentIndex(), 0);
     EXPECT_EQ(form->arma->currentText(), QStringLiteral("Murro e chute"));
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo.bmp");
@@ -47,9 +47,9 @@ TEST_F(Janela, StartUpTakesTheFirstStepDown) {
 TEST_F(Janela, StartUpAgainstAWallStillTurnsAndCounts) {
     tut1.celula(16, 13, 'N');
     comecar();
-    EXPECT_EQ(form->partida.jogador->x, 160);
-    EXPECT_EQ(form->partida.jogador->y, 120);
-    EXPECT_EQ(form->partida.jogador->quadro, 2);
+    EXPECT_EQ(partida->jogador->x, 160);
+    EXPECT_EQ(partida->jogador->y, 120);
+    EXPECT_EQ(partida->jogador->quadro, 2);
     EXPECT_EQ(form->jog1->picturePath(), "c:\\velmora\\gráficos\\frente2.bmp"_cp1252);
     EXPECT_EQ(rotulo(form->distancia), "0,6");
 }
@@ -112,13 +112,13 @@ TEST_F(Janela, DesenharChoosesThePictureByFacingAndFrame) {
     const std::pair<std::uint8_t, std::string> casos[] = {
         {1, "tras"}, {2, "dir"}, {3, "frente"}, {4, "esq"}};
     for (const auto& [direcao, lado] : casos) {
-        form->partida.mapa->pessoas[3].direcao = direcao;
-        form->partida.mapa->pessoas[3].quadro = 2;
+        partida->mapa->pessoas[3].direcao = direcao;
+        partida->mapa->pessoas[3].quadro = 2;
         form->desenhar();
         EXPECT_EQ(form->in3->picturePath(), figuradapessoa(3, lado, 2));
     }
-    form->partida.mapa->pessoas[3].direcao = 5;
-    form->partida.mapa->pessoas[3].quadro = 1;
+    partida->mapa->pessoas[3].direcao = 5;
+    partida->mapa->pessoas[3].quadro = 1;
     form->desenhar();
     EXPECT_EQ(form->in3->picturePath(), figuradapessoa(3, "esq", 2))
         << "an unknown facing keeps the picture the control had";
@@ -126,7 +126,7 @@ TEST_F(Janela, DesenharChoosesThePictureByFacingAndFrame) {
 
 TEST_F(Janela, DesenharHidesTheItemOnceItIsGone) {
     comecar();
-    form->partida.mapa->itemmapa.presente = false;
+    partida->mapa->itemmapa.presente = false;
     form->desenhar();
     EXPECT_FALSE(form->item->isVisibleTo(form.get()));
 }
@@ -135,8 +135,8 @@ TEST_F(Janela, AMissingPersonPictureStopsDesenharBeforePlacingAnyone) {
     comecar();
     std::filesystem::remove(platform::resolveGamePath(figuradapessoa(4, "tras", 1)));
     platform::lookAtGameFilesAgain(); // as entering a map does
-    form->partida.mapa->pessoas[4].quadro = 1;
-    form->partida.mapa->pessoas[4].direcao = 0;
+    partida->mapa->pessoas[4].quadro = 1;
+    partida->mapa->pessoas[4].direcao = 0;
     colocar(60, 60);
     const auto antes = form->jog1->pos();
     form->guardado([&] { form->desenhar(); });
@@ -250,8 +250,8 @@ TEST_F(Janela, PositionsAtTheEdgeOfTheIntegersWrapWhenCentred) {
     comecar();
     for (const auto& caso : casos) {
         colocar(caso.centro, caso.centro);
-        form->partida.mapa->pessoas[1].x = caso.centro;
-        form->partida.mapa->itemmapa.y = caso.centro;
+        partida->mapa->pessoas[1].x = caso.centro;
+        partida->mapa->itemmapa.y = caso.centro;
         form->desenhar();
         EXPECT_EQ(canto(form->jog1), QPoint(caso.canto, caso.canto)) << caso.centro;
         EXPECT_EQ(canto(form->in1).x(), cantonatela(caso.centro, form->in1->width()))

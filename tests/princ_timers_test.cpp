@@ -31,9 +31,9 @@ TEST_F(Janela, TheClockCountsTicksOfTheGameTimer) {
     };
     comecar();
     for (const auto& [antes, depois] : casos) {
-        form->partida.contadores.hora = antes.hora;
-        form->partida.contadores.minuto = antes.minuto;
-        form->partida.contadores.segundo = antes.segundo;
+        partida->contadores.hora = antes.hora;
+        partida->contadores.minuto = antes.minuto;
+        partida->contadores.segundo = antes.segundo;
         form->mostrarcontadores();
         form->timerjogoTimer();
         EXPECT_EQ(rotulo(form->hora), depois.hora)
@@ -66,9 +66,9 @@ TEST_F(Janela, TheGameTickMovesWanderersAndRedraws) {
     platform::RandomSeedGuard pinned(0);
     form->timerjogoTimer();
     // The first draw from seed 0 is 0: up.
-    EXPECT_EQ(form->partida.mapa->pessoas[1].y, 90);
+    EXPECT_EQ(partida->mapa->pessoas[1].y, 90);
     EXPECT_EQ(form->in1->pos(), QPoint(100 - 15, 90 - 15));
-    EXPECT_EQ(form->partida.mapa->pessoas[2].quadro, 2) << "standing persons change frame too";
+    EXPECT_EQ(partida->mapa->pessoas[2].quadro, 2) << "standing persons change frame too";
 }
 
 TEST_F(Janela, LifeGrowsOnlyWhileTheLabelShowsLessThanTheStrength) {
@@ -86,19 +86,19 @@ TEST_F(Janela, LifeGrowsOnlyWhileTheLabelShowsLessThanTheStrength) {
     };
     comecar();
     for (const auto& caso : casos) {
-        form->partida.contadores.vida = caso.rotulo;
+        partida->contadores.vida = caso.rotulo;
         form->mostrarcontadores();
-        form->partida.jogador->forca = caso.forca;
+        partida->jogador->forca = caso.forca;
         form->timervidaTimer();
-        EXPECT_EQ(form->partida.jogador->forca, caso.forcaDepois) << caso.rotulo;
+        EXPECT_EQ(partida->jogador->forca, caso.forcaDepois) << caso.rotulo;
         EXPECT_EQ(rotulo(form->vida), caso.rotuloDepois) << caso.rotulo;
     }
-    form->partida.contadores.vida = "90";
+    partida->contadores.vida = "90";
     form->mostrarcontadores();
-    form->partida.jogador->forca = 100;
+    partida->jogador->forca = 100;
     form->timervidaTimer();
     form->timervidaTimer();
-    EXPECT_EQ(form->partida.jogador->forca, 101) << "after another 5 s nothing changes";
+    EXPECT_EQ(partida->jogador->forca, 101) << "after another 5 s nothing changes";
 }
 
 TEST_F(Janela, MusicThatPlayedToItsEndStartsAgain) {

@@ -34,7 +34,7 @@ protected:
     void preparar(std::int32_t x, std::int32_t y) {
         colocar(x, y);
         form->desenhar();
-        form->partida.contadores.distancia = "0";
+        partida->contadores.distancia = "0";
         form->mostrarcontadores();
         som.calls.clear();
     }
@@ -72,18 +72,18 @@ TEST_F(Andando, EachCommandHasItsOwnSettings) {
     };
     comecar();
     for (const auto& caso : casos) {
-        form->partida.jogador->passo = 2;
+        partida->jogador->passo = 2;
         preparar(160, 120);
-        const auto quadro = form->partida.jogador->quadro;
+        const auto quadro = partida->jogador->quadro;
         const auto lugar = form->jog1->pos();
         executar(caso.c);
         SCOPED_TRACE(caso.c.nome);
-        EXPECT_EQ(form->partida.jogador->direcao, caso.direcao);
-        EXPECT_EQ(form->partida.jogador->x, caso.x);
-        EXPECT_EQ(form->partida.jogador->y, caso.y);
-        EXPECT_EQ(form->partida.jogador->quadro != quadro, caso.trocaquadro);
+        EXPECT_EQ(partida->jogador->direcao, caso.direcao);
+        EXPECT_EQ(partida->jogador->x, caso.x);
+        EXPECT_EQ(partida->jogador->y, caso.y);
+        EXPECT_EQ(partida->jogador->quadro != quadro, caso.trocaquadro);
         const auto figura = "c:\\velmora\\gráficos\\"_cp1252 + caso.figura +
-                            (form->partida.jogador->quadro == 2 ? "2" : "") + ".bmp";
+                            (partida->jogador->quadro == 2 ? "2" : "") + ".bmp";
         EXPECT_EQ(form->jog1->picturePath(), figura);
         EXPECT_EQ(rotulo(form->distancia), caso.distancia);
         EXPECT_EQ(form->jog1->pos() != lugar, caso.redesenha);
@@ -117,13 +117,13 @@ TEST_F(Andando, ExitsAtTheFourEdgesLoadTheNextMapAndWrap) {
         auto mapa = tut1;
         mapa.*caso.saida = "c:\\velmora\\alem.rpg";
         mundo.mapa("c:\\velmora\\tut1.rpg", mapa);
-        form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
+        partida->mapa->carregar("c:\\velmora\\tut1.rpg");
         form->iniciamusica();
         preparar(caso.x, caso.y);
         executar(caso.c);
-        EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\alem.rpg");
-        EXPECT_EQ(form->partida.jogador->x, caso.xDepois);
-        EXPECT_EQ(form->partida.jogador->y, caso.yDepois);
+        EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\alem.rpg");
+        EXPECT_EQ(partida->jogador->x, caso.xDepois);
+        EXPECT_EQ(partida->jogador->y, caso.yDepois);
         EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
         EXPECT_EQ(form->jog1->pos(), QPoint(caso.xDepois - 15, caso.yDepois - 15));
         EXPECT_EQ(rotulo(form->distancia), "0,6");
@@ -136,13 +136,13 @@ TEST_F(Andando, WithoutAnExitThePlayerStaysOnTheMap) {
     comecar();
     preparar(160, 190);
     for (const char* distancia : {"0,6", "1,2", "1,8"}) {
-        const auto quadro = form->partida.jogador->quadro;
+        const auto quadro = partida->jogador->quadro;
         form->Baixo1Click();
-        EXPECT_NE(form->partida.jogador->quadro, quadro);
+        EXPECT_NE(partida->jogador->quadro, quadro);
         EXPECT_EQ(rotulo(form->distancia), distancia);
     }
-    EXPECT_EQ(form->partida.jogador->y, 210) << "200, then 210, then the bound";
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(partida->jogador->y, 210) << "200, then 210, then the bound";
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
 }
 
 // Every step redraws the scene from memory; a picture changed on disk while the player walks a map
@@ -156,11 +156,11 @@ TEST_F(Andando, APictureChangedOnDiskShowsFromTheNextMapEntryOn) {
     EXPECT_EQ(form->in1->size(), QSize(40, 12)) << "first seen on this map";
     mundo.figura(figuradapessoa(1, "tras", 1), 22, 14, Qt::green);
     form->Baixo1Click();
-    ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    ASSERT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
     EXPECT_EQ(form->in1->size(), QSize(40, 12));
 
     form->Baixo1Click();
-    ASSERT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\alem.rpg");
+    ASSERT_EQ(partida->mapa->arquivo, "c:\\velmora\\alem.rpg");
     EXPECT_EQ(form->in1->picturePath(), figuradapessoa(1, "tras", 1));
     EXPECT_EQ(form->in1->size(), QSize(22, 14));
 }
@@ -171,17 +171,17 @@ TEST_F(Andando, APortalCellLeadsToThePortalMapWithoutWrapping) {
     tut1.celula(10, 10, 'P');
     mundo.mapa("c:\\velmora\\alem.rpg", destino());
     comecar();
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\alem.rpg")
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\alem.rpg")
         << "the first step lands on the portal";
-    EXPECT_EQ(form->partida.jogador->y, 130);
+    EXPECT_EQ(partida->jogador->y, 130);
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
 }
 
 TEST_F(Andando, APortalCellWithoutAPortalIsOrdinaryGround) {
     tut1.celula(16, 13, 'P');
     comecar();
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\tut1.rpg");
-    EXPECT_EQ(form->partida.jogador->y, 130);
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
+    EXPECT_EQ(partida->jogador->y, 130);
 }
 
 TEST_F(Andando, AnExitOntoAPortalGoesThroughBothAndThenWraps) {
@@ -196,24 +196,24 @@ TEST_F(Andando, AnExitOntoAPortalGoesThroughBothAndThenWraps) {
     comecar();
     preparar(160, 190);
     form->Baixo1Click();
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\porao.rpg");
-    EXPECT_EQ(form->partida.jogador->y, 10);
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\porao.rpg");
+    EXPECT_EQ(partida->jogador->y, 10);
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo.bmp");
 }
 
 TEST_F(Andando, BigStepsFollowTheWallSwitchSmallStepsNever) {
     tut1.celula(16, 14, 'N');
     comecar();
-    form->partida.jogador->colisao = 0;
+    partida->jogador->colisao = 0;
     preparar(160, 130);
     form->Baixo2Click();
-    EXPECT_EQ(form->partida.jogador->y, 130) << "small steps always stop at walls";
+    EXPECT_EQ(partida->jogador->y, 130) << "small steps always stop at walls";
     form->Baixo1Click();
-    EXPECT_EQ(form->partida.jogador->y, 140) << "big steps walk through with colisao 0";
-    form->partida.jogador->colisao = 3;
+    EXPECT_EQ(partida->jogador->y, 140) << "big steps walk through with colisao 0";
+    partida->jogador->colisao = 3;
     preparar(160, 130);
     form->Baixo1Click();
-    EXPECT_EQ(form->partida.jogador->y, 130);
+    EXPECT_EQ(partida->jogador->y, 130);
 }
 
 TEST_F(Andando, AHelicopterMapCountsThirtySixKilometresAStepOnlyInCapitals) {
@@ -225,13 +225,13 @@ TEST_F(Andando, AHelicopterMapCountsThirtySixKilometresAStepOnlyInCapitals) {
         {"c:\\velmora\\mapa1.rpg", 1, "0,6"},
     };
     for (const auto& [caminho, passo, distancia] : casos) {
-        form->partida.mapa->carregar(caminho);
-        form->partida.jogador->passo = passo;
+        partida->mapa->carregar(caminho);
+        partida->jogador->passo = passo;
         preparar(160, 100);
         form->Baixo1Click();
         EXPECT_EQ(rotulo(form->distancia), distancia) << caminho << " passo " << passo;
     }
-    form->partida.jogador->passo = 2;
+    partida->jogador->passo = 2;
     preparar(160, 100);
     form->Cima1Click();
     EXPECT_EQ(rotulo(form->distancia), "0,6") << "only the down big step multiplies";
@@ -256,19 +256,19 @@ TEST_F(Andando, AnItemAlreadyCollectedDoesNotLieOnTheMapAgain) {
     alem.itemnome = "Cantil";
     mundo.mapa("c:\\velmora\\alem.rpg", alem);
     comecar();
-    form->partida.itenscoletados.push_back("Cantil");
+    partida->itenscoletados.push_back("Cantil");
     form->mostrarlistas();
     preparar(160, 190);
     form->Baixo1Click();
-    EXPECT_FALSE(form->partida.mapa->itemmapa.presente);
+    EXPECT_FALSE(partida->mapa->itemmapa.presente);
     EXPECT_FALSE(form->item->isVisibleTo(form.get()));
 
     alem.itemnome = "Cantil grande";
     mundo.mapa("c:\\velmora\\alem.rpg", alem);
-    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
+    partida->mapa->carregar("c:\\velmora\\tut1.rpg");
     preparar(160, 190);
     form->Baixo1Click();
-    EXPECT_TRUE(form->partida.mapa->itemmapa.presente) << "names are compared whole";
+    EXPECT_TRUE(partida->mapa->itemmapa.presente) << "names are compared whole";
 }
 
 TEST_F(Andando, UpAndLeftWithinAMapTurnAtOnceAndMoveAtTheNextTick) {
@@ -288,10 +288,10 @@ TEST_F(Andando, OnlyTheUpBigStepMeetsTheDragon) {
     comecar();
     preparar(160, 20);
     form->Cima2Click();
-    EXPECT_EQ(form->partida.mapa->arquivo, "C:\\VELMORA\\FASE3.RPG");
+    EXPECT_EQ(partida->mapa->arquivo, "C:\\VELMORA\\FASE3.RPG");
     EXPECT_TRUE(caixas.shown().empty());
 
-    form->partida.mapa->carregar("c:\\velmora\\tut1.rpg");
+    partida->mapa->carregar("c:\\velmora\\tut1.rpg");
     preparar(160, 20);
     form->Cima1Click();
     EXPECT_EQ(caixas.texts(),
@@ -306,8 +306,8 @@ TEST_F(Andando, AMissingMapEndsTheCommandAndLeavesItsItemOff) {
     form->guardado([&] { form->Baixo1Click(); });
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
     EXPECT_FALSE(form->Baixo1->isEnabled());
-    EXPECT_EQ(form->partida.mapa->arquivo, "c:\\velmora\\nada.rpg");
-    EXPECT_EQ(form->partida.jogador->y, 200) << "no wrap after the failure";
+    EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\nada.rpg");
+    EXPECT_EQ(partida->jogador->y, 200) << "no wrap after the failure";
     EXPECT_TRUE(form->Cima1->isEnabled()) << "the other commands carry on";
 }
 
@@ -358,7 +358,7 @@ TEST_F(Andando, MusicThatCannotBeOpenedOrPlayedIsReportedAndTheWalkGoesOn) {
         form->guardado([&] { form->Baixo1Click(); });
         EXPECT_EQ(caixas.errors(), std::vector<std::string>{caso.erro}) << caso.falha;
         EXPECT_TRUE(form->Baixo1->isEnabled()) << caso.falha;
-        EXPECT_EQ(form->partida.jogador->y, 10) << caso.falha;
+        EXPECT_EQ(partida->jogador->y, 10) << caso.falha;
         EXPECT_FALSE(som.isOpen()) << caso.falha;
 
         som.calls.clear();

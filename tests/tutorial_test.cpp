@@ -42,6 +42,7 @@ protected:
     ScriptedModalWindows& janelas = heitor.janelas;
     std::unique_ptr<TForm1>& form = heitor.form;
     std::unique_ptr<TForm2>& luta = heitor.luta;
+    std::unique_ptr<tpartida>& partida = heitor.partida;
 };
 
 } // namespace
@@ -79,21 +80,21 @@ class RoboDeTreino : public Tutorial, public ::testing::WithParamInterface<LutaC
 TEST_P(RoboDeTreino, TheRecruitWinsWithTheKnifeQuicklyAndBareHandedSlowly) {
     platform::RandomSeedGuard sorteio(0);
     ASSERT_TRUE(heitor.irpara("c:\\velmora\\tut2.rpg"));
-    ASSERT_EQ(form->partida.mapa->pessoas[2].nome, "Robô de treino"_cp1252);
-    EXPECT_EQ(form->partida.mapa->pessoas[2].forca, 20);
+    ASSERT_EQ(partida->mapa->pessoas[2].nome, "Robô de treino"_cp1252);
+    EXPECT_EQ(partida->mapa->pessoas[2].forca, 20);
     if (*GetParam().arma != '\0') {
-        armar(form->partida, GetParam().arma);
+        armar(*partida, GetParam().arma);
         form->mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
     }
-    form->partida.jogador->x = 250;
-    form->partida.jogador->y = 140;
+    partida->jogador->x = 250;
+    partida->jogador->y = 140;
     caixas.clear();
 
     lutarcom(&TForm1::Baixo2Click);
 
     EXPECT_EQ(janelas.shownCount, 1);
-    EXPECT_FALSE(form->partida.mapa->pessoas[2].ativo);
+    EXPECT_FALSE(partida->mapa->pessoas[2].ativo);
     const auto textos = caixas.texts();
     EXPECT_EQ(std::find(textos.begin(), textos.end(), "JOGO ACABADO: VOCÊ PERDEU"_cp1252),
               textos.end());
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Armas, RoboDeTreino,
 // From the yard's south gate: the briefing beside the road, the helipad, the take-off into the
 // helicopter, the flight over sea, coast and mountains, and the landing on foot.
 TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
-    const std::string frente = form->partida.jogador->desenhos[1].frente;
+    const std::string frente = partida->jogador->desenhos[1].frente;
     heitor.contornapessoas = false;
     ASSERT_TRUE(heitor.irpara("c:\\velmora\\comando.rpg"));
     caixas.clear();
@@ -136,12 +137,10 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     EXPECT_EQ(janelas.shownCount, 0) << "nobody on the way fights";
 
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA1.RPG"));
-    EXPECT_EQ(form->partida.jogador->x, 70);
-    EXPECT_EQ(form->partida.jogador->y, 10);
-    EXPECT_EQ(form->partida.jogador->desenhos[1].frente,
-              "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
-    EXPECT_EQ(form->partida.jogador->desenhos[2].tras,
-              "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252);
+    EXPECT_EQ(partida->jogador->x, 70);
+    EXPECT_EQ(partida->jogador->y, 10);
+    EXPECT_EQ(partida->jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
+    EXPECT_EQ(partida->jogador->desenhos[2].tras, "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252);
     const std::string antes = distancia();
     form->Baixo2Click();
     EXPECT_EQ(strparanum(distancia()) - strparanum(antes), 36000.0)
@@ -156,7 +155,7 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
         << "the scout, hidden beside the clearing, tells the landing";
     EXPECT_TRUE(caixas.texts().front().starts_with(
         "Batedora Iara: Psiu! Aqui, soldado! Bela aterrissagem"_cp1252));
-    EXPECT_EQ(form->partida.jogador->x, 160);
-    EXPECT_EQ(form->partida.jogador->y, 120);
-    EXPECT_EQ(form->partida.jogador->desenhos[1].frente, frente);
+    EXPECT_EQ(partida->jogador->x, 160);
+    EXPECT_EQ(partida->jogador->y, 120);
+    EXPECT_EQ(partida->jogador->desenhos[1].frente, frente);
 }

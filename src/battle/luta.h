@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/princ.h"
+#include "battle/turno.h"
+#include "platform/guard.h"
 #include "platform/modalwindows.h"
 #include "platform/pictures.h"
 #include "platform/timer.h"
@@ -13,13 +14,12 @@ class QLabel;
 class QPushButton;
 
 // The battle window: the player's side on the left, the enemy's on the right. Created once, hidden,
-// and shown modally for every battle. It fights on the game's state, which the main window shows:
-// the enemy is a person of the current map, the player is the game's player. It registers itself
-// with the main window, which fights every hostile encounter through it.
-class TForm2 : public QDialog, public Luta {
+// and shown modally for every battle over the main window, its parent. It fights on the game's
+// state, which the main window shows: the enemy is a person of the current map, the player is the
+// game's player.
+class TForm2 : public QDialog, public Luta, private tcontagem {
 public:
-    TForm2(TForm1& Form1, tpartida& partida, platform::MessageBoxes& caixas,
-           platform::ModalWindows& janelas);
+    TForm2(QWidget& Form1, tjogo& jogo, platform::ModalWindows& janelas);
 
     void iniciarluta(std::uint8_t i) override;
     void AtacarClick();
@@ -28,9 +28,6 @@ public:
     // its move commands off and its clock stopped.
     void reject() override {}
     void Timer1Timer();
-
-    // The player's blow with the weapon selected in the main window.
-    std::int32_t dano(const tpessoa& inimigo);
 
     QGroupBox* jogs1;
     platform::PictureBox* im1;
@@ -48,31 +45,33 @@ public:
     std::int32_t forcaexibida2 = 0;
 
 private:
+    template <typename Handler> void guardado(Handler&& handler) {
+        platform::guarded(erros, std::forward<Handler>(handler));
+    }
     tpessoa& inimigo();
     void prepararjanela(std::uint8_t i);
-    void vitoria(tpessoa& E);
-    void comecarcontagem();
+    void comecar() override;
+    void parar() override;
 
-    TForm1& Form1;
-    tpartida& partida;
-    platform::MessageBoxes& caixas;
+    QWidget& Form1;
+    tjogo& jogo;
     platform::ModalWindows& janelas;
+    platform::ErrorBox erros;
     bool derrota = false;
 };
 
 // The program's battle window, made when the first battle begins: until then the game keeps
 // neither it nor the face its texts are set in, and its window comes up that much sooner. Once
-// made, the window is the main window's child and takes the battles itself.
+// made, the window is the main window's child, which owns it.
 class LutaSobDemanda final : public Luta {
 public:
-    LutaSobDemanda(TForm1& Form1, tpartida& partida, platform::MessageBoxes& caixas,
-                   platform::ModalWindows& janelas);
+    LutaSobDemanda(QWidget& Form1, tjogo& jogo, platform::ModalWindows& janelas);
 
     void iniciarluta(std::uint8_t i) override;
 
 private:
-    TForm1& Form1;
-    tpartida& partida;
-    platform::MessageBoxes& caixas;
+    QWidget& Form1;
+    tjogo& jogo;
     platform::ModalWindows& janelas;
+    TForm2* janela = nullptr;
 };

@@ -1,12 +1,9 @@
 // The menu "Ajuda": every key of the game in one box, and what the game is.
 #include "game/ajuda.h"
-#include "game/princ.h"
 
 #include "platform/cp1252.h"
 #include "platform/qttext.h"
 
-#include <QAction>
-#include <QMenu>
 #include <vector>
 
 using namespace platform::literals;
@@ -114,21 +111,10 @@ std::string textodasteclas() {
     return texto;
 }
 
-void TForm1::criarmenuajuda() {
-    auto* menu = menudabarra("Aj&uda");
-    Teclas1 = comando(menu, "Teclas1", "&Teclas", Qt::Key_F1, &TForm1::Teclas1Click);
-    Sobre1 = comando(menu, "Sobre1", "&Sobre o Velmora", {}, &TForm1::Sobre1Click);
-}
-
-void TForm1::Teclas1Click() {
-    servicos.caixas.ok(textodasteclas());
-}
-
-void TForm1::Sobre1Click() {
-    servicos.caixas.ok("Velmora, versão "_cp1252 + VELMORA_VERSION +
-                       "\n\nUma pequena aventura com batalhas: o recruta Heitor Vaz treina no "
-                       "quartel e parte de helicóptero para resgatar um general da Legião "
-                       "Cinzenta.\n\nLicença MIT: pode ser usado, copiado, "
-                       "modificado e distribuído livremente, sem garantia alguma; veja o arquivo "
-                       "LICENSE."_cp1252);
+std::string textodosobre() {
+    return "Velmora, versão "_cp1252 + VELMORA_VERSION +
+           "\n\nUma pequena aventura com batalhas: o recruta Heitor Vaz treina no quartel e parte "
+           "de helicóptero para resgatar um general da Legião Cinzenta.\n\nLicença MIT: pode ser "
+           "usado, copiado, modificado e distribuído livremente, sem garantia alguma; veja o "
+           "arquivo LICENSE."_cp1252;
 }

@@ -7,3 +7,5 @@
 std::string nomedatecla(const QKeySequence& tecla);
 // Every key of the game and how a weapon is armed, as "Ajuda > Teclas" shows them.
 std::string textodasteclas();
+// What "Ajuda > Sobre o Velmora" tells of the game.
+std::string textodosobre();

@@ -1,13 +1,9 @@
-// The eight walking commands: one procedure, a few settings per command.
+// Walking: the step, the map it leads into, that map's story, and whom it brings the player to.
+#include "game/jogo.h"
+
 #include "game/cena.h"
-#include "game/princ.h"
-
 #include "platform/cp1252.h"
-#include "platform/qttext.h"
 #include "text/strnum.h"
-
-#include <QAction>
-#include <QListWidget>
 
 using namespace platform::literals;
 
@@ -18,135 +14,8 @@ constexpr std::string_view mapadodragao = "C:\\VELMORA\\FASE3.RPG";
 constexpr long double metrosporpasso = 0.6L;
 constexpr long double metrosporpassodohelicoptero = 36000.0L;
 
-} // namespace
-
-struct TForm1::comandodeandar {
-    QAction* TForm1::*itemdomenu;
-    std::uint8_t direcao;
-    bool passogrande;
-    // Only the down big step counts its distance times the step size.
-    bool distanciavezespasso;
-    // The up and left big steps redraw right after changing the map and not at the end.
-    bool redesenhaaotrocar;
-    bool avisadragao;
-};
-
-void TForm1::Baixo1Click() {
-    passograndeabaixo(false);
-}
-
-// Every game begins with this step too: then it is the step that enters the first map, and keeps
-// its checkpoint when asked to.
-void TForm1::passograndeabaixo(bool guardarponto) {
-    andarcom({.itemdomenu = &TForm1::Baixo1,
-              .direcao = parabaixo,
-              .passogrande = true,
-              .distanciavezespasso = true,
-              .redesenhaaotrocar = false,
-              .avisadragao = false},
-             guardarponto);
-}
-
-void TForm1::Cima1Click() {
-    andarcom({.itemdomenu = &TForm1::Cima1,
-              .direcao = paracima,
-              .passogrande = true,
-              .distanciavezespasso = false,
-              .redesenhaaotrocar = true,
-              .avisadragao = true});
-}
-
-void TForm1::Direita1Click() {
-    andarcom({.itemdomenu = &TForm1::Direita1,
-              .direcao = paradireita,
-              .passogrande = true,
-              .distanciavezespasso = false,
-              .redesenhaaotrocar = false,
-              .avisadragao = false});
-}
-
-void TForm1::Esquerda1Click() {
-    andarcom({.itemdomenu = &TForm1::Esquerda1,
-              .direcao = paraesquerda,
-              .passogrande = true,
-              .distanciavezespasso = false,
-              .redesenhaaotrocar = true,
-              .avisadragao = false});
-}
-
-void TForm1::Baixo2Click() {
-    andarcom({.itemdomenu = &TForm1::Baixo2,
-              .direcao = parabaixo,
-              .passogrande = false,
-              .distanciavezespasso = false,
-              .redesenhaaotrocar = false,
-              .avisadragao = false});
-}
-
-void TForm1::Cima2Click() {
-    andarcom({.itemdomenu = &TForm1::Cima2,
-              .direcao = paracima,
-              .passogrande = false,
-              .distanciavezespasso = false,
-              .redesenhaaotrocar = false,
-              .avisadragao = false});
-}
-
-void TForm1::Direita2Click() {
-    andarcom({.itemdomenu = &TForm1::Direita2,
-              .direcao = paradireita,
-              .passogrande = false,
-              .distanciavezespasso = false,
-              .redesenhaaotrocar = false,
-              .avisadragao = false});
-}
-
-void TForm1::Esquerda2Click() {
-    andarcom({.itemdomenu = &TForm1::Esquerda2,
-              .direcao = paraesquerda,
-              .passogrande = false,
-              .distanciavezespasso = false,
-              .redesenhaaotrocar = false,
-              .avisadragao = false});
-}
-
-void TForm1::andarcom(const comandodeandar& comando, bool guardarponto) {
-    QAction* itemdomenu = this->*comando.itemdomenu;
-    itemdomenu->setEnabled(false);
-    contardistancia(comando.distanciavezespasso);
-    partida.jogador->direcao = comando.direcao;
-    if (comando.passogrande) {
-        partida.jogador->mover(partida.mapa->grade);
-    } else {
-        pequenopasso();
-    }
-    jog1->loadPicture(figuradojogador(*partida.jogador));
-
-    bool entrou = guardarponto;
-    if (saidaaberta(*partida.mapa, comando.direcao, partida.jogador->x, partida.jogador->y) ||
-        noportal(*partida.mapa, partida.jogador->x, partida.jogador->y)) {
-        trocarmapa(comando.direcao);
-        if (comando.redesenhaaotrocar) {
-            desenhar();
-        }
-        if (comando.avisadragao) {
-            avisodragao();
-        }
-        eventosdomapa();
-        entrou = true;
-    }
-    // The map as he finds it on coming in, before anyone there has met him.
-    if (entrou) {
-        gravarpontodecontrole();
-    }
-    conversa();
-    if (!comando.redesenhaaotrocar) {
-        desenhar();
-    }
-    itemdomenu->setEnabled(true);
-}
-
-void TForm1::contardistancia(bool multiplicarpelopasso) {
+void contardistancia(tjogo& jogo, bool multiplicarpelopasso) {
+    auto& partida = jogo.partida;
     long double metros = partida.mapa->arquivo.starts_with(mapasdohelicoptero)
                              ? metrosporpassodohelicoptero
                              : metrosporpasso;
@@ -155,39 +24,87 @@ void TForm1::contardistancia(bool multiplicarpelopasso) {
     }
     auto& percorrida = partida.contadores.distancia;
     percorrida = numparastr(strparanum(percorrida) + metros);
-    mostrarcontadores();
+    jogo.vista.mostrarcontadores();
 }
 
 // The short step always respects walls and always moves one cell, whatever the character's
 // settings; the frame stays.
-void TForm1::pequenopasso() {
-    if (limitepermite(partida.jogador->direcao, partida.jogador->x, partida.jogador->y) &&
-        !celulaadiantebloqueada(partida.mapa->grade, partida.jogador->direcao, partida.jogador->x,
-                                partida.jogador->y)) {
-        deslocar(partida.jogador->direcao, partida.jogador->x, partida.jogador->y, 10);
+void pequenopasso(tpersonagem& jogador, const tmapa& mapa) {
+    if (limitepermite(jogador.direcao, jogador.x, jogador.y) &&
+        !celulaadiantebloqueada(mapa.grade, jogador.direcao, jogador.x, jogador.y)) {
+        deslocar(jogador.direcao, jogador.x, jogador.y, 10);
     }
+}
+
+bool saindo(const tpartida& partida, std::uint8_t direcao) {
+    return saidaaberta(*partida.mapa, direcao, partida.jogador->x, partida.jogador->y) ||
+           noportal(*partida.mapa, partida.jogador->x, partida.jogador->y);
 }
 
 // Through the edge's exit, then through a portal of the map behind it, and onto the far edge.
-void TForm1::trocarmapa(std::uint8_t direcao) {
-    if (saidaaberta(*partida.mapa, direcao, partida.jogador->x, partida.jogador->y)) {
-        partida.mapa->carregar(std::string(saidapara(*partida.mapa, direcao)));
+void trocarmapa(tjogo& jogo, std::uint8_t direcao) {
+    auto& mapa = *jogo.partida.mapa;
+    auto& jogador = *jogo.partida.jogador;
+    if (saidaaberta(mapa, direcao, jogador.x, jogador.y)) {
+        mapa.carregar(std::string(saidapara(mapa, direcao)));
     }
-    if (noportal(*partida.mapa, partida.jogador->x, partida.jogador->y)) {
-        partida.mapa->carregar(std::string(partida.mapa->portal));
+    if (noportal(mapa, jogador.x, jogador.y)) {
+        mapa.carregar(std::string(mapa.portal));
     }
-    if (jacoletado(partida, partida.mapa->itemmapa.nome)) {
-        partida.mapa->itemmapa.presente = false;
+    if (jacoletado(jogo.partida, mapa.itemmapa.nome)) {
+        mapa.itemmapa.presente = false;
     }
-    mostrarcenario();
-    trocamusica();
-    if (nabeira(direcao, partida.jogador->x, partida.jogador->y)) {
-        darvolta(direcao, partida.jogador->x, partida.jogador->y);
+    jogo.vista.mostrarcenario();
+    jogo.vista.trocamusica();
+    if (nabeira(direcao, jogador.x, jogador.y)) {
+        darvolta(direcao, jogador.x, jogador.y);
     }
 }
 
-void TForm1::avisodragao() {
-    if (partida.mapa->arquivo == mapadodragao) {
-        servicos.caixas.ok("-Ei, isso é um dragão?!? Eu achei que dragões eram um mito!!!"_cp1252);
+void avisodragao(tjogo& jogo) {
+    if (jogo.partida.mapa->arquivo == mapadodragao) {
+        jogo.caixas.ok("-Ei, isso é um dragão?!? Eu achei que dragões eram um mito!!!"_cp1252);
     }
+}
+
+} // namespace
+
+void darpasso(tjogo& jogo, const tpasso& passo, bool guardarponto) {
+    auto& partida = jogo.partida;
+    contardistancia(jogo, passo.distanciavezespasso);
+    partida.jogador->direcao = passo.direcao;
+    if (passo.grande) {
+        partida.jogador->mover(partida.mapa->grade);
+    } else {
+        pequenopasso(*partida.jogador, *partida.mapa);
+    }
+    jogo.vista.mostrarjogador(figuradojogador(*partida.jogador));
+
+    bool entrou = guardarponto;
+    if (saindo(partida, passo.direcao)) {
+        trocarmapa(jogo, passo.direcao);
+        if (passo.redesenhaaotrocar) {
+            jogo.vista.desenhar();
+        }
+        if (passo.avisadragao) {
+            avisodragao(jogo);
+        }
+        eventosdomapa(jogo);
+        entrou = true;
+    }
+    // The map as he finds it on coming in, before anyone there has met him.
+    if (entrou) {
+        gravarpontodecontrole(jogo);
+    }
+    conversa(jogo);
+    if (!passo.redesenhaaotrocar) {
+        jogo.vista.desenhar();
+    }
+}
+
+void primeiropasso(tjogo& jogo, bool guardarponto) {
+    darpasso(jogo, passograndeabaixo, guardarponto);
+    jogo.vista.mostrarcenario();
+    jogo.vista.iniciamusica();
+    jogo.vista.desenhar();
 }

@@ -1,6 +1,5 @@
 #include "game/cena.h"
 
-#include "platform/pictures.h"
 #include "platform/wrapping.h"
 
 #include <algorithm>
@@ -41,14 +40,4 @@ const std::string& figuradojogador(const tpersonagem& jogador) {
     const auto& desenho = jogador.desenhos[jogador.quadro];
     const auto* figura = figuradafrente(desenho, jogador.direcao);
     return figura != nullptr ? *figura : desenho.tras;
-}
-
-void lerfigurasdomapa(const tmapa& mapa) {
-    platform::loadPicture(mapa.imgfundo);
-    platform::loadTransparentPicture(mapa.itemmapa.imagem);
-    for (const auto& pessoa : mapa.pessoas) {
-        if (const auto* figura = figuradapessoa(pessoa)) {
-            platform::loadTransparentPicture(*figura);
-        }
-    }
 }

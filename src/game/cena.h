@@ -11,8 +11,6 @@
 const std::string* figuradapessoa(const tpessoa& pessoa);
 // The player's picture for his facing and frame; facing 0 shows his back, as a person's does.
 const std::string& figuradojogador(const tpersonagem& jogador);
-// Reads every picture the scene shows of a map: the background, the item and each person's.
-void lerfigurasdomapa(const tmapa& mapa);
 
 // Where a control's edge goes for a centre position of the files: the difference wraps like their
 // 32-bit integers, and stays within reach of the window system, whose rectangles overflow near the

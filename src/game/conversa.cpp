@@ -1,6 +1,6 @@
 // Meeting the persons nearby: the scripted conversations, their lines, their gifts and their
 // battles, then the item on the ground.
-#include "game/princ.h"
+#include "game/jogo.h"
 
 #include "game/roteiro.h"
 #include "platform/cp1252.h"
@@ -16,46 +16,8 @@ constexpr std::string_view instrucao = "FALAESPECIAL3";
 // The robot of the training field is person 2 of its map: beaten, it stands no longer.
 constexpr std::uint8_t numerodorobo = 2;
 
-} // namespace
-
-void TForm1::conversa() {
-    for (std::uint8_t i = 1; i <= 5; ++i) {
-        encontrar(i);
-    }
-    pegaritem();
-}
-
-// Everything one person does when the player comes close, in one pass: talk, give, fight.
-void TForm1::encontrar(std::uint8_t i) {
-    auto& p = partida.mapa->pessoas[i];
-    if (!pertode(partida.jogador->x, partida.jogador->y, p.x, p.y) || !p.ativo) {
-        return;
-    }
-    if (p.fala == aposta) {
-        apostadoslotericos();
-        p.fala = "Então está bem!!"_cp1252;
-    }
-    if (p.fala == robo) {
-        roboparatreino();
-        p.fala = "E pense na guerra que pode haver!!!";
-    }
-    if (p.fala == instrucao) {
-        instrucaodotenente();
-        p.fala = "Vamos logo!!!";
-    }
-    if (!p.fala.starts_with(prefixoespecial)) {
-        servicos.caixas.ok(p.nome + ": " + p.fala);
-    }
-    if (p.forca < 0) {
-        receberitem(i);
-    }
-    if (p.forca > 0) {
-        luta->iniciarluta(i);
-    }
-}
-
-void TForm1::apostadoslotericos() {
-    auto& caixas = servicos.caixas;
+void apostadoslotericos(tjogo& jogo) {
+    auto& caixas = jogo.caixas;
     caixas.ok(fala(marca::A1));
     caixas.ok(fala(marca::A2));
     if (caixas.yesNo(fala(marca::A3))) {
@@ -64,15 +26,15 @@ void TForm1::apostadoslotericos() {
     }
     caixas.ok(fala(marca::A4));
     caixas.ok(fala(marca::A5));
-    caixas.ok(fala(marca::A6) + partida.jogador->nome + fala(marca::A6pergunta));
+    caixas.ok(fala(marca::A6) + jogo.partida.jogador->nome + fala(marca::A6pergunta));
     caixas.ok(fala(marca::A7));
     caixas.ok(fala(marca::A8));
     caixas.ok(fala(marca::A9));
 }
 
-void TForm1::roboparatreino() {
-    auto& caixas = servicos.caixas;
-    const auto roboempe = [this] { return partida.mapa->pessoas[numerodorobo].ativo; };
+void roboparatreino(tjogo& jogo) {
+    auto& caixas = jogo.caixas;
+    const auto roboempe = [&jogo] { return jogo.partida.mapa->pessoas[numerodorobo].ativo; };
     const auto mostrarorobo = [&] {
         for (const auto linha : {marca::R1, marca::R2, marca::R3, marca::R4}) {
             caixas.ok(fala(linha));
@@ -101,10 +63,49 @@ void TForm1::roboparatreino() {
     }
 }
 
-void TForm1::instrucaodotenente() {
+void instrucaodotenente(tjogo& jogo) {
     for (const auto linha :
          {marca::C1, marca::C2, marca::C3, marca::C4, marca::C5, marca::C6, marca::C7, marca::C8,
           marca::C9, marca::C10, marca::C11, marca::C12, marca::C13, marca::C14, marca::C15}) {
-        servicos.caixas.ok(fala(linha));
+        jogo.caixas.ok(fala(linha));
     }
+}
+
+// Everything one person does when the player comes close, in one pass: talk, give, fight.
+void encontrar(tjogo& jogo, std::uint8_t i) {
+    auto& p = jogo.partida.mapa->pessoas[i];
+    const auto& jogador = *jogo.partida.jogador;
+    if (!pertode(jogador.x, jogador.y, p.x, p.y) || !p.ativo) {
+        return;
+    }
+    if (p.fala == aposta) {
+        apostadoslotericos(jogo);
+        p.fala = "Então está bem!!"_cp1252;
+    }
+    if (p.fala == robo) {
+        roboparatreino(jogo);
+        p.fala = "E pense na guerra que pode haver!!!";
+    }
+    if (p.fala == instrucao) {
+        instrucaodotenente(jogo);
+        p.fala = "Vamos logo!!!";
+    }
+    if (!p.fala.starts_with(prefixoespecial)) {
+        jogo.caixas.ok(p.nome + ": " + p.fala);
+    }
+    if (p.forca < 0) {
+        receberitem(jogo, i);
+    }
+    if (p.forca > 0) {
+        jogo.vista.lutar(i);
+    }
+}
+
+} // namespace
+
+void conversa(tjogo& jogo) {
+    for (std::uint8_t i = 1; i <= 5; ++i) {
+        encontrar(jogo, i);
+    }
+    pegaritem(jogo);
 }

@@ -1,11 +1,8 @@
 // The story told on entering certain maps: the false floor, the faint and the waking, the
 // helicopter flight and the landing.
-#include "game/princ.h"
+#include "game/jogo.h"
 
 #include "platform/cp1252.h"
-#include "platform/qttext.h"
-
-#include <QComboBox>
 
 using namespace platform::literals;
 
@@ -18,85 +15,85 @@ std::array<std::string*, 8> figurasdojogador(tpersonagem& jogador) {
             &jogador.desenhos[2].dir,  &jogador.desenhos[2].esq};
 }
 
-void salvarfiguras(TForm1& janela) {
-    const auto figuras = figurasdojogador(*janela.partida.jogador);
+void salvarfiguras(tpartida& partida) {
+    const auto figuras = figurasdojogador(*partida.jogador);
     for (std::size_t i = 0; i < figuras.size(); ++i) {
-        janela.partida.desenhossalvos[i] = *figuras[i];
+        partida.desenhossalvos[i] = *figuras[i];
     }
 }
 
 // Slots that no event has filled yet hold empty paths, and the picture load that follows fails;
 // the player then reads that error, as with any missing picture.
-void restaurarfiguras(TForm1& janela) {
-    const auto figuras = figurasdojogador(*janela.partida.jogador);
+void restaurarfiguras(tpartida& partida) {
+    const auto figuras = figurasdojogador(*partida.jogador);
     for (std::size_t i = 0; i < figuras.size(); ++i) {
-        *figuras[i] = janela.partida.desenhossalvos[i];
+        *figuras[i] = partida.desenhossalvos[i];
     }
 }
 
 // The front picture of the current frame, whatever way he walked in.
-void mostrarjogador(TForm1& janela) {
-    janela.jog1->loadPicture(
-        janela.partida.jogador->desenhos[janela.partida.jogador->quadro].frente);
-    janela.desenhar();
+void mostrarjogador(tjogo& jogo) {
+    const auto& jogador = *jogo.partida.jogador;
+    jogo.vista.mostrarjogador(jogador.desenhos[jogador.quadro].frente);
+    jogo.vista.desenhar();
 }
 
-void colocar(TForm1& janela, const tchegada& chegada) {
-    janela.partida.jogador->x = chegada.x;
-    janela.partida.jogador->y = chegada.y;
+void colocar(tpersonagem& jogador, const tchegada& chegada) {
+    jogador.x = chegada.x;
+    jogador.y = chegada.y;
 }
 
-void chaofalso(TForm1& janela) {
-    janela.servicos.caixas.ok("-Ahhhh!!!!! Aquilo era um chão falso!!!! E esse é o..."_cp1252);
+void chaofalso(tjogo& jogo) {
+    jogo.caixas.ok("-Ahhhh!!!!! Aquilo era um chão falso!!!! E esse é o..."_cp1252);
 }
 
-void desmaio(TForm1& janela) {
-    salvarfiguras(janela);
-    janela.jog1->setAutoSize(true);
-    for (auto* figura : figurasdojogador(*janela.partida.jogador)) {
+void desmaio(tjogo& jogo) {
+    auto& partida = jogo.partida;
+    salvarfiguras(partida);
+    partida.figuraautomatica = true;
+    for (auto* figura : figurasdojogador(*partida.jogador)) {
         *figura = "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252;
     }
-    colocar(janela, chegadadodesmaio);
+    colocar(*partida.jogador, chegadadodesmaio);
     // He wakes up with his bare hands; what he carries stays with him.
-    janela.partida.armas = {std::string(semarma)};
-    janela.partida.armaescolhida = -1;
-    janela.mostrararmas();
-    mostrarjogador(janela);
-    janela.servicos.caixas.ok("Alguém: Acorde!!! Já está muito tempo desacordado!!!"_cp1252);
+    partida.armas = {std::string(semarma)};
+    partida.armaescolhida = -1;
+    jogo.vista.mostrararmas();
+    mostrarjogador(jogo);
+    jogo.caixas.ok("Alguém: Acorde!!! Já está muito tempo desacordado!!!"_cp1252);
 }
 
-void despertar(TForm1& janela) {
-    restaurarfiguras(janela);
-    janela.jog1->setAutoSize(false);
-    janela.jog1->resize(janela.partida.jogador->largura / 6, janela.partida.jogador->altura / 6);
-    colocar(janela, chegadadodespertar);
-    mostrarjogador(janela);
+void despertar(tjogo& jogo) {
+    restaurarfiguras(jogo.partida);
+    jogo.partida.figuraautomatica = false;
+    colocar(*jogo.partida.jogador, chegadadodespertar);
+    mostrarjogador(jogo);
 }
 
-void helicoptero(TForm1& janela) {
-    salvarfiguras(janela);
-    janela.partida.jogador->desenhos[1] = {.tras = "c:\\velmora\\gráficos\\helitrás.bmp"_cp1252,
-                                           .frente = "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252,
-                                           .dir = "c:\\velmora\\gráficos\\helidir.bmp"_cp1252,
-                                           .esq = "c:\\velmora\\gráficos\\heliesq.bmp"_cp1252};
-    janela.partida.jogador->desenhos[2] = {.tras = "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252,
-                                           .frente =
-                                               "c:\\velmora\\gráficos\\helifrente2.bmp"_cp1252,
-                                           .dir = "c:\\velmora\\gráficos\\helidir2.bmp"_cp1252,
-                                           .esq = "c:\\velmora\\gráficos\\heliesq2.bmp"_cp1252};
-    colocar(janela, chegadadohelicoptero);
-    mostrarjogador(janela);
+void helicoptero(tjogo& jogo) {
+    auto& jogador = *jogo.partida.jogador;
+    salvarfiguras(jogo.partida);
+    jogador.desenhos[1] = {.tras = "c:\\velmora\\gráficos\\helitrás.bmp"_cp1252,
+                           .frente = "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252,
+                           .dir = "c:\\velmora\\gráficos\\helidir.bmp"_cp1252,
+                           .esq = "c:\\velmora\\gráficos\\heliesq.bmp"_cp1252};
+    jogador.desenhos[2] = {.tras = "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252,
+                           .frente = "c:\\velmora\\gráficos\\helifrente2.bmp"_cp1252,
+                           .dir = "c:\\velmora\\gráficos\\helidir2.bmp"_cp1252,
+                           .esq = "c:\\velmora\\gráficos\\heliesq2.bmp"_cp1252};
+    colocar(jogador, chegadadohelicoptero);
+    mostrarjogador(jogo);
 }
 
-void pouso(TForm1& janela) {
-    restaurarfiguras(janela);
-    colocar(janela, chegadadopouso);
-    mostrarjogador(janela);
+void pouso(tjogo& jogo) {
+    restaurarfiguras(jogo.partida);
+    colocar(*jogo.partida.jogador, chegadadopouso);
+    mostrarjogador(jogo);
 }
 
 struct evento {
     std::string_view mapa;
-    void (*executar)(TForm1&);
+    void (*executar)(tjogo&);
 };
 
 // The maps are named exactly as the maps before them name their exits; the same map written in
@@ -109,11 +106,10 @@ constexpr evento eventos[] = {
 
 } // namespace
 
-// The position an event sets replaces the one of the walk's wrap.
-void TForm1::eventosdomapa() {
+void eventosdomapa(tjogo& jogo) {
     for (const auto& e : eventos) {
-        if (partida.mapa->arquivo == e.mapa) {
-            e.executar(*this);
+        if (jogo.partida.mapa->arquivo == e.mapa) {
+            e.executar(jogo);
             return;
         }
     }

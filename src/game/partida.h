@@ -35,6 +35,9 @@ struct tpartida {
     std::unique_ptr<tpersonagem> jogador;
     // The player's own eight pictures, put aside while a story event dresses him in others.
     std::array<std::string, 8> desenhossalvos;
+    // Whether he shows at his picture's own size, as from the faint to the waking, rather than at
+    // the size his character gives him.
+    bool figuraautomatica = false;
     tcontadores contadores;
     // What the player carries, an entry for each item in each of the three lists: its name, where
     // it is used and where it leads. A saved game may bring them of unequal length.

@@ -3,6 +3,8 @@
 #include "platform/conversions.h"
 #include "platform/cp1252.h"
 
+#include <tuple>
+
 using namespace platform::literals;
 
 namespace {
@@ -76,6 +78,42 @@ template <typename Pessoa> auto figurasdapessoa(Pessoa& p) {
     auto& d2 = p.desenhos[2];
     return std::array{&d1.tras, &d1.dir, &d1.esq, &d1.frente,
                       &d2.tras, &d2.dir, &d2.esq, &d2.frente};
+}
+
+// How a line of the player's part is kept, which decides what its reading checks.
+enum class Genero { numero, texto, direcao, quadro, marca };
+
+// A field of the player's part and how its line is kept. Of a const checkpoint, the pointer is
+// const.
+template <Genero genero, typename Valor> struct Campo { Valor* valor; };
+
+template <Genero genero, typename Valor> Campo<genero, Valor> como(Valor& valor) {
+    return {&valor};
+}
+
+// The player's part in the order of the file: strength, the life label, name, the three
+// attributes, step, width, height, facing, frame, whether he keeps his items, and whether his
+// picture takes its own size. His position, experience and pictures are in the game's part.
+template <typename Ponto> auto camposdojogador(Ponto& ponto) {
+    auto& jogador = ponto.jogador;
+    return std::tuple{
+        como<Genero::numero>(jogador.forca),        como<Genero::texto>(ponto.vida),
+        como<Genero::texto>(jogador.nome),          como<Genero::numero>(jogador.atributo1),
+        como<Genero::numero>(jogador.atributo2),    como<Genero::numero>(jogador.colisao),
+        como<Genero::numero>(jogador.passo),        como<Genero::numero>(jogador.largura),
+        como<Genero::numero>(jogador.altura),       como<Genero::direcao>(jogador.direcao),
+        como<Genero::quadro>(jogador.quadro),       como<Genero::marca>(jogador.guardaitens),
+        como<Genero::marca>(ponto.figuraautomatica)};
+}
+
+template <Genero genero, typename Valor> std::string linhadocampo(Campo<genero, Valor> campo) {
+    if constexpr (genero == Genero::texto) {
+        return escapar(*campo.valor);
+    } else if constexpr (genero == Genero::marca) {
+        return marca(*campo.valor);
+    } else {
+        return platform::intToStr(*campo.valor);
+    }
 }
 
 // Reads the lines one by one, knowing where it is, and refuses anything out of place.
@@ -192,6 +230,28 @@ private:
     int numero_ = 0;
 };
 
+template <Genero genero, typename Valor> void lercampo(Leitor& leitor, Campo<genero, Valor> campo) {
+    if constexpr (genero == Genero::numero) {
+        *campo.valor = leitor.numero();
+    } else if constexpr (genero == Genero::texto) {
+        *campo.valor = leitor.texto();
+    } else if constexpr (genero == Genero::direcao) {
+        *campo.valor = leitor.direcao();
+    } else if constexpr (genero == Genero::quadro) {
+        *campo.valor = leitor.quadro();
+    } else {
+        *campo.valor = leitor.marca();
+    }
+}
+
+// The file keeps the player's position, experience and pictures once, in the game's part.
+void completarjogador(tpontodecontrole& ponto) {
+    ponto.jogador.x = ponto.jogo.x;
+    ponto.jogador.y = ponto.jogo.y;
+    ponto.jogador.experiencia = ponto.jogo.experiencia;
+    ponto.jogador.desenhos = ponto.jogo.desenhos;
+}
+
 std::string assinatura() {
     return std::string(assinaturadoponto) + " " + platform::intToStr(versaodoponto);
 }
@@ -234,14 +294,9 @@ std::vector<std::string> linhasdoponto(const tpontodecontrole& ponto) {
         acrescentarlista(linhas, nomesdaslistas[i], *listas[i]);
     }
 
-    linhas.insert(linhas.end(),
-                  {std::string(partedojogador), platform::intToStr(ponto.forca),
-                   escapar(ponto.vida), escapar(ponto.nome), platform::intToStr(ponto.atributo1),
-                   platform::intToStr(ponto.atributo2), platform::intToStr(ponto.colisao),
-                   platform::intToStr(ponto.passo), platform::intToStr(ponto.largura),
-                   platform::intToStr(ponto.altura), platform::intToStr(ponto.direcao),
-                   platform::intToStr(ponto.quadro), marca(ponto.guardaitens),
-                   marca(ponto.figuraautomatica)});
+    linhas.push_back(std::string(partedojogador));
+    std::apply([&linhas](auto... campo) { (linhas.push_back(linhadocampo(campo)), ...); },
+               camposdojogador(ponto));
     acrescentarlista(linhas, nomedasarmas, ponto.armas);
     linhas.push_back(platform::intToStr(ponto.armaescolhida));
     for (const auto& figura : ponto.desenhossalvos) {
@@ -286,19 +341,9 @@ tpontodecontrole lerpontodecontrole(platform::TextReader& arquivo) {
     }
 
     leitor.esperar(partedojogador);
-    ponto.forca = leitor.numero();
-    ponto.vida = leitor.texto();
-    ponto.nome = leitor.texto();
-    ponto.atributo1 = leitor.numero();
-    ponto.atributo2 = leitor.numero();
-    ponto.colisao = leitor.numero();
-    ponto.passo = leitor.numero();
-    ponto.largura = leitor.numero();
-    ponto.altura = leitor.numero();
-    ponto.direcao = leitor.direcao();
-    ponto.quadro = leitor.quadro();
-    ponto.guardaitens = leitor.marca();
-    ponto.figuraautomatica = leitor.marca();
+    std::apply([&leitor](auto... campo) { (lercampo(leitor, campo), ...); },
+               camposdojogador(ponto));
+    completarjogador(ponto);
     ponto.armas = leitor.lista(nomedasarmas);
     ponto.armaescolhida =
         leitor.numeroentre(-1, static_cast<std::int32_t>(ponto.armas.size()) - 1,

@@ -5,6 +5,7 @@
 // parei" (F9) finds the player where he last came in, even after the program was killed. The fuzz
 // target and the tests use it directly.
 
+#include "character/trocapers.h"
 #include "game/jogosalvo.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -17,24 +18,17 @@
 #include <string_view>
 #include <vector>
 
+// The game's part and the player agree on his position, experience and pictures. Writing takes
+// them from the game's part alone; reading gives them to both, so that a checkpoint read back holds
+// the player whole.
 struct tpontodecontrole {
     // Everything a saved game holds: position, experience, the six labels, the player's pictures,
     // the map's file and the four item lists.
     tjogosalvo jogo;
 
-    // What a saved game leaves out: the rest of the player...
-    std::int32_t forca = 0;
+    // What a saved game leaves out: the rest of the player, kept here whole, the life label...
+    tpersonagem jogador;
     std::string vida;
-    std::string nome;
-    std::int32_t atributo1 = 0;
-    std::int32_t atributo2 = 0;
-    std::int32_t colisao = 0;
-    std::int32_t passo = 1;
-    std::int32_t largura = 50;
-    std::int32_t altura = 50;
-    std::uint8_t direcao = 0;
-    std::uint8_t quadro = 1;
-    bool guardaitens = true;
     // ...whether his picture takes its own size, as it does from the faint on...
     bool figuraautomatica = false;
     // ...the weapons, the one chosen (-1 for none), the pictures a story event put aside...

@@ -1,12 +1,14 @@
+// The main window: its controls and menus, its handlers, which apply the game's rules, and the
+// showing of the game as the rules ask for it.
 #include "game/princ.h"
+#include "game/ajuda.h"
 #include "game/cena.h"
+#include "game/princ_controles.h"
 #include "game/princ_pontodecontrole.h"
 
 #include "platform/cp1252.h"
 #include "platform/menucommand.h"
 #include "platform/qttext.h"
-#include "platform/usersettings.h"
-#include "platform/wrapping.h"
 #include "platform/zoom.h"
 
 #include <QComboBox>
@@ -15,14 +17,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionComplex>
-#include <algorithm>
-#include <cmath>
 
 using namespace platform::literals;
 
@@ -47,177 +44,11 @@ private:
     TForm1& janela_;
 };
 
-QFont fontedajanela() {
-    QFont fonte(QStringLiteral("Century Gothic"));
-    fonte.setPixelSize(11);
-    return fonte;
-}
-
-QLabel* rotulo(QWidget* pai, std::string_view texto, QRect lugar) {
-    auto* label = new QLabel(platform::toQString(texto), pai);
-    label->setGeometry(lugar);
-    return label;
-}
-
-void pintar(QLabel* label, const QColor& cor, Qt::Alignment alinhamento) {
-    auto fonte = label->font();
-    fonte.setBold(true);
-    label->setFont(fonte);
-    auto paleta = label->palette();
-    paleta.setColor(QPalette::WindowText, cor);
-    label->setPalette(paleta);
-    label->setAlignment(alinhamento | Qt::AlignTop);
-}
-
-// Captions: bold and white, on the texture, as wide as their text.
-QLabel* titulo(QWidget* pai, std::string_view texto, QRect lugar) {
-    auto* label = rotulo(pai, texto, lugar);
-    pintar(label, Qt::white, Qt::AlignLeft);
-    label->adjustSize();
-    return label;
-}
-
-// Values: bold, red, right-aligned, of fixed size.
-QLabel* valor(QWidget* pai, std::string_view texto, QRect lugar) {
-    auto* label = rotulo(pai, texto, lugar);
-    pintar(label, Qt::red, Qt::AlignRight);
-    return label;
-}
-
-// The red marks beside the values ("%", the clock's colons, "m"): as wide as their text in
-// whatever font the machine has, growing to the left so they stay against what follows them.
-QLabel* sinal(QWidget* pai, std::string_view texto, QRect lugar) {
-    auto* label = valor(pai, texto, lugar);
-    label->adjustSize();
-    label->move(lugar.right() + 1 - label->width(), lugar.top());
-    return label;
-}
-
-// "Arma:" has only the gap left of the weapon box; a hair less room between its letters keeps
-// its colon out from under the box.
-QLabel* tituloapertado(QWidget* pai, std::string_view texto, QRect lugar) {
-    auto* label = titulo(pai, texto, lugar);
-    auto fonte = label->font();
-    fonte.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
-    label->setFont(fonte);
-    label->adjustSize();
-    return label;
-}
-
-// The weapon box is as narrow as the window was drawn, and the machine guns' names are long: its
-// arrow takes only the room it needs and the name gets the rest, so "Metralhadora leve" and
-// "Metralhadora pesada" read whole and apart.
-class Estilodaarma : public QProxyStyle {
-public:
-    QRect subControlRect(ComplexControl controle, const QStyleOptionComplex* opcao,
-                         SubControl parte, const QWidget* widget) const override {
-        const QRect area = QProxyStyle::subControlRect(controle, opcao, parte, widget);
-        if (controle != CC_ComboBox ||
-            (parte != SC_ComboBoxArrow && parte != SC_ComboBoxEditField)) {
-            return area;
-        }
-        const QRect setapadrao =
-            QProxyStyle::subControlRect(controle, opcao, SC_ComboBoxArrow, widget);
-        const QRect seta(opcao->rect.right() - larguradaseta, setapadrao.top(), larguradaseta,
-                         setapadrao.height());
-        if (parte == SC_ComboBoxArrow) {
-            return seta;
-        }
-        return QRect(QPoint(opcao->rect.left() + margemdonome, area.top()),
-                     QPoint(seta.left() - 1, area.bottom()));
-    }
-
-private:
-    static constexpr int larguradaseta = 13;
-    static constexpr int margemdonome = 2;
-};
-
-// The window's size in a narrow face, for the names that must read whole in the narrow boxes of
-// the right-hand side: Arial Narrow where the machine has it, else its free twin of the same
-// widths.
-QFont estreita(QFont fonte) {
-    fonte.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Nimbus Sans Narrow")});
-    return fonte;
-}
-
-QComboBox* caixadearmas(QWidget* pai, QRect lugar) {
-    auto* caixa = new QComboBox(pai);
-    caixa->setGeometry(lugar);
-    auto* estilo = new Estilodaarma;
-    estilo->setParent(caixa);
-    caixa->setStyle(estilo);
-    caixa->setFont(estreita(caixa->font()));
-    return caixa;
-}
-
-platform::PictureBox* figura(QWidget* pai, QRect lugar) {
-    auto* picture = new platform::PictureBox(pai);
-    picture->setGeometry(lugar);
-    return picture;
-}
-
-platform::PictureBox* figuratransparente(QWidget* pai, QRect lugar) {
-    auto* picture = figura(pai, lugar);
-    picture->setAutoSize(true);
-    picture->setTransparent(true);
-    return picture;
-}
-
-constexpr QRect lugardobrasao{504, 0, 77, 110};
-
-// The crest is stored drawn at each zoom the player may choose, so the window keeps no more of it
-// than it shows and spends no time shrinking it. At a scale set by hand between two zooms the
-// larger one is smoothed down, premultiplied, so that smoothing never pulls see-through pixels'
-// colour into its edge.
-QImage brasaoparaaescala(qreal escala) {
-    const int zoom =
-        std::clamp(static_cast<int>(std::ceil(escala)), platform::UserSettings::smallestZoom,
-                   platform::UserSettings::largestZoom);
-    auto brasao = QImage(QStringLiteral(":/velmora/simbolo%1.png").arg(zoom))
-                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QSize tamanho = lugardobrasao.size() * escala;
-    if (brasao.size() != tamanho) {
-        brasao = brasao.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return brasao;
-}
-
-// How wide a row of the list is once it has more rows than it shows, and its bar takes its side.
-int larguradalinha(const QListWidget& lista) {
-    const int barra = lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &lista);
-    return lista.width() - 2 * lista.frameWidth() - barra;
-}
-
-// The few names too long for a row still read whole where the pointer rests on them.
-void dicasdosnomeslongos(QListWidget& lista, int primeira, int ultima) {
-    const int largura = larguradalinha(lista);
-    for (int k = primeira; k <= ultima; ++k) {
-        auto* linha = lista.item(k);
-        if (lista.sizeHintForIndex(lista.indexFromItem(linha)).width() > largura) {
-            linha->setToolTip(linha->text());
-        }
-    }
-}
-
-// Item names are long and the lists as narrow as the window was drawn: in the narrow face the
-// world's longest names fit a row whole, so the lists need no bar to scroll sideways.
-QListWidget* lista(QWidget* pai, QRect lugar) {
-    auto* box = new QListWidget(pai);
-    box->setGeometry(lugar);
-    box->setFont(estreita(box->font()));
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box,
-                     [box](const QModelIndex&, int primeira, int ultima) {
-                         dicasdosnomeslongos(*box, primeira, ultima);
-                     });
-    return box;
-}
-
 } // namespace
 
 // The counters under the scene say what the game holds.
 void TForm1::mostrarcontadores() {
-    const tcontadores& contadores = partida.contadores;
+    const tcontadores& contadores = jogo_.partida.contadores;
     platform::setCaption(exp, contadores.exp);
     platform::setCaption(vida, contadores.vida);
     platform::setCaption(nivel, contadores.nivel);
@@ -249,6 +80,7 @@ void mostrarlista(QListWidget& lista, const std::vector<std::string>& entradas) 
 } // namespace
 
 void TForm1::mostrarlistas() {
+    const tpartida& partida = jogo_.partida;
     mostrarlista(*itens, partida.itens);
     mostrarlista(*itensondeusar, partida.itensondeusar);
     mostrarlista(*itensondeir, partida.itensondeir);
@@ -258,6 +90,7 @@ void TForm1::mostrarlistas() {
 // The box shows the weapons and the chosen one, without taking its own showing for the player's
 // choice.
 void TForm1::mostrararmas() {
+    const tpartida& partida = jogo_.partida;
     const QSignalBlocker calado(arma);
     bool iguais = static_cast<std::size_t>(arma->count()) == partida.armas.size();
     for (int i = 0; iguais && i < arma->count(); ++i) {
@@ -273,14 +106,20 @@ void TForm1::mostrararmas() {
     arma->setCurrentIndex(partida.armaescolhida);
 }
 
-TForm1::TForm1(Servicos servicosdajanela, tpartida& emjogo)
-    : partida(emjogo), abrir{platform::FileDialog::Kind::open,
-                             "Jogos salvos de Velmora (*.vlm)|*.vlm", "Abrir jogo salvo"},
+TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
+    : abrir{platform::FileDialog::Kind::open, "Jogos salvos de Velmora (*.vlm)|*.vlm",
+            "Abrir jogo salvo"},
       salvar{platform::FileDialog::Kind::save, "Jogos salvos de Velmora (*.vlm)|*.vlm",
              "Salvar jogo"},
       abrirp{platform::FileDialog::Kind::open, "Personagem (*.per)|*.per", ""},
       salvarp{platform::FileDialog::Kind::save, "Personagem (*.per)|*.per", ""},
-      servicos(servicosdajanela), erros(servicos.caixas), musica(servicos.som, erros) {
+      servicos(servicosdajanela), erros(servicos.caixas),
+      musica(servicos.som, erros), jogo_{.partida = partida,
+                                         .caixas = servicos.caixas,
+                                         .vista = *this,
+                                         .arquivodoponto = [] {
+                                             return platform::HostPath{arquivodoponto()};
+                                         }} {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(platform::toQString(platform::applicationTitle));
     setFont(fontedajanela());
@@ -326,20 +165,21 @@ void TForm1::criarcontroles() {
     Label2->setGeometry(472, 112, 137, 33);
     Label3 = tituloapertado(tela, "Arma:", {472, 216, 31, 15});
     Label4 = titulo(tela, "Experiência em batalha:"_cp1252, {0, 248, 130, 15});
-    exp = valor(tela, partida.contadores.exp, {136, 248, 105, 17});
+    const tcontadores& contadores = jogo_.partida.contadores;
+    exp = valor(tela, contadores.exp, {136, 248, 105, 17});
     Label5 = titulo(tela, "Vida:", {456, 248, 28, 15});
-    vida = valor(tela, partida.contadores.vida, {496, 247, 113, 17});
+    vida = valor(tela, contadores.vida, {496, 247, 113, 17});
     Label6 = titulo(tela, "Nível de precisão"_cp1252, {248, 248, 95, 15});
-    nivel = valor(tela, partida.contadores.nivel, {344, 247, 81, 17});
+    nivel = valor(tela, contadores.nivel, {344, 247, 81, 17});
     Label8 = sinal(tela, "%", {432, 248, 9, 15});
     Label7 = titulo(tela, "Tempo:", {0, 264, 38, 15});
-    hora = valor(tela, partida.contadores.hora, {48, 264, 105, 17});
+    hora = valor(tela, contadores.hora, {48, 264, 105, 17});
     Label9 = sinal(tela, ":", {158, 265, 3, 15});
-    minuto = valor(tela, partida.contadores.minuto, {160, 265, 17, 17});
+    minuto = valor(tela, contadores.minuto, {160, 265, 17, 17});
     Label10 = sinal(tela, ":", {182, 267, 3, 15});
-    segundo = valor(tela, partida.contadores.segundo, {184, 265, 17, 17});
+    segundo = valor(tela, contadores.segundo, {184, 265, 17, 17});
     Label11 = titulo(tela, "Distância percorrida:"_cp1252, {248, 266, 113, 15});
-    distancia = valor(tela, partida.contadores.distancia, {360, 265, 233, 17});
+    distancia = valor(tela, contadores.distancia, {360, 265, 233, 17});
     Label13 = sinal(tela, "m", {600, 265, 9, 15});
 
     simbolo = figura(tela, lugardobrasao);
@@ -362,7 +202,7 @@ void TForm1::criarcontroles() {
     mostrararmas();
     // The player's own choice in the box is the game's.
     connect(arma, &QComboBox::currentIndexChanged, this,
-            [this](int k) { ::escolherarma(partida, k); });
+            [this](int k) { ::escolherarma(jogo_.partida, k); });
 
     setTabOrder(itens, Usar);
     setTabOrder(Usar, itenscoletados);
@@ -442,25 +282,51 @@ void TForm1::criarmenu() {
     criarmenuajuda();
 }
 
+// Choosing without the mouse: the arrows walk, so the lists take keys of their own.
+void TForm1::criarmenuescolher() {
+    auto* menu = menudabarra("&Escolher");
+    Proximoitem1 = comando(menu, "Proximoitem1", "&Próximo item"_cp1252, Qt::Key_PageDown,
+                           &TForm1::Proximoitem1Click);
+    Itemanterior1 = comando(menu, "Itemanterior1", "&Item anterior", Qt::Key_PageUp,
+                            &TForm1::Itemanterior1Click);
+    Proximaarma1 = comando(menu, "Proximaarma1", "Próxima &arma"_cp1252,
+                           QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TForm1::Proximaarma1Click);
+    Armaanterior1 = comando(menu, "Armaanterior1", "Arma a&nterior",
+                            QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TForm1::Armaanterior1Click);
+}
+
+void TForm1::criarmenuajuda() {
+    auto* menu = menudabarra("Aj&uda");
+    Teclas1 = comando(menu, "Teclas1", "&Teclas", Qt::Key_F1, &TForm1::Teclas1Click);
+    Sobre1 = comando(menu, "Sobre1", "&Sobre o Velmora", {}, &TForm1::Sobre1Click);
+}
+
+void TForm1::criartimers() {
+    timerjogo = new platform::Timer(this, 1000, [this] { guardado([this] { timerjogoTimer(); }); });
+    // The device's end-of-music notice wakes the music check the moment a tune ends; its own ticks
+    // are only a backstop, so an idle game is not woken many times a second for nothing.
+    constexpr int verificacaodereserva = 1000;
+    Timermusica = new platform::Timer(
+        this, 1, [this] { guardado([this] { TimermusicaTimer(); }); }, verificacaodereserva);
+    servicos.som.setNotices({.ended = [this] { Timermusica->tick(); },
+                             .failed = [this](const std::exception& erro) { erros.show(erro); }});
+    timervida = new platform::Timer(this, 5000, [this] { guardado([this] { timervidaTimer(); }); });
+    timerjogo->setEnabled(true);
+    Timermusica->setEnabled(true);
+    timervida->setEnabled(true);
+}
+
 void TForm1::FormCreate() {
+    auto& partida = jogo_.partida;
     texturafundo = platform::loadPicture(texturadajanela);
     platform::setHintTiming({0, 5000});
     arma->setCurrentIndex(0);
     partida.mapa = std::make_unique<tmapa>(primeiromapa);
     partida.jogador = jogadorinicial();
-    jog1->resize(partida.jogador->largura / 6, partida.jogador->altura / 6);
     // A new run of the program keeps the checkpoint of the last one, so that F9 takes the player
     // back to where he stopped, after a defeat or a program that was killed. This run's own
     // checkpoints begin with the next map he enters; the very first run keeps one from the start.
-    primeiropasso(!hapontodecontrole());
-}
-
-// The first step of a game on its first map, then its scene and its music from the beginning.
-void TForm1::primeiropasso(bool guardarponto) {
-    passograndeabaixo(guardarponto);
-    mostrarcenario();
-    iniciamusica();
-    desenhar();
+    primeiropasso(jogo_, !hapontodecontrole());
 }
 
 void TForm1::FormPaint(QPainter& canvas) {
@@ -478,6 +344,7 @@ void TForm1::FormPaint(QPainter& canvas) {
 }
 
 void TForm1::desenhar() {
+    const auto& partida = jogo_.partida;
     for (int k = 1; k <= 5; ++k) {
         if (const auto* figura = figuradapessoa(partida.mapa->pessoas[k])) {
             pessoasnacena[static_cast<std::size_t>(k)]->loadPicture(*figura);
@@ -498,7 +365,323 @@ void TForm1::desenhar() {
     item->setVisible(partida.mapa->itemmapa.presente);
 }
 
+// At his character's size, or at his picture's own while the story has him lying down.
+void TForm1::mostrarjogador(const std::string& figura) {
+    const auto& jogador = *jogo_.partida.jogador;
+    jog1->setAutoSize(jogo_.partida.figuraautomatica);
+    if (!jogo_.partida.figuraautomatica) {
+        jog1->resize(jogador.largura / 6, jogador.altura / 6);
+    }
+    jog1->loadPicture(figura);
+}
+
+// The map's background and the picture of its item.
+void TForm1::mostrarcenario() {
+    fundo->loadPicture(jogo_.partida.mapa->imgfundo);
+    item->loadPicture(jogo_.partida.mapa->itemmapa.imagem);
+}
+
+// The background, the item and each person's picture.
+void TForm1::lerfigurasdomapa(const tmapa& mapa) {
+    platform::loadPicture(mapa.imgfundo);
+    platform::loadTransparentPicture(mapa.itemmapa.imagem);
+    for (const auto& pessoa : mapa.pessoas) {
+        if (const auto* figura = figuradapessoa(pessoa)) {
+            platform::loadTransparentPicture(*figura);
+        }
+    }
+}
+
+void TForm1::lerfiguradojogador(const tpersonagem& jogador) {
+    platform::loadTransparentPicture(figuradojogador(jogador));
+}
+
+void TForm1::congelarandar() {
+    for (auto* comando : {Cima1, Baixo1, Direita1, Esquerda1}) {
+        comando->setEnabled(false);
+    }
+    timerjogo->setEnabled(false);
+}
+
+void TForm1::descongelarandar() {
+    for (auto* comando : {Cima1, Baixo1, Direita1, Esquerda1}) {
+        comando->setEnabled(true);
+    }
+    timerjogo->setEnabled(true);
+}
+
+void TForm1::registrarluta(Luta& janela) {
+    luta = &janela;
+}
+
+void TForm1::lutar(std::uint8_t i) {
+    luta->iniciarluta(i);
+}
+
 // Nothing is saved on the way out.
 void TForm1::Sair1Click() {
     close();
+}
+
+// A walking command is off while its step runs: a box the step opens would otherwise let the same
+// key start another step inside it.
+void TForm1::andarcom(QAction* itemdomenu, const tpasso& passo) {
+    itemdomenu->setEnabled(false);
+    darpasso(jogo_, passo);
+    itemdomenu->setEnabled(true);
+}
+
+void TForm1::Baixo1Click() {
+    andarcom(Baixo1, passograndeabaixo);
+}
+
+void TForm1::Cima1Click() {
+    andarcom(Cima1,
+             {.direcao = paracima, .grande = true, .redesenhaaotrocar = true, .avisadragao = true});
+}
+
+void TForm1::Direita1Click() {
+    andarcom(Direita1, {.direcao = paradireita, .grande = true});
+}
+
+void TForm1::Esquerda1Click() {
+    andarcom(Esquerda1, {.direcao = paraesquerda, .grande = true, .redesenhaaotrocar = true});
+}
+
+void TForm1::Baixo2Click() {
+    andarcom(Baixo2, {.direcao = parabaixo});
+}
+
+void TForm1::Cima2Click() {
+    andarcom(Cima2, {.direcao = paracima});
+}
+
+void TForm1::Direita2Click() {
+    andarcom(Direita2, {.direcao = paradireita});
+}
+
+void TForm1::Esquerda2Click() {
+    andarcom(Esquerda2, {.direcao = paraesquerda});
+}
+
+namespace {
+
+// The selected row of a list, or -1.
+int linhaselecionada(const QListWidget& lista) {
+    const auto selecionadas = lista.selectedItems();
+    return selecionadas.isEmpty() ? -1 : lista.row(selecionadas.front());
+}
+
+// The row a selection moves to, one on or one back, round the ends: from no selection it starts at
+// the first row going on and at the last going back. -1 when there are no rows.
+int vizinha(int atual, int linhas, int passo) {
+    if (linhas <= 0) {
+        return -1;
+    }
+    if (atual < 0) {
+        return passo > 0 ? 0 : linhas - 1;
+    }
+    return (atual + passo + linhas) % linhas;
+}
+
+} // namespace
+
+void TForm1::itensClick() {
+    const int k = linhaselecionada(*itens);
+    if (k >= 0) {
+        usaritem(jogo_, k);
+    }
+}
+
+void TForm1::Proximoitem1Click() {
+    escolheritem(1);
+}
+
+void TForm1::Itemanterior1Click() {
+    escolheritem(-1);
+}
+
+void TForm1::Proximaarma1Click() {
+    escolherarma(1);
+}
+
+void TForm1::Armaanterior1Click() {
+    escolherarma(-1);
+}
+
+void TForm1::escolheritem(int passo) {
+    const int k = vizinha(linhaselecionada(*itens), itens->count(), passo);
+    if (k >= 0) {
+        itens->setCurrentRow(k);
+        itens->scrollToItem(itens->item(k));
+    }
+}
+
+void TForm1::escolherarma(int passo) {
+    auto& partida = jogo_.partida;
+    const int k = vizinha(partida.armaescolhida, static_cast<int>(partida.armas.size()), passo);
+    if (k >= 0) {
+        ::escolherarma(partida, k);
+        mostrararmas();
+    }
+}
+
+// The timers run from the window's creation on; a start-up that failed before the map and the
+// player existed leaves them nothing to work on while its error box waits for the player.
+void TForm1::timerjogoTimer() {
+    if (jogo_.partida.mapa && jogo_.partida.jogador) {
+        passarsegundo(jogo_);
+    }
+}
+
+void TForm1::timervidaTimer() {
+    if (jogo_.partida.jogador) {
+        recuperarvida(jogo_);
+    }
+}
+
+// Restarts a tune that has played to its end, so every map's music loops.
+void TForm1::TimermusicaTimer() {
+    if (!musica.isOpen()) {
+        return;
+    }
+    if (musica.Position() == musica.Length()) {
+        musica.Play();
+    }
+}
+
+void TForm1::trocamusica() {
+    if (musica.FileName() == jogo_.partida.mapa->arqmusica) {
+        return;
+    }
+    if (musica.isOpen()) {
+        musica.Stop();
+        musica.Close();
+    }
+    iniciamusica();
+}
+
+void TForm1::iniciamusica() {
+    musica.setFileName(jogo_.partida.mapa->arqmusica);
+    musica.Open();
+    if (musica.isOpen()) {
+        musica.Play();
+    }
+}
+
+// Only a file that was saved or opened is offered again.
+void TForm1::lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo) {
+    dialogo.fileName = arquivo;
+    servicos.dialogos.used(arquivo);
+}
+
+void TForm1::Salvarcomo1Click() {
+    const auto escolhido = servicos.dialogos.execute(salvar);
+    if (!escolhido) {
+        return;
+    }
+    const auto arquivo = platform::withExtension(*escolhido, ".vlm");
+    salvarjogo(jogo_.partida, platform::HostPath{arquivo});
+    lembrar(salvar, arquivo);
+}
+
+void TForm1::Abrir1Click() {
+    const auto escolhido = servicos.dialogos.execute(abrir);
+    if (!escolhido) {
+        return;
+    }
+    abrirjogo(jogo_, platform::HostPath{*escolhido});
+    lembrar(abrir, *escolhido);
+}
+
+void TForm1::Continuar1Click() {
+    if (!hapontodecontrole()) {
+        servicos.caixas.ok("Ainda não há um ponto de onde continuar: o jogo guarda um a cada "
+                           "mapa em que você entra."_cp1252);
+        return;
+    }
+    continuardoponto(jogo_);
+}
+
+void TForm1::Recomear1Click() {
+    recomecar(jogo_);
+}
+
+void TForm1::AbRiR2Click() {
+    const auto escolhido = servicos.dialogos.execute(abrirp);
+    if (!escolhido) {
+        return;
+    }
+    lerpersonagem(jogo_, platform::HostPath{*escolhido});
+    lembrar(abrirp, *escolhido);
+    recomecarcomopersonagem(jogo_);
+}
+
+void TForm1::SaLvAr1Click() {
+    const auto escolhido = servicos.dialogos.execute(salvarp);
+    if (!escolhido) {
+        return;
+    }
+    const auto arquivo = platform::withExtension(*escolhido, ".per");
+    jogo_.partida.jogador->gravar(platform::HostPath{arquivo});
+    lembrar(salvarp, arquivo);
+}
+
+void TForm1::Teclas1Click() {
+    servicos.caixas.ok(textodasteclas());
+}
+
+void TForm1::Sobre1Click() {
+    servicos.caixas.ok(textodosobre());
+}
+
+namespace {
+
+// A command reached by its button, as its shortcut reaches it: not while it is off.
+void acionar(QAction* comando) {
+    if (comando->isEnabled()) {
+        comando->trigger();
+    }
+}
+
+} // namespace
+
+// The gamepad plays the keys: each of its buttons runs what its key runs, and only when that key
+// could run it.
+void TForm1::botaodocontrole(platform::GamepadButton botao) {
+    // A pad serves the whole desktop: while the player is in another program, its presses are
+    // not the game's.
+    if (!isActiveWindow()) {
+        return;
+    }
+    using enum platform::GamepadButton;
+    switch (botao) {
+    case up:
+        acionar(Cima1);
+        break;
+    case down:
+        acionar(Baixo1);
+        break;
+    case right:
+        acionar(Direita1);
+        break;
+    case left:
+        acionar(Esquerda1);
+        break;
+    case accept:
+        apertarusar();
+        break;
+    case nextItem:
+        acionar(Proximoitem1);
+        break;
+    case nextWeapon:
+        acionar(Proximaarma1);
+        break;
+    case help:
+        acionar(Teclas1);
+        break;
+    // "Não" answers boxes; the window itself asks nothing.
+    case decline:
+        break;
+    }
 }

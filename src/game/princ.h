@@ -1,9 +1,8 @@
 #pragma once
 
-#include "character/trocapers.h"
+#include "battle/turno.h"
+#include "game/jogo.h"
 #include "game/opcoes.h"
-#include "game/partida.h"
-#include "game/regras.h"
 #include "platform/filedialogs.h"
 #include "platform/gamepad.h"
 #include "platform/guard.h"
@@ -27,17 +26,6 @@ class QLabel;
 class QMenu;
 class QListWidget;
 class QPushButton;
-struct tjogosalvo;
-struct tpontodecontrole;
-
-// The battle window, which lives in its own unit and works on this window's state.
-class Luta {
-public:
-    virtual ~Luta() = default;
-    // Fights person i of the current map: shows the battle window and returns when it has closed.
-    virtual void iniciarluta(std::uint8_t i) = 0;
-};
-
 // What the window uses to talk to the player and the speakers; tests put scripts in their place.
 struct Servicos {
     platform::MessageBoxes& caixas;
@@ -45,9 +33,9 @@ struct Servicos {
     platform::MusicDevice& som;
 };
 
-// The main window: the scene, the labels, the item lists, the menu and the timers, and the
-// handlers that run the game.
-class TForm1 : public QMainWindow {
+// The main window: the scene, the labels, the item lists, the menu and the timers. Its handlers
+// apply the game's rules, and it shows the game as the rules ask.
+class TForm1 : public QMainWindow, public tvista {
 public:
     TForm1(Servicos servicos, tpartida& partida);
     ~TForm1() override;
@@ -83,37 +71,32 @@ public:
     // A button of the gamepad, while no box or dialog is open.
     void botaodocontrole(platform::GamepadButton botao);
 
-    // What a battle does to the walking game: it stands still while the battle lasts, and its
-    // labels follow the player's strength and the accuracy that precision attacks hang on.
-    void congelarandar();
-    void descongelarandar();
-    void mostrarforca();
-    void mostrarcontadores();
-    void mostrarlistas();
-    void mostrararmas();
-    long double precisao() const;
-    void mudarprecisao(long double valor);
-    // The weapon chosen in "Arma:", and its end after a victory when it serves for one only.
-    std::string armaescolhida() const;
-    void gastararma();
-    // The battle window makes itself known once it exists; encounters fight through it.
+    // The game being played, and what its rules talk through.
+    tjogo& jogo() { return jogo_; }
+    // Encounters fight through the battle window, which the program makes.
     void registrarluta(Luta& janela);
 
-    void desenhar();
-    void conversa();
-    void pegaritem();
-    void receberitem(std::uint8_t i);
-    void eventosdomapa();
-    void trocamusica();
-    void iniciamusica();
+    // What the rules ask the window to show.
+    void mostrarcontadores() override;
+    void mostrarlistas() override;
+    void mostrararmas() override;
+    void mostrarjogador(const std::string& figura) override;
+    void mostrarcenario() override;
+    void desenhar() override;
+    void trocamusica() override;
+    void iniciamusica() override;
+    void lerfigurasdomapa(const tmapa& mapa) override;
+    void lerfiguradojogador(const tpersonagem& jogador) override;
+    // The big steps and the game clock stop; the short steps, the life clock and the music go on.
+    void congelarandar() override;
+    void descongelarandar() override;
+    void lutar(std::uint8_t i) override;
 
     // Runs a handler the way Qt does: a failure ends it and shows the error box.
     template <typename Handler> void guardado(Handler&& handler) {
         platform::guarded(erros, std::forward<Handler>(handler));
     }
 
-    // The game the window shows, which the program owns.
-    tpartida& partida;
     QImage texturafundo;
 
     // The scene, bottom to top.
@@ -121,7 +104,6 @@ public:
     platform::PictureBox* item;
     QLabel* Label1;
     platform::PictureBox* in5;
-    platform::PictureBox* in4;
     platform::PictureBox* in3;
     platform::PictureBox* in2;
     platform::PictureBox* in1;
@@ -171,9 +153,7 @@ public:
     QAction* AbRiR2;
     QAction* SaLvAr1;
     QAction* Proximoitem1;
-    QAction* Itemanterior1;
     QAction* Proximaarma1;
-    QAction* Armaanterior1;
     QAction* Teclas1;
     QAction* Sobre1;
 
@@ -186,7 +166,6 @@ public:
     platform::FileDialog abrirp;
     platform::FileDialog salvarp;
 
-    Servicos servicos;
     // The menu "&Opções", with the player's choices for his desktop.
     std::unique_ptr<topcoes> opcoes;
 
@@ -194,10 +173,16 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // The fourth person of the scene, and the commands that go back through the items and the
+    // weapons: the player reaches them only through the scene and the keys.
+    platform::PictureBox* in4;
+    QAction* Itemanterior1;
+    QAction* Armaanterior1;
+
+    Servicos servicos;
     platform::ErrorBox erros;
     platform::MediaPlayer musica;
-
-    struct comandodeandar;
+    tjogo jogo_;
 
     // Whether the window has been shown once, and placed.
     bool mostrada = false;
@@ -208,45 +193,12 @@ private:
     void criarmenu();
     void criarmenuescolher();
     void criarmenuajuda();
-    void primeiropasso(bool guardarponto);
-    void passograndeabaixo(bool guardarponto);
-    void voltaraotutorial();
-    void comecardozero(bool guardarponto);
-    void zerarcontadores();
-    void esvaziaritens();
+    void criartimers();
+    void andarcom(QAction* itemdomenu, const tpasso& passo);
     void lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo);
     QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
                      const QKeySequence& atalho, void (TForm1::*handler)());
     QMenu* menudabarra(std::string_view texto);
-    void criartimers();
-    void andarcom(const comandodeandar& comando, bool guardarponto = false);
-    void pequenopasso();
-    void contardistancia(bool multiplicarpelopasso);
-    void trocarmapa(std::uint8_t direcao);
-    void avisodragao();
-    void passarrelogio();
-    void encontrar(std::uint8_t i);
-    void apostadoslotericos();
-    void roboparatreino();
-    void instrucaodotenente();
-    void mostrarprecisaosecreta(const std::string& nome);
-    void usarchave(int k, const std::string& nome);
     void escolheritem(int passo);
     void escolherarma(int passo);
-
-    // A game from a file, in two steps: everything that can fail is read first (the map, refilled
-    // from its file in a copy of the running one, and the pictures its scene will show), and only
-    // then does what was read replace the running game. Putting it in place fails at nothing;
-    // showing it reads the same pictures again, which only a file removed meanwhile could fail.
-    tmapa lermapa(const std::string& arquivo) const;
-    void porjogo(const tjogosalvo& jogo, tmapa novo);
-    void mostrarcenario();
-    void mostrarmapa();
-    tjogosalvo jogoatual() const;
-
-    // The checkpoint of every map entry, written after the map's story and before its encounters.
-    tpontodecontrole pontoatual() const;
-    void gravarpontodecontrole();
-    // Whether the player has been told this session that his progress could not be kept.
-    bool pontonaoguardado = false;
 };

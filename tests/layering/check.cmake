@@ -5,12 +5,18 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(model_folders src/text src/world src/character)
-# The window-free libraries of src/game, which shares its folder with the windows.
-set(windowless_game_files partida regras jogosalvo pontodecontrole)
+# The window-free libraries of src/game and src/battle, which share their folders with the windows:
+# the game being played, its rules and its files, and a battle's turn.
+set(windowless_game_files
+    abrirsalvar andar cena conversa eventos itens jogo jogosalvo partida pontodecontrole recomecar
+    regras roteiro tempo)
+set(windowless_battle_files turno)
 # The headers of the `platform` library, which is what the model units link.
+# The boxes' interface, which the rules speak to the player through, is one header of its own;
+# the boxes themselves are the window system's.
 set(allowed_platform_headers
-    conversions.h cp1252.h errors.h gamepath.h hostfile.h hostpath.h random.h textfile.h
-    wrapping.h)
+    conversions.h cp1252.h errors.h gamepath.h hostfile.h hostpath.h messageboxes.h random.h
+    textfile.h wrapping.h)
 # Qt, SDL, POSIX and the standard library's own ways to the file system.
 set(forbidden_system_header
     "^(Q|SDL|unistd\\.h|sys/|fcntl\\.h|dirent\\.h|pthread\\.h|dlfcn\\.h|poll\\.h|signal\\.h|termios\\.h|filesystem$|fstream$)")
@@ -20,8 +26,16 @@ foreach(folder IN LISTS model_folders)
     file(GLOB folder_sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
     list(APPEND sources ${folder_sources})
 endforeach()
-foreach(name IN LISTS windowless_game_files)
-    list(APPEND sources "${SOURCE_DIR}/src/game/${name}.h" "${SOURCE_DIR}/src/game/${name}.cpp")
+foreach(folder_and_names IN ITEMS "game;windowless_game_files" "battle;windowless_battle_files")
+    list(GET folder_and_names 0 folder)
+    list(GET folder_and_names 1 names)
+    foreach(name IN LISTS ${names})
+        file(GLOB named "${SOURCE_DIR}/src/${folder}/${name}.h" "${SOURCE_DIR}/src/${folder}/${name}.cpp")
+        if(NOT named)
+            message(FATAL_ERROR "no source named ${name} in src/${folder}")
+        endif()
+        list(APPEND sources ${named})
+    endforeach()
 endforeach()
 list(JOIN windowless_game_files "|" windowless_names)
 
@@ -42,7 +56,7 @@ foreach(source IN LISTS sources)
                 if(NOT CMAKE_MATCH_1 IN_LIST allowed_platform_headers)
                     list(APPEND violations "${shown}: ${line} (not part of the platform library)")
                 endif()
-            elseif(NOT header MATCHES "^((text|world|character)/|game/(${windowless_names})\\.h$)")
+            elseif(NOT header MATCHES "^((text|world|character)/|game/(${windowless_names})\\.h$|battle/turno\\.h$)")
                 list(APPEND violations "${shown}: ${line} (outside the model units)")
             endif()
         endif()

@@ -27,15 +27,13 @@ void preencher(std::vector<std::string>& lista, const std::vector<std::string>& 
     lista.insert(lista.end(), textos.begin(), textos.end());
 }
 
-Estado fotografar(const TForm1& form) {
+Estado fotografar(const TForm1& form, const tpartida& partida) {
     Estado e;
-    e.jogador = *form.partida.jogador;
-    const auto& m = *form.partida.mapa;
+    e.jogo = pontoatual(partida);
+    const auto& m = *partida.mapa;
     e.mapa = {m.arquivo,      m.imgfundo,      m.arqmusica,  m.saidacima,
               m.saidadireita, m.saidaesquerda, m.saidabaixo, m.portal};
     e.grade = m.grade;
-    e.pessoas.assign(m.pessoas.begin(), m.pessoas.end());
-    e.itemmapa = m.itemmapa;
     for (const auto* label :
          {form.exp, form.vida, form.nivel, form.hora, form.minuto, form.segundo, form.distancia}) {
         e.rotulos.push_back(platform::caption(label));
@@ -54,7 +52,6 @@ Estado fotografar(const TForm1& form) {
     }
     e.lugardojogador = form.jog1->geometry();
     e.jogadortomatamanho = form.jog1->autoSize();
-    e.desenhossalvos = form.partida.desenhossalvos;
     return e;
 }
 
@@ -70,8 +67,9 @@ template <typename Lista> void escrever(std::ostream& os, const char* nome, cons
 } // namespace
 
 void PrintTo(const Estado& e, std::ostream* os) {
-    *os << "jogador (" << e.jogador.x << ", " << e.jogador.y << ") exp " << e.jogador.experiencia
-        << " forca " << e.jogador.forca;
+    const auto& jogador = e.jogo.jogador;
+    *os << "jogador (" << jogador.x << ", " << jogador.y << ") exp " << jogador.experiencia
+        << " forca " << jogador.forca;
     escrever(*os, "mapa", e.mapa);
     escrever(*os, "rotulos", e.rotulos);
     for (const auto& lista : e.listas) {
@@ -79,5 +77,5 @@ void PrintTo(const Estado& e, std::ostream* os) {
     }
     escrever(*os, "armas", e.armas);
     escrever(*os, "figuras", e.figuras);
-    escrever(*os, "salvos", e.desenhossalvos);
+    escrever(*os, "salvos", e.jogo.desenhossalvos);
 }

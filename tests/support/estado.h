@@ -1,20 +1,20 @@
 #pragma once
 
+#include "game/pontodecontrole.h"
 #include "game/princ.h"
 
 #include <QRect>
 #include <string>
 #include <vector>
 
-// Everything the player can see of a game, and everything the game keeps: the player, the map,
-// the labels, the four item lists, the weapons, the pictures shown and the player's control.
-// Two photographs compare equal only when nothing at all has changed in between.
+// Everything the player can see of a game, and everything the game keeps: the game as its
+// checkpoint holds it, the rest of the map, and on screen the labels, the four item lists, the
+// weapons, the pictures shown and the player's control. Two photographs compare equal only when
+// nothing at all has changed in between.
 struct Estado {
-    tpersonagem jogador;
+    tpontodecontrole jogo;
     std::vector<std::string> mapa;
     tgrade grade;
-    std::vector<tpessoa> pessoas;
-    titem itemmapa;
     std::vector<std::string> rotulos;
     std::vector<std::vector<std::string>> listas;
     std::vector<std::string> armas;
@@ -22,12 +22,11 @@ struct Estado {
     std::vector<std::string> figuras;
     QRect lugardojogador;
     bool jogadortomatamanho = false;
-    std::array<std::string, 8> desenhossalvos;
 
     bool operator==(const Estado&) const = default;
 };
 
-Estado fotografar(const TForm1& form);
+Estado fotografar(const TForm1& form, const tpartida& partida);
 
 // The entries of a list box or of a drop-down list as game text.
 std::vector<std::string> entradas(const QListWidget* lista);

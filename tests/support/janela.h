@@ -32,8 +32,8 @@ protected:
     }
 
     void colocar(std::int32_t x, std::int32_t y) {
-        form->partida.jogador->x = x;
-        form->partida.jogador->y = y;
+        partida->jogador->x = x;
+        partida->jogador->y = y;
     }
 
     std::string rotulo(const QLabel* label) const { return platform::caption(label); }

@@ -71,7 +71,7 @@ JogadorDeTeste::caminhoevitando(const Chegou& chegou, const std::string& mapa,
         }
         return todos;
     }();
-    const auto& atual = *form->partida.mapa;
+    const auto& atual = *partida->mapa;
     using Lugar = std::pair<std::int32_t, std::int32_t>;
     const auto distancia = [](Lugar lugar, const tpessoa& p) {
         return std::max(std::abs(lugar.first - p.x), std::abs(lugar.second - p.y));
@@ -88,7 +88,7 @@ JogadorDeTeste::caminhoevitando(const Chegou& chegou, const std::string& mapa,
     };
     std::map<Lugar, std::pair<Lugar, const Passo*>> deonde;
     std::queue<Lugar> fila;
-    const Lugar inicio{form->partida.jogador->x, form->partida.jogador->y};
+    const Lugar inicio{partida->jogador->x, partida->jogador->y};
     fila.push(inicio);
     deonde[inicio] = {inicio, nullptr};
     const auto refazer = [&](Lugar lugar, const Passo* ultimo) {
@@ -129,7 +129,7 @@ JogadorDeTeste::Resultado JogadorDeTeste::semerros() const {
         return ::testing::AssertionSuccess();
     }
     auto falha = ::testing::AssertionFailure()
-                 << "error boxes on " << form->partida.mapa->arquivo << ":";
+                 << "error boxes on " << partida->mapa->arquivo << ":";
     for (const auto& erro : erros) {
         falha << " \"" << erro << "\"";
     }
@@ -151,21 +151,21 @@ JogadorDeTeste::Resultado JogadorDeTeste::irpara(const std::string& mapa) {
     const auto passos = caminho({}, mapa, {});
     if (!passos) {
         return ::testing::AssertionFailure()
-               << "no way from " << form->partida.mapa->arquivo << " at "
-               << form->partida.jogador->x << "," << form->partida.jogador->y << " to " << mapa;
+               << "no way from " << partida->mapa->arquivo << " at " << partida->jogador->x << ","
+               << partida->jogador->y << " to " << mapa;
     }
     if (auto andou = andar(*passos); !andou) {
         return andou << " (on the way to " << mapa << ")";
     }
-    if (form->partida.mapa->arquivo != mapa) {
+    if (partida->mapa->arquivo != mapa) {
         return ::testing::AssertionFailure()
-               << "walked towards " << mapa << " but is on " << form->partida.mapa->arquivo;
+               << "walked towards " << mapa << " but is on " << partida->mapa->arquivo;
     }
     // Each map shows its own background and plays its music, carried over when it is the same.
     const auto aberta = std::find_if(som.calls.rbegin(), som.calls.rend(),
                                      [](const auto& c) { return c.starts_with("open "); });
-    if (form->fundo->picturePath() != form->partida.mapa->imgfundo || aberta == som.calls.rend() ||
-        *aberta != "open " + form->partida.mapa->arqmusica || !som.isOpen()) {
+    if (form->fundo->picturePath() != partida->mapa->imgfundo || aberta == som.calls.rend() ||
+        *aberta != "open " + partida->mapa->arqmusica || !som.isOpen()) {
         return ::testing::AssertionFailure()
                << mapa << " shows " << form->fundo->picturePath() << " and last opened "
                << (aberta == som.calls.rend() ? std::string("no tune") : *aberta)
@@ -175,12 +175,11 @@ JogadorDeTeste::Resultado JogadorDeTeste::irpara(const std::string& mapa) {
 }
 
 JogadorDeTeste::Resultado JogadorDeTeste::falarcom(const std::string& nome) {
-    const auto& pessoas = form->partida.mapa->pessoas;
+    const auto& pessoas = partida->mapa->pessoas;
     const auto achada = std::find_if(pessoas.begin(), pessoas.end(),
                                      [&](const tpessoa& p) { return p.nome == nome && p.ativo; });
     if (achada == pessoas.end()) {
-        return ::testing::AssertionFailure()
-               << nome << " is not on " << form->partida.mapa->arquivo;
+        return ::testing::AssertionFailure() << nome << " is not on " << partida->mapa->arquivo;
     }
     const tpessoa* pessoa = &*achada;
     const auto ele = [&](std::int32_t x, std::int32_t y) {
@@ -190,7 +189,7 @@ JogadorDeTeste::Resultado JogadorDeTeste::falarcom(const std::string& nome) {
         ele, {}, [&](std::int32_t x, std::int32_t y) { return x == pessoa->x && y == pessoa->y; });
     if (!passos) {
         return ::testing::AssertionFailure()
-               << "no way to " << nome << " on " << form->partida.mapa->arquivo;
+               << "no way to " << nome << " on " << partida->mapa->arquivo;
     }
     if (auto andou = andar(*passos); !andou) {
         return andou << " (meeting " << nome << ")";
@@ -199,8 +198,8 @@ JogadorDeTeste::Resultado JogadorDeTeste::falarcom(const std::string& nome) {
 }
 
 JogadorDeTeste::Resultado JogadorDeTeste::pegaritem() {
-    const auto& item = form->partida.mapa->itemmapa;
-    const std::string onde = item.nome + " on " + form->partida.mapa->arquivo;
+    const auto& item = partida->mapa->itemmapa;
+    const std::string onde = item.nome + " on " + partida->mapa->arquivo;
     if (!item.presente) {
         return ::testing::AssertionFailure() << "no " << onde;
     }
@@ -223,7 +222,7 @@ JogadorDeTeste::Resultado JogadorDeTeste::irate(std::int32_t x, std::int32_t y) 
     const auto passos = caminho(ali, {}, ali);
     if (!passos) {
         return ::testing::AssertionFailure()
-               << "no way to " << x << "," << y << " on " << form->partida.mapa->arquivo;
+               << "no way to " << x << "," << y << " on " << partida->mapa->arquivo;
     }
     return andar(*passos);
 }

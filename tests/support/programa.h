@@ -16,7 +16,8 @@ struct ProgramaDeTeste {
         form.reset();
         partida = std::make_unique<tpartida>();
         form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som}, *partida);
-        luta = std::make_unique<TForm2>(*form, *partida, caixas, janelas);
+        luta = std::make_unique<TForm2>(*form, form->jogo(), janelas);
+        form->registrarluta(*luta);
     }
 
     // The services come first: the windows use them until they are gone.

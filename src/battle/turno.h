@@ -1,0 +1,40 @@
+#pragma once
+// A battle's rules, apart from the window that shows it: the enemy and his prize, and each turn.
+#include "game/jogo.h"
+
+#include <cstdint>
+
+// The battle as the walking game meets it: fights person i of the current map and returns when
+// the battle is over.
+class Luta {
+public:
+    virtual ~Luta() = default;
+    virtual void iniciarluta(std::uint8_t i) = 0;
+};
+
+// The strengths the battle window shows count down to the real ones, while the turn's boxes go on.
+class tcontagem {
+public:
+    virtual ~tcontagem() = default;
+    virtual void comecar() = 0;
+    virtual void parar() = 0;
+};
+
+// Person i of the current map is the enemy, and beating him gives a tenth of his strength and one.
+void comecarluta(tpartida& partida, std::uint8_t i);
+
+// The player's accuracy, as "Nível de precisão" reads.
+long double precisao(const tpartida& partida);
+// After a victory, the chosen weapon ends unless it serves for ever.
+void gastararma(tpartida& partida);
+
+// The player's blow on that enemy, with the chosen weapon at his accuracy; a precision attack is
+// announced in its box.
+std::int32_t dano(tjogo& jogo, const tpessoa& inimigo);
+
+struct tfimdoturno {
+    bool venceu = false;
+    bool perdeu = false;
+};
+// The player's blow and the enemy's answer, with their boxes. A victory lets the walk go on.
+tfimdoturno atacar(tjogo& jogo, tcontagem& contagem);
