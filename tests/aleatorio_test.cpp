@@ -6,9 +6,9 @@
 // that replays it.
 #include "battle/luta.h"
 #include "game/jogosalvo.h"
+#include "game/lugardoponto.h"
 #include "game/pontodecontrole.h"
 #include "game/princ.h"
-#include "game/princ_pontodecontrole.h"
 #include "platform/conversions.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"

@@ -1,8 +1,8 @@
 // The checkpoint of every map entry and "Continuar de onde parei" (F9): what each kind of entry
 // keeps, what F9 brings back, a missing or damaged checkpoint, a checkpoint that cannot be
 // written, and a program killed after a map entry.
+#include "game/lugardoponto.h"
 #include "game/pontodecontrole.h"
-#include "game/princ_pontodecontrole.h"
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
 #include "platform/qttext.h"

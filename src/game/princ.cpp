@@ -3,8 +3,8 @@
 #include "game/princ.h"
 #include "game/ajuda.h"
 #include "game/cena.h"
+#include "game/lugardoponto.h"
 #include "game/princ_controles.h"
-#include "game/princ_pontodecontrole.h"
 
 #include "platform/cp1252.h"
 #include "platform/menucommand.h"

@@ -26,6 +26,7 @@ class QLabel;
 class QMenu;
 class QListWidget;
 class QPushButton;
+
 // What the window uses to talk to the player and the speakers; tests put scripts in their place.
 struct Servicos {
     platform::MessageBoxes& caixas;
@@ -173,8 +174,9 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    // The fourth person of the scene, and the commands that go back through the items and the
-    // weapons: the player reaches them only through the scene and the keys.
+    // Nothing outside the window needs these by name: the fourth person of the scene is reached
+    // through pessoasnacena, and the commands that go back through the items and the weapons
+    // through their keys.
     platform::PictureBox* in4;
     QAction* Itemanterior1;
     QAction* Armaanterior1;

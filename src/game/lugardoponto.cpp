@@ -1,5 +1,5 @@
 // Where the checkpoint of every map entry is kept, for this run of the program and any later one.
-#include "game/princ_pontodecontrole.h"
+#include "game/lugardoponto.h"
 
 #include "platform/filedialogs.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The checkpoint kept in the player's data folder, as the main window keeps and continues it.
+// Where the checkpoint of every map entry lives: a file of the player's data folder.
 #include <filesystem>
 
 // The checkpoint's file in the player's data folder; empty where the host has no such folder.
