@@ -44,8 +44,8 @@ struct Jogo {
 void passograndecomredesenho(benchmark::State& state) {
     Jogo jogo;
     for (auto _ : state) {
-        jogo.partida->jogador->x = 160;
-        jogo.partida->jogador->y = 120;
+        jogo.partida.jogador->x = 160;
+        jogo.partida.jogador->y = 120;
         jogo.form->Direita1Click();
     }
 }
@@ -62,7 +62,7 @@ BENCHMARK(desenhar);
 void carregar(benchmark::State& state) {
     Jogo jogo;
     for (auto _ : state) {
-        jogo.partida->mapa->carregar("c:\\velmora\\tut1.rpg");
+        jogo.partida.mapa->carregar("c:\\velmora\\tut1.rpg");
     }
 }
 BENCHMARK(carregar);
