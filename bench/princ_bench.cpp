@@ -54,7 +54,7 @@ BENCHMARK(passograndecomredesenho);
 void desenhar(benchmark::State& state) {
     Jogo jogo;
     for (auto _ : state) {
-        jogo.form->desenhar();
+        jogo.form->vista().desenhar();
     }
 }
 BENCHMARK(desenhar);

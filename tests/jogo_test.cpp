@@ -40,7 +40,6 @@ public:
     void lerfiguradojogador(const tpersonagem&) override { pedidos.emplace_back("lerjogador"); }
     void congelarandar() override { pedidos.emplace_back("congelar"); }
     void descongelarandar() override { pedidos.emplace_back("descongelar"); }
-    void lutar(std::uint8_t i) override { pedidos.push_back("lutar " + std::to_string(i)); }
 
     std::vector<std::string> pedidos;
 };

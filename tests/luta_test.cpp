@@ -65,7 +65,7 @@ protected:
 
     void armar(const std::string& arma) {
         ::armar(*partida, arma);
-        form->mostrararmas();
+        form->vista().mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
     }
 
@@ -271,7 +271,7 @@ TEST_F(Batalha, APrecisionAttackNeedsTheAccuracyLevel) {
     for (const auto& caso : casos) {
         platform::RandomSeedGuard sorteio(7);
         partida->contadores.nivel = caso.nivel;
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         caixas.clear();
         int precisos = 0;
         for (int i = 0; i < 200; ++i) {
@@ -281,7 +281,7 @@ TEST_F(Batalha, APrecisionAttackNeedsTheAccuracyLevel) {
         EXPECT_EQ(caixas.shown().size(), static_cast<std::size_t>(caso.precisos)) << caso.nivel;
     }
     partida->contadores.nivel = "50";
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     platform::RandomSeedGuard sorteio(7);
     int precisos = 0;
     for (int i = 0; i < 1000; ++i) {
@@ -308,7 +308,7 @@ TEST_F(Batalha, APrecisionAttackNeedsADrawStrictlyBelowTenTimesTheAccuracy) {
         const auto semente = sementecomprimeirosorteio(caso.sorteio);
         ASSERT_TRUE(semente);
         partida->contadores.nivel = caso.nivel;
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         caixas.clear();
         platform::RandomSeedGuard sorteio(*semente);
         EXPECT_EQ(dano(form->jogo(), inimigo(30)), caso.preciso ? 290 : 1);
@@ -320,7 +320,7 @@ TEST_F(Batalha, APrecisionAttackNeedsADrawStrictlyBelowTenTimesTheAccuracy) {
 
 TEST_F(Batalha, APrecisionAttackOnAnEnemyOfOneTakesNothingAndTheCounterBlowComes) {
     partida->contadores.nivel = "100";
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     auto& p = inimigo(1);
     janelas.whileOpen = [&](QDialog&) {
         atacar();
@@ -552,7 +552,7 @@ TEST_F(Batalha, AccuracyGrowsByATenthUpToOneHundred) {
         comecar();
         armar("Bazuca Secreta");
         partida->contadores.nivel = antes;
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         // Strong enough that a precision attack beats it as well as the bazooka does.
         inimigo(2);
         lutarate();

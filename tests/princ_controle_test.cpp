@@ -23,9 +23,9 @@ protected:
 
     void preparar() {
         colocar(160, 120);
-        form->desenhar();
+        form->vista().desenhar();
         partida->contadores.distancia = "0";
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
     }
 
     // Where a press leaves the player: his place, his facing and the distance walked.
@@ -88,11 +88,11 @@ TEST_F(Controle, TheShouldersAndStartRunTheirCommandsAsTheirKeysDo) {
         {"start", GamepadButton::help, &TForm1::Teclas1, Qt::Key_F1},
     };
     partida->itens = {"Cantil", "Faca", "Mapa"};
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     for (const char* nome : {"Faca", "Pistola"}) {
         armar(*partida, nome);
     }
-    form->mostrararmas();
+    form->vista().mostrararmas();
     // What a press chose and showed.
     struct Escolha {
         int item;

@@ -49,7 +49,7 @@ protected:
     // Wins every battle at the first blow.
     void vencerlutas() {
         armar(*partida, "Bazuca Secreta");
-        form->mostrararmas();
+        form->vista().mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
         janelas.whileOpen = [this](QDialog&) { luta->Atacar->click(); };
     }
@@ -274,7 +274,7 @@ TEST_F(Conversa, AHostileLineComesBeforeTheBattle) {
         luta->Atacar->click();
     };
     armar(*partida, "Bazuca Secreta");
-    form->mostrararmas();
+    form->vista().mostrararmas();
     form->arma->setCurrentIndex(1);
     junto(1, 0, 0, "Você não passa!"_cp1252).forca = 4;
     ::conversa(form->jogo());

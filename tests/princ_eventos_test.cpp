@@ -125,10 +125,10 @@ TEST_F(Historia, TheFaintLeavesBareHandsAndTheCarriedItemsAndWakingBringsHimBack
     criar(fase12);
     comecarcom(fase11);
     armar(*partida, "Espada");
-    form->mostrararmas();
+    form->vista().mostrararmas();
     form->arma->setCurrentIndex(1);
     partida->itens.push_back("Cantil");
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     andar(baixo1);
     EXPECT_EQ(form->arma->count(), 1);
     EXPECT_EQ(form->arma->itemText(0), QStringLiteral("Murro e chute"));

@@ -32,7 +32,7 @@ protected:
         partida->itens.push_back(nome);
         partida->itensondeusar.push_back(ondeusar);
         partida->itensondeir.push_back(ondeir);
-        form->mostrarlistas();
+        form->vista().mostrarlistas();
     }
 
     void usar(int linha) {
@@ -88,7 +88,7 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
         caixas.clear();
         partida->contadores.vida = "?";
         partida->contadores.exp = "?";
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         partida->jogador->guardaitens = caso.guardaitens;
         auto& item = aospes("Faca", caso.ondeusar);
         auto& doador = partida->mapa->pessoas[1];
@@ -150,7 +150,7 @@ TEST_F(Itens, ACarriedItemKeepsWhereItIsUsedAndWhereItLeads) {
 
 TEST_F(Itens, ACollectedItemIsNeverTakenAgain) {
     partida->itenscoletados.push_back("Faca");
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     auto& item = aospes("Faca", "25");
     auto& doador = partida->mapa->pessoas[1];
     doador.forca = -11;
@@ -186,7 +186,7 @@ TEST_F(Itens, TheSecretSleeveGivesFiftyPercentAccuracy) {
         comecar();
         caixas.clear();
         partida->contadores.nivel = "7,3";
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         partida->jogador->guardaitens = caso.guardaitens;
         aospes("Manga especial", caso.ondeusar);
         partida->mapa->pessoas[1].forca = -1;
@@ -237,7 +237,7 @@ TEST_F(Itens, UsingAStrengthItemRefreshesBothLabels) {
     carregar("Kit de primeiros socorros", "30");
     carregar("Cantil", "5");
     partida->contadores.exp = "?";
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     usar(0);
     EXPECT_EQ(caixas.texts(),
               std::vector<std::string>{"Você usou o Kit de primeiros socorros"_cp1252});
@@ -281,7 +281,7 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
     alem.pessoas[0].fala = "Eu falo só depois do próximo passo.";
     mundo.mapa("c:\\velmora\\alem.rpg", alem);
     partida->itenscoletados.push_back("Cantil");
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     carregar("Chave", "c:\\velmora\\outro.rpg", "c:\\velmora\\alem.rpg");
     carregar("Chave", "c:\\velmora\\tut1.rpg", "c:\\velmora\\alem.rpg");
 
@@ -342,11 +342,11 @@ TEST_F(Itens, AKeyWhoseMapCannotBeReadIsUsedUpAndNothingElseChanges) {
 TEST_F(Itens, ARowMissingFromAHiddenListIsAnErrorNotACrash) {
     carregar("Cantil", "5");
     partida->itens.push_back("Sem par");
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     usar(1);
     EXPECT_EQ(caixas.errors(),
               std::vector<std::string>{"Índice de lista fora dos limites (1)"_cp1252});
     EXPECT_EQ(form->itens->count(), 2) << "nothing was used";
     apagar(partida->itens, 1);
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
 }

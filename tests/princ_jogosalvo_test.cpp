@@ -58,7 +58,7 @@ protected:
         partida->contadores.minuto = "07";
         partida->contadores.segundo = "59";
         partida->contadores.distancia = "1234,2 ";
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         partida->jogador->desenhos[1] = {grafico("a"), grafico("b"), grafico("c"), grafico("d")};
         partida->jogador->desenhos[2] = {grafico("é"), grafico("f"), grafico("g"), grafico("h")};
         partida->mapa->carregar("c:\\velmora\\alem.rpg");
@@ -67,11 +67,11 @@ protected:
         preencher(partida->itensondeir, {"c:\\velmora\\fase2.rpg", "NENHUM"});
         preencher(partida->itensondeusar, {"c:\\velmora\\tut1.rpg", "5"});
         preencher(partida->itenscoletados, {"Cantil", "Chave", "Poção"_cp1252});
-        form->mostrarlistas();
+        form->vista().mostrarlistas();
         armar(*partida, "Espada");
-        form->mostrararmas();
+        form->vista().mostrararmas();
         form->arma->setCurrentIndex(1);
-        form->desenhar();
+        form->vista().desenhar();
         som.calls.clear();
     }
 
@@ -133,19 +133,19 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     partida->jogador->experiencia = 1;
     partida->jogador->forca = 55;
     partida->contadores.vida = "55";
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     for (auto contador : {&tcontadores::exp, &tcontadores::nivel, &tcontadores::hora,
                           &tcontadores::minuto, &tcontadores::segundo, &tcontadores::distancia}) {
         partida->contadores.*contador = "0";
     }
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     partida->jogador->desenhos[1] = {grafico("tras"), grafico("frente"), grafico("dir"),
                                      grafico("esq")};
     partida->jogador->desenhos[2] = {grafico("tras2"), grafico("frente2"), grafico("dir2"),
                                      grafico("esq2")};
     partida->itens.clear();
     partida->itenscoletados.clear();
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     form->Baixo1Click();
     const auto figuramostrada = form->jog1->picturePath();
     som.calls.clear();
@@ -180,7 +180,7 @@ TEST_F(JogoSalvo, AGameWithNoItemsComesBackWithOneEmptyCollectedEntryAndKeepsIt)
     comecar();
     colocar(40, 60);
     partida->contadores.exp = "90";
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     partida->jogador->experiencia = 90;
     for (const auto& [contador, texto] : {std::pair{&tcontadores::nivel, "5"},
                                           {&tcontadores::hora, "1"},
@@ -189,7 +189,7 @@ TEST_F(JogoSalvo, AGameWithNoItemsComesBackWithOneEmptyCollectedEntryAndKeepsIt)
                                           {&tcontadores::distancia, "4,2"}}) {
         partida->contadores.*contador = texto;
     }
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     salvarem(pasta / "vazio.vlm");
     EXPECT_EQ(ler(pasta / "vazio.vlm"), crlfLines(mais(cabecalho(), {"-", "-", "-"})));
 
@@ -211,7 +211,7 @@ TEST_F(JogoSalvo, ACarriedItemNamedDashEndsItsSectionEarly) {
     preencher(partida->itensondeir, {"a", "b", "c"});
     preencher(partida->itensondeusar, {"1", "2", "3"});
     preencher(partida->itenscoletados, {"X"});
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     salvarem(pasta / "traco.vlm");
     abrir(pasta / "traco.vlm");
     EXPECT_EQ(fotografar(*form, *partida).listas,
@@ -390,9 +390,9 @@ TEST_F(JogoSalvo, FoldersAndNamesInAnyScriptSaveAndOpen) {
     ASSERT_TRUE(caixas.shown().empty()) << caixas.texts().front();
     EXPECT_EQ(arquivosem(outra), std::vector<std::string>{"партия.vlm"});
     partida->itens.clear();
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     partida->contadores.hora = "0";
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     abrir(outra / "партия.vlm");
     EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(entradas(form->itens), (std::vector<std::string>{"Chave", "Poção"_cp1252}));

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(comecaremfoco());
         colocar(160, 120);
-        form->desenhar();
+        form->vista().desenhar();
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(Teclas, ArrowKeysWalkWhateverControlHasTheFocus) {
     QWidget* focos[] = {form->itens, form->arma, form->itens, form->arma};
     partida->itens.push_back("Cantil");
     partida->itens.push_back("Faca");
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         const auto& caso = casos[i];
         colocar(160, 120);
@@ -97,14 +97,14 @@ TEST_F(Teclas, ASecondEnterAfterAnItemIsUsedUsesNothing) {
         partida->itens.clear();
         partida->itensondeusar.clear();
         partida->itensondeir.clear();
-        form->mostrarlistas();
+        form->vista().mostrarlistas();
         for (const auto& [nome, ondeusar] :
              {std::pair{"Cantil", "5"}, std::pair{"Usado", caso.ondeusar},
               std::pair{"Curativo", "10"}}) {
             partida->itens.push_back(platform::fromQString(QString::fromUtf8(nome)));
             partida->itensondeusar.push_back(platform::fromQString(QString::fromUtf8(ondeusar)));
             partida->itensondeir.push_back("NENHUM");
-            form->mostrarlistas();
+            form->vista().mostrarlistas();
         }
         form->itens->setFocus();
         form->itens->setCurrentRow(1);
@@ -124,11 +124,11 @@ TEST_F(Teclas, ASecondEnterAfterAnItemIsUsedUsesNothing) {
 TEST_F(Teclas, PageKeysChooseItemsAndWeaponsWithoutTheMouse) {
     for (const char* nome : {"Cantil", "Faca", "Curativo"}) {
         partida->itens.push_back(platform::fromQString(QString::fromUtf8(nome)));
-        form->mostrarlistas();
+        form->vista().mostrarlistas();
     }
     armar(*partida, "Faca");
     armar(*partida, "Revólver");
-    form->mostrararmas();
+    form->vista().mostrararmas();
     struct Caso {
         Qt::Key tecla;
         Qt::KeyboardModifiers modificadores;
@@ -167,7 +167,7 @@ TEST_F(Teclas, PageKeysChooseItemsAndWeaponsWithoutTheMouse) {
 TEST_F(Teclas, PageKeysOnEmptyListsDoNothing) {
     partida->armas.clear();
     partida->armaescolhida = -1;
-    form->mostrararmas();
+    form->vista().mostrararmas();
     QTest::keyClick(form->itens, Qt::Key_PageDown);
     QTest::keyClick(form->itens, Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_TRUE(form->itens->selectedItems().isEmpty());

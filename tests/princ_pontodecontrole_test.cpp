@@ -267,11 +267,11 @@ protected:
             form->timerjogoTimer();
         }
         armar(*partida, "Bazuca Secreta");
-        form->mostrararmas();
+        form->vista().mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
         partida->jogador->forca = 1;
         partida->contadores.vida = "1";
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
     }
 
     QTemporaryDir dados_;
@@ -349,7 +349,7 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
              tut1.saidabaixo = fase11;
              comecar();
              armar(*partida, "Faca");
-             form->mostrararmas();
+             form->vista().mostrararmas();
              form->arma->setCurrentIndex(1);
              colocar(160, 190);
              entrando();
@@ -376,7 +376,7 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
              preencher(partida->itens, {"Chave"});
              preencher(partida->itensondeusar, {"c:\\velmora\\tut1.rpg"});
              preencher(partida->itensondeir, {alem});
-             form->mostrarlistas();
+             form->vista().mostrarlistas();
              form->itens->setCurrentRow(form->itens->count() - 1);
              form->guardado([&] { form->itensClick(); });
              chegada = fotografar(*form, *partida);
@@ -424,7 +424,7 @@ TEST_F(Continuar, TheFaintsCheckpointHoldsTheGameAfterTheStory) {
     tut1.saidabaixo = fase11;
     comecar();
     armar(*partida, "Faca");
-    form->mostrararmas();
+    form->vista().mostrararmas();
     form->arma->setCurrentIndex(1);
     colocar(160, 190);
     andar(&TForm1::Baixo1Click);
@@ -499,7 +499,7 @@ TEST_F(Continuar, AnItemTakenBeforeTheEntryStaysTaken) {
     comecar();
     ASSERT_EQ(entradas(form->itenscoletados), std::vector<std::string>{"Cantil"});
     preencher(partida->itenscoletados, {"Faca"});
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     colocar(160, 190);
     andar(&TForm1::Baixo1Click);
     EXPECT_FALSE(lerponto().itemmapa.presente);
@@ -515,11 +515,11 @@ TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
     comecar();
     armar(*partida, "Faca");
     armar(*partida, "Revólver"_cp1252);
-    form->mostrararmas();
+    form->vista().mostrararmas();
     form->arma->setCurrentIndex(2);
     partida->jogador->forca = 77;
     partida->contadores.vida = "77";
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     // Into alem far from anyone there.
     colocar(60, 190);
     andar(&TForm1::Baixo1Click);
@@ -528,11 +528,11 @@ TEST_F(Continuar, F9BringsBackTheWeaponsTheirChoiceAndTheStrength) {
 
     apagar(partida->armas, 2);
     armar(*partida, "Bazuca Secreta");
-    form->mostrararmas();
+    form->vista().mostrararmas();
     form->arma->setCurrentIndex(-1);
     partida->jogador->forca = 12;
     partida->contadores.vida = "12";
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     andar(&TForm1::Baixo2Click);
     caixas.clear();
     apertarf9();
@@ -565,7 +565,7 @@ TEST_F(Continuar, WithoutACheckpointF9SaysSoAndChangesNothing) {
         comecar();
         caso.tirar();
         colocar(200, 200);
-        form->desenhar();
+        form->vista().desenhar();
         caixas.clear();
         som.calls.clear();
         const auto antes = fotografar(*form, *partida);
@@ -692,7 +692,7 @@ TEST_F(Continuar, F9RightAfterARestartBringsBackTheLastMapEntry) {
     preencher(partida->itensondeusar, {"c:\\velmora\\longe.rpg"});
     preencher(partida->itensondeir, {"NENHUM"});
     preencher(partida->itenscoletados, {"Chave"});
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     // Into alem far from anyone there.
     colocar(60, 190);
     andar(&TForm1::Baixo1Click);
@@ -722,7 +722,7 @@ TEST_F(Continuar, F9RightAfterARestartBringsBackTheLastMapEntry) {
 TEST_F(Continuar, AfterARestartTheNextMapEnteredKeepsTheCheckpoint) {
     comecar();
     preencher(partida->itenscoletados, {"Chave"});
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     for (int segundo = 0; segundo < 75; ++segundo) {
         form->timerjogoTimer();
     }

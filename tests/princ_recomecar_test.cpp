@@ -35,12 +35,12 @@ protected:
         comecar();
         armar(*partida, "Espada");
         armar(*partida, "Arco");
-        form->mostrararmas();
+        form->vista().mostrararmas();
         colocar(160, 190);
         form->Baixo1Click();
         ASSERT_EQ(partida->mapa->arquivo, "C:\\VELMORA\\FASE11.RPG");
         armar(*partida, "Espada");
-        form->mostrararmas();
+        form->vista().mostrararmas();
         form->arma->setCurrentIndex(1);
         for (int segundo = 0; segundo < 3725; ++segundo) {
             form->timerjogoTimer();
@@ -51,12 +51,12 @@ protected:
         partida->contadores.exp = "512";
         partida->contadores.nivel = "45";
         partida->contadores.distancia = "4321,8";
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         preencher(partida->itens, {"Chave"});
         preencher(partida->itensondeir, {"c:\\velmora\\fase2.rpg"});
         preencher(partida->itensondeusar, {"c:\\velmora\\tut1.rpg"});
         preencher(partida->itenscoletados, {"Cantil", "Chave"});
-        form->mostrarlistas();
+        form->vista().mostrarlistas();
         caixas.clear();
         som.calls.clear();
     }

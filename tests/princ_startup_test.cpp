@@ -114,12 +114,12 @@ TEST_F(Janela, DesenharChoosesThePictureByFacingAndFrame) {
     for (const auto& [direcao, lado] : casos) {
         partida->mapa->pessoas[3].direcao = direcao;
         partida->mapa->pessoas[3].quadro = 2;
-        form->desenhar();
+        form->vista().desenhar();
         EXPECT_EQ(form->in3->picturePath(), figuradapessoa(3, lado, 2));
     }
     partida->mapa->pessoas[3].direcao = 5;
     partida->mapa->pessoas[3].quadro = 1;
-    form->desenhar();
+    form->vista().desenhar();
     EXPECT_EQ(form->in3->picturePath(), figuradapessoa(3, "esq", 2))
         << "an unknown facing keeps the picture the control had";
 }
@@ -127,7 +127,7 @@ TEST_F(Janela, DesenharChoosesThePictureByFacingAndFrame) {
 TEST_F(Janela, DesenharHidesTheItemOnceItIsGone) {
     comecar();
     partida->mapa->itemmapa.presente = false;
-    form->desenhar();
+    form->vista().desenhar();
     EXPECT_FALSE(form->item->isVisibleTo(form.get()));
 }
 
@@ -139,7 +139,7 @@ TEST_F(Janela, AMissingPersonPictureStopsDesenharBeforePlacingAnyone) {
     partida->mapa->pessoas[4].direcao = 0;
     colocar(60, 60);
     const auto antes = form->jog1->pos();
-    form->guardado([&] { form->desenhar(); });
+    form->guardado([&] { form->vista().desenhar(); });
     EXPECT_EQ(
         caixas.errors(),
         std::vector<std::string>{
@@ -252,7 +252,7 @@ TEST_F(Janela, PositionsAtTheEdgeOfTheIntegersWrapWhenCentred) {
         colocar(caso.centro, caso.centro);
         partida->mapa->pessoas[1].x = caso.centro;
         partida->mapa->itemmapa.y = caso.centro;
-        form->desenhar();
+        form->vista().desenhar();
         EXPECT_EQ(canto(form->jog1), QPoint(caso.canto, caso.canto)) << caso.centro;
         EXPECT_EQ(canto(form->in1).x(), cantonatela(caso.centro, form->in1->width()))
             << caso.centro;

@@ -34,7 +34,7 @@ TEST_F(Janela, TheClockCountsTicksOfTheGameTimer) {
         partida->contadores.hora = antes.hora;
         partida->contadores.minuto = antes.minuto;
         partida->contadores.segundo = antes.segundo;
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         form->timerjogoTimer();
         EXPECT_EQ(rotulo(form->hora), depois.hora)
             << antes.hora << ":" << antes.minuto << ":" << antes.segundo;
@@ -87,14 +87,14 @@ TEST_F(Janela, LifeGrowsOnlyWhileTheLabelShowsLessThanTheStrength) {
     comecar();
     for (const auto& caso : casos) {
         partida->contadores.vida = caso.rotulo;
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         partida->jogador->forca = caso.forca;
         form->timervidaTimer();
         EXPECT_EQ(partida->jogador->forca, caso.forcaDepois) << caso.rotulo;
         EXPECT_EQ(rotulo(form->vida), caso.rotuloDepois) << caso.rotulo;
     }
     partida->contadores.vida = "90";
-    form->mostrarcontadores();
+    form->vista().mostrarcontadores();
     partida->jogador->forca = 100;
     form->timervidaTimer();
     form->timervidaTimer();
@@ -128,7 +128,7 @@ TEST_F(Janela, TheEndOfATuneWakesTheMusicCheckAtOnce) {
 TEST_F(Janela, IniciamusicaAlwaysStartsFromTheBeginning) {
     comecar();
     som.calls.clear();
-    form->iniciamusica();
-    form->trocamusica();
+    form->vista().iniciamusica();
+    form->vista().trocamusica();
     EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\musica.wav", "play"}));
 }

@@ -33,9 +33,9 @@ protected:
     // Puts the player somewhere after the start-up, with the distance back at 0.
     void preparar(std::int32_t x, std::int32_t y) {
         colocar(x, y);
-        form->desenhar();
+        form->vista().desenhar();
         partida->contadores.distancia = "0";
-        form->mostrarcontadores();
+        form->vista().mostrarcontadores();
         som.calls.clear();
     }
 
@@ -118,7 +118,7 @@ TEST_F(Andando, ExitsAtTheFourEdgesLoadTheNextMapAndWrap) {
         mapa.*caso.saida = "c:\\velmora\\alem.rpg";
         mundo.mapa("c:\\velmora\\tut1.rpg", mapa);
         partida->mapa->carregar("c:\\velmora\\tut1.rpg");
-        form->iniciamusica();
+        form->vista().iniciamusica();
         preparar(caso.x, caso.y);
         executar(caso.c);
         EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\alem.rpg");
@@ -257,7 +257,7 @@ TEST_F(Andando, AnItemAlreadyCollectedDoesNotLieOnTheMapAgain) {
     mundo.mapa("c:\\velmora\\alem.rpg", alem);
     comecar();
     partida->itenscoletados.push_back("Cantil");
-    form->mostrarlistas();
+    form->vista().mostrarlistas();
     preparar(160, 190);
     form->Baixo1Click();
     EXPECT_FALSE(partida->mapa->itemmapa.presente);

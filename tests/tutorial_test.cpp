@@ -84,7 +84,7 @@ TEST_P(RoboDeTreino, TheRecruitWinsWithTheKnifeQuicklyAndBareHandedSlowly) {
     EXPECT_EQ(partida->mapa->pessoas[2].forca, 20);
     if (*GetParam().arma != '\0') {
         armar(*partida, GetParam().arma);
-        form->mostrararmas();
+        form->vista().mostrararmas();
         form->arma->setCurrentIndex(form->arma->count() - 1);
     }
     partida->jogador->x = 250;

@@ -66,6 +66,7 @@ TForm2::TForm2(QWidget& janelaprincipal, tjogo& emjogo, platform::ModalWindows& 
     forca2 = forca(jogs2);
 
     Timer1 = new platform::Timer(this, 100, [this] { guardado([this] { Timer1Timer(); }); });
+    contagem = std::make_unique<Contagemdaluta>(*Atacar, *Timer1);
 }
 
 tpessoa& TForm2::inimigo() {
@@ -101,8 +102,7 @@ void TForm2::iniciarluta(std::uint8_t i) {
 void TForm2::prepararjanela(std::uint8_t i) {
     const auto& p = jogo.partida.mapa->pessoas[i];
     const auto& jogador = *jogo.partida.jogador;
-    Atacar->setEnabled(true);
-    Timer1->setEnabled(false);
+    contagem->parar();
     jogs1->setTitle(platform::toQString(jogador.nome));
     jogs2->setTitle(platform::toQString(p.nome));
     mostrar(forca1, jogador.forca);
@@ -114,7 +114,7 @@ void TForm2::prepararjanela(std::uint8_t i) {
 void TForm2::AtacarClick() {
     forcaexibida2 = inimigo().forca;
     forcaexibida1 = jogo.partida.jogador->forca;
-    const auto fim = atacar(jogo, *this);
+    const auto fim = atacar(jogo, *contagem);
     if (fim.perdeu) {
         derrota = true;
         done(QDialog::Rejected);
@@ -127,16 +127,6 @@ void TForm2::AtacarClick() {
     if (fim.venceu) {
         done(QDialog::Accepted);
     }
-}
-
-void TForm2::comecar() {
-    Atacar->setEnabled(false);
-    Timer1->setEnabled(true);
-}
-
-void TForm2::parar() {
-    Atacar->setEnabled(true);
-    Timer1->setEnabled(false);
 }
 
 void TForm2::Timer1Timer() {
@@ -153,7 +143,7 @@ void TForm2::Timer1Timer() {
     mostrar(forca2, forcaexibida2);
     mostrar(forca1, forcaexibida1);
     if (E.forca == forcaexibida2 && jogador.forca == forcaexibida1) {
-        parar();
+        contagem->parar();
     }
 }
 

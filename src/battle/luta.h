@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/contagem.h"
 #include "battle/turno.h"
 #include "platform/guard.h"
 #include "platform/modalwindows.h"
@@ -8,6 +9,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -17,7 +19,7 @@ class QPushButton;
 // and shown modally for every battle over the main window, its parent. It fights on the game's
 // state, which the main window shows: the enemy is a person of the current map, the player is the
 // game's player.
-class TForm2 : public QDialog, public Luta, private tcontagem {
+class TForm2 : public QDialog, public Luta {
 public:
     TForm2(QWidget& Form1, tjogo& jogo, platform::ModalWindows& janelas);
 
@@ -50,13 +52,12 @@ private:
     }
     tpessoa& inimigo();
     void prepararjanela(std::uint8_t i);
-    void comecar() override;
-    void parar() override;
 
     QWidget& Form1;
     tjogo& jogo;
     platform::ModalWindows& janelas;
     platform::ErrorBox erros;
+    std::unique_ptr<Contagemdaluta> contagem;
     bool derrota = false;
 };
 

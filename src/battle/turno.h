@@ -4,22 +4,6 @@
 
 #include <cstdint>
 
-// The battle as the walking game meets it: fights person i of the current map and returns when
-// the battle is over.
-class Luta {
-public:
-    virtual ~Luta() = default;
-    virtual void iniciarluta(std::uint8_t i) = 0;
-};
-
-// The strengths the battle window shows count down to the real ones, while the turn's boxes go on.
-class tcontagem {
-public:
-    virtual ~tcontagem() = default;
-    virtual void comecar() = 0;
-    virtual void parar() = 0;
-};
-
 // Person i of the current map is the enemy, and beating him gives a tenth of his strength and one.
 void comecarluta(tpartida& partida, std::uint8_t i);
 

@@ -97,7 +97,7 @@ void encontrar(tjogo& jogo, std::uint8_t i) {
         receberitem(jogo, i);
     }
     if (p.forca > 0) {
-        jogo.vista.lutar(i);
+        jogo.luta->iniciarluta(i);
     }
 }
 

@@ -35,8 +35,22 @@ public:
     // A battle: the big steps and the game clock stand still while it lasts.
     virtual void congelarandar() = 0;
     virtual void descongelarandar() = 0;
-    // Fights person i of the current map, and returns when the battle is over.
-    virtual void lutar(std::uint8_t i) = 0;
+};
+
+// The strengths the battle window shows count down to the real ones, while the turn's boxes go on.
+class tcontagem {
+public:
+    virtual ~tcontagem() = default;
+    virtual void comecar() = 0;
+    virtual void parar() = 0;
+};
+
+// The battle as the walking game meets it: fights person i of the current map and returns when
+// the battle is over.
+class Luta {
+public:
+    virtual ~Luta() = default;
+    virtual void iniciarluta(std::uint8_t i) = 0;
 };
 
 // The game being played, with what its rules talk through.
@@ -44,6 +58,8 @@ struct tjogo {
     tpartida& partida;
     platform::MessageBoxes& caixas;
     tvista& vista;
+    // The battle window, once the program has made it known; a hostile encounter needs it.
+    Luta* luta = nullptr;
     // Where each map entry's checkpoint goes, asked each time, since the player's data folder can
     // come or go while the game runs; empty where the host has no folder for it.
     std::function<platform::HostPath()> arquivodoponto;

@@ -46,66 +46,6 @@ private:
 
 } // namespace
 
-// The counters under the scene say what the game holds.
-void TForm1::mostrarcontadores() {
-    const tcontadores& contadores = jogo_.partida.contadores;
-    platform::setCaption(exp, contadores.exp);
-    platform::setCaption(vida, contadores.vida);
-    platform::setCaption(nivel, contadores.nivel);
-    platform::setCaption(hora, contadores.hora);
-    platform::setCaption(minuto, contadores.minuto);
-    platform::setCaption(segundo, contadores.segundo);
-    platform::setCaption(distancia, contadores.distancia);
-}
-
-namespace {
-
-// A list shows its entries. One that only grew keeps its selection; any other change shows the
-// list anew, with no row selected, so that the next Enter never uses an item the player did not
-// choose.
-void mostrarlista(QListWidget& lista, const std::vector<std::string>& entradas) {
-    const auto mostradas = static_cast<std::size_t>(lista.count());
-    bool cresceu = mostradas <= entradas.size();
-    for (std::size_t i = 0; cresceu && i < mostradas; ++i) {
-        cresceu = platform::fromQString(lista.item(static_cast<int>(i))->text()) == entradas[i];
-    }
-    if (!cresceu) {
-        lista.clear();
-    }
-    for (auto i = static_cast<std::size_t>(lista.count()); i < entradas.size(); ++i) {
-        lista.addItem(platform::toQString(entradas[i]));
-    }
-}
-
-} // namespace
-
-void TForm1::mostrarlistas() {
-    const tpartida& partida = jogo_.partida;
-    mostrarlista(*itens, partida.itens);
-    mostrarlista(*itensondeusar, partida.itensondeusar);
-    mostrarlista(*itensondeir, partida.itensondeir);
-    mostrarlista(*itenscoletados, partida.itenscoletados);
-}
-
-// The box shows the weapons and the chosen one, without taking its own showing for the player's
-// choice.
-void TForm1::mostrararmas() {
-    const tpartida& partida = jogo_.partida;
-    const QSignalBlocker calado(arma);
-    bool iguais = static_cast<std::size_t>(arma->count()) == partida.armas.size();
-    for (int i = 0; iguais && i < arma->count(); ++i) {
-        iguais =
-            platform::fromQString(arma->itemText(i)) == partida.armas[static_cast<std::size_t>(i)];
-    }
-    if (!iguais) {
-        arma->clear();
-        for (const auto& nome : partida.armas) {
-            arma->addItem(platform::toQString(nome));
-        }
-    }
-    arma->setCurrentIndex(partida.armaescolhida);
-}
-
 TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
     : abrir{platform::FileDialog::Kind::open, "Jogos salvos de Velmora (*.vlm)|*.vlm",
             "Abrir jogo salvo"},
@@ -113,19 +53,38 @@ TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
              "Salvar jogo"},
       abrirp{platform::FileDialog::Kind::open, "Personagem (*.per)|*.per", ""},
       salvarp{platform::FileDialog::Kind::save, "Personagem (*.per)|*.per", ""},
-      servicos(servicosdajanela), erros(servicos.caixas),
-      musica(servicos.som, erros), jogo_{.partida = partida,
-                                         .caixas = servicos.caixas,
-                                         .vista = *this,
-                                         .arquivodoponto = [] {
-                                             return platform::HostPath{arquivodoponto()};
-                                         }} {
+      servicos(servicosdajanela), erros(servicos.caixas), musica(servicos.som, erros),
+      vista_(partida, musica), jogo_{.partida = partida,
+                                     .caixas = servicos.caixas,
+                                     .vista = vista_,
+                                     .arquivodoponto = [] {
+                                         return platform::HostPath{arquivodoponto()};
+                                     }} {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(platform::toQString(platform::applicationTitle));
     setFont(fontedajanela());
     criarcontroles();
     criarmenu();
     criartimers();
+    vista_.mostrarem({.fundo = fundo,
+                      .item = item,
+                      .jog1 = jog1,
+                      .pessoas = pessoasnacena,
+                      .exp = exp,
+                      .vida = vida,
+                      .nivel = nivel,
+                      .hora = hora,
+                      .minuto = minuto,
+                      .segundo = segundo,
+                      .distancia = distancia,
+                      .itens = itens,
+                      .itensondeusar = itensondeusar,
+                      .itensondeir = itensondeir,
+                      .itenscoletados = itenscoletados,
+                      .arma = arma,
+                      .passosgrandes = {Cima1, Baixo1, Direita1, Esquerda1},
+                      .timerjogo = timerjogo});
+    vista_.mostrararmas();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 }
@@ -199,10 +158,9 @@ void TForm1::criarcontroles() {
     // All the room between its caption's text and the weapon row.
     itenscoletados = lista(tela, {464, 145, 145, 71});
     arma = caixadearmas(tela, {504, 216, 105, 24});
-    mostrararmas();
     // The player's own choice in the box is the game's.
     connect(arma, &QComboBox::currentIndexChanged, this,
-            [this](int k) { ::escolherarma(jogo_.partida, k); });
+            [this](int k) { escolherarma(jogo_.partida, k); });
 
     setTabOrder(itens, Usar);
     setTabOrder(Usar, itenscoletados);
@@ -343,79 +301,8 @@ void TForm1::FormPaint(QPainter& canvas) {
     }
 }
 
-void TForm1::desenhar() {
-    const auto& partida = jogo_.partida;
-    for (int k = 1; k <= 5; ++k) {
-        if (const auto* figura = figuradapessoa(partida.mapa->pessoas[k])) {
-            pessoasnacena[static_cast<std::size_t>(k)]->loadPicture(*figura);
-        }
-    }
-    const auto centrar = [](QWidget* controle, std::int32_t x, std::int32_t y) {
-        controle->move(cantonatela(x, controle->width()), cantonatela(y, controle->height()));
-    };
-    centrar(jog1, partida.jogador->x, partida.jogador->y);
-    for (int k = 1; k <= 5; ++k) {
-        centrar(pessoasnacena[static_cast<std::size_t>(k)], partida.mapa->pessoas[k].x,
-                partida.mapa->pessoas[k].y);
-    }
-    centrar(item, partida.mapa->itemmapa.x, partida.mapa->itemmapa.y);
-    for (int k = 1; k <= 5; ++k) {
-        pessoasnacena[static_cast<std::size_t>(k)]->setVisible(partida.mapa->pessoas[k].ativo);
-    }
-    item->setVisible(partida.mapa->itemmapa.presente);
-}
-
-// At his character's size, or at his picture's own while the story has him lying down.
-void TForm1::mostrarjogador(const std::string& figura) {
-    const auto& jogador = *jogo_.partida.jogador;
-    jog1->setAutoSize(jogo_.partida.figuraautomatica);
-    if (!jogo_.partida.figuraautomatica) {
-        jog1->resize(jogador.largura / 6, jogador.altura / 6);
-    }
-    jog1->loadPicture(figura);
-}
-
-// The map's background and the picture of its item.
-void TForm1::mostrarcenario() {
-    fundo->loadPicture(jogo_.partida.mapa->imgfundo);
-    item->loadPicture(jogo_.partida.mapa->itemmapa.imagem);
-}
-
-// The background, the item and each person's picture.
-void TForm1::lerfigurasdomapa(const tmapa& mapa) {
-    platform::loadPicture(mapa.imgfundo);
-    platform::loadTransparentPicture(mapa.itemmapa.imagem);
-    for (const auto& pessoa : mapa.pessoas) {
-        if (const auto* figura = figuradapessoa(pessoa)) {
-            platform::loadTransparentPicture(*figura);
-        }
-    }
-}
-
-void TForm1::lerfiguradojogador(const tpersonagem& jogador) {
-    platform::loadTransparentPicture(figuradojogador(jogador));
-}
-
-void TForm1::congelarandar() {
-    for (auto* comando : {Cima1, Baixo1, Direita1, Esquerda1}) {
-        comando->setEnabled(false);
-    }
-    timerjogo->setEnabled(false);
-}
-
-void TForm1::descongelarandar() {
-    for (auto* comando : {Cima1, Baixo1, Direita1, Esquerda1}) {
-        comando->setEnabled(true);
-    }
-    timerjogo->setEnabled(true);
-}
-
 void TForm1::registrarluta(Luta& janela) {
-    luta = &janela;
-}
-
-void TForm1::lutar(std::uint8_t i) {
-    luta->iniciarluta(i);
+    jogo_.luta = &janela;
 }
 
 // Nothing is saved on the way out.
@@ -494,22 +381,22 @@ void TForm1::itensClick() {
 }
 
 void TForm1::Proximoitem1Click() {
-    escolheritem(1);
+    passaritem(1);
 }
 
 void TForm1::Itemanterior1Click() {
-    escolheritem(-1);
+    passaritem(-1);
 }
 
 void TForm1::Proximaarma1Click() {
-    escolherarma(1);
+    passararma(1);
 }
 
 void TForm1::Armaanterior1Click() {
-    escolherarma(-1);
+    passararma(-1);
 }
 
-void TForm1::escolheritem(int passo) {
+void TForm1::passaritem(int passo) {
     const int k = vizinha(linhaselecionada(*itens), itens->count(), passo);
     if (k >= 0) {
         itens->setCurrentRow(k);
@@ -517,12 +404,12 @@ void TForm1::escolheritem(int passo) {
     }
 }
 
-void TForm1::escolherarma(int passo) {
+void TForm1::passararma(int passo) {
     auto& partida = jogo_.partida;
     const int k = vizinha(partida.armaescolhida, static_cast<int>(partida.armas.size()), passo);
     if (k >= 0) {
-        ::escolherarma(partida, k);
-        mostrararmas();
+        escolherarma(partida, k);
+        vista_.mostrararmas();
     }
 }
 
@@ -546,25 +433,6 @@ void TForm1::TimermusicaTimer() {
         return;
     }
     if (musica.Position() == musica.Length()) {
-        musica.Play();
-    }
-}
-
-void TForm1::trocamusica() {
-    if (musica.FileName() == jogo_.partida.mapa->arqmusica) {
-        return;
-    }
-    if (musica.isOpen()) {
-        musica.Stop();
-        musica.Close();
-    }
-    iniciamusica();
-}
-
-void TForm1::iniciamusica() {
-    musica.setFileName(jogo_.partida.mapa->arqmusica);
-    musica.Open();
-    if (musica.isOpen()) {
         musica.Play();
     }
 }

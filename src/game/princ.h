@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/turno.h"
 #include "game/jogo.h"
 #include "game/opcoes.h"
+#include "game/princ_vista.h"
 #include "platform/filedialogs.h"
 #include "platform/gamepad.h"
 #include "platform/guard.h"
@@ -35,8 +35,8 @@ struct Servicos {
 };
 
 // The main window: the scene, the labels, the item lists, the menu and the timers. Its handlers
-// apply the game's rules, and it shows the game as the rules ask.
-class TForm1 : public QMainWindow, public tvista {
+// apply the game's rules, and its view shows the game as the rules ask.
+class TForm1 : public QMainWindow {
 public:
     TForm1(Servicos servicos, tpartida& partida);
     ~TForm1() override;
@@ -77,21 +77,8 @@ public:
     // Encounters fight through the battle window, which the program makes.
     void registrarluta(Luta& janela);
 
-    // What the rules ask the window to show.
-    void mostrarcontadores() override;
-    void mostrarlistas() override;
-    void mostrararmas() override;
-    void mostrarjogador(const std::string& figura) override;
-    void mostrarcenario() override;
-    void desenhar() override;
-    void trocamusica() override;
-    void iniciamusica() override;
-    void lerfigurasdomapa(const tmapa& mapa) override;
-    void lerfiguradojogador(const tpersonagem& jogador) override;
-    // The big steps and the game clock stop; the short steps, the life clock and the music go on.
-    void congelarandar() override;
-    void descongelarandar() override;
-    void lutar(std::uint8_t i) override;
+    // What shows the game on this window's controls, as the rules ask.
+    Vistadajanela& vista() { return vista_; }
 
     // Runs a handler the way Qt does: a failure ends it and shows the error box.
     template <typename Handler> void guardado(Handler&& handler) {
@@ -184,11 +171,11 @@ private:
     Servicos servicos;
     platform::ErrorBox erros;
     platform::MediaPlayer musica;
+    Vistadajanela vista_;
     tjogo jogo_;
 
     // Whether the window has been shown once, and placed.
     bool mostrada = false;
-    Luta* luta = nullptr;
 
     void criarcontroles();
     void apertarusar();
@@ -201,6 +188,6 @@ private:
     QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
                      const QKeySequence& atalho, void (TForm1::*handler)());
     QMenu* menudabarra(std::string_view texto);
-    void escolheritem(int passo);
-    void escolherarma(int passo);
+    void passaritem(int passo);
+    void passararma(int passo);
 };
