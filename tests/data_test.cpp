@@ -7,6 +7,7 @@
 #include "platform/pictures.h"
 #include "platform/qttext.h"
 #include "platform/sdlmusicdevice.h"
+#include "platform/tunefile.h"
 #include "support/programa.h"
 #include "world/rpgeng.h"
 
@@ -133,6 +134,20 @@ TEST_F(DadosDoJogo, EveryMapLoadsAndNamesOnlyUsableFiles) {
         }
     }
     som.close();
+}
+
+// Every effect the game sounds is on the drive, passes the tunes' checks and is heard, short.
+TEST_F(DadosDoJogo, EveryEffectIsThereShortAndHeard) {
+    platform::SdlMusicDevice som;
+    for (const auto qual : todososefeitos) {
+        const auto arquivo = arquivodoefeito(qual);
+        SCOPED_TRACE(arquivo);
+        const platform::TuneFile efeito(arquivo);
+        // 16-bit mono at 22050 Hz: a second is 44100 bytes.
+        EXPECT_LT(efeito.size(), 44100u) << "under a second";
+        som.playEffect(arquivo);
+        EXPECT_GT(som.effectsSounding(), 0);
+    }
 }
 
 TEST_F(DadosDoJogo, ExitsLeadBackWhereTheyCameFrom) {

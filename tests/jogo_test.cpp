@@ -15,6 +15,10 @@ using namespace platform::literals;
 
 namespace {
 
+std::string som(efeito qual) {
+    return "efeito " + arquivodoefeito(qual);
+}
+
 // What the rules asked the screen for, in order, with the boxes shown between.
 class VistaGravada final : public tvista {
 public:
@@ -34,6 +38,7 @@ public:
     void desenhar() override { pedidos.emplace_back("desenhar"); }
     void trocamusica() override { pedidos.emplace_back("trocamusica"); }
     void iniciamusica() override { pedidos.emplace_back("iniciamusica"); }
+    void tocar(efeito qual) override { pedidos.push_back(som(qual)); }
     void lerfigurasdomapa(const tmapa& mapa) override {
         pedidos.push_back("lerfiguras " + mapa.arquivo);
     }
@@ -202,23 +207,24 @@ TEST_F(Turno, EachTurnsBlowsCountDownUnderItsBoxesAndEndTheBattleWhenOneFalls) {
          100,
          false,
          false,
-         {"contar", "caixa Você retirou 1 da força do inimigo"_cp1252, "contar",
-          "caixa Ele retirou 3 da sua força"_cp1252}},
+         {"contar", som(efeito::golpe), "caixa Você retirou 1 da força do inimigo"_cp1252, "contar",
+          som(efeito::ferido), "caixa Ele retirou 3 da sua força"_cp1252}},
         {"the winning turn",
          1,
          100,
          true,
          false,
          {"contar", "descongelar", "armas", "parar", "contadores", "contadores",
-          "caixa Você ganhou 1 de força!"_cp1252, "caixa Você retirou 1 da força do inimigo"_cp1252,
-          "contar", "caixa Ele retirou 1 da sua força"_cp1252, "contadores"}},
+          som(efeito::vitoria), "caixa Você ganhou 1 de força!"_cp1252, som(efeito::golpe),
+          "caixa Você retirou 1 da força do inimigo"_cp1252, "contar", som(efeito::ferido),
+          "caixa Ele retirou 1 da sua força"_cp1252, "contadores"}},
         {"the losing turn",
          30,
          2,
          false,
          true,
-         {"contar", "caixa Você retirou 1 da força do inimigo"_cp1252, "contar",
-          "caixa JOGO ACABADO: VOCÊ PERDEU"_cp1252,
+         {"contar", som(efeito::golpe), "caixa Você retirou 1 da força do inimigo"_cp1252, "contar",
+          som(efeito::derrota), "caixa JOGO ACABADO: VOCÊ PERDEU"_cp1252,
           "caixa Da próxima vez que abrir o jogo, aperte F9 para continuar da entrada deste "
           "mapa."_cp1252}},
     };
@@ -276,9 +282,10 @@ TEST_F(Regras, AKeyOfThisMapOpensItsWayAndKeepsTheCheckpoint) {
     EXPECT_EQ(partida.itensondeir, std::vector<std::string>{"NENHUM"});
     EXPECT_EQ(partida.mapa->arquivo, mapa2);
     EXPECT_EQ(partida.jogador->x, 100) << "he stays where he stood";
-    EXPECT_EQ(vista.pedidos, (std::vector<std::string>{"caixa Você usou o Chave"_cp1252, "listas",
-                                                       std::string("lerfiguras ") + mapa2,
-                                                       "cenario", "trocamusica", "desenhar"}));
+    EXPECT_EQ(vista.pedidos,
+              (std::vector<std::string>{som(efeito::chave), "caixa Você usou o Chave"_cp1252,
+                                        "listas", std::string("lerfiguras ") + mapa2, "cenario",
+                                        "trocamusica", "desenhar"}));
     EXPECT_EQ(pontoguardado().jogo.mapa, mapa2);
 }
 

@@ -171,6 +171,54 @@ TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
     EXPECT_TRUE(form->timerjogo->Enabled());
 }
 
+// Each blow, the victory and the defeat sound on the device as their box opens, over the music,
+// which plays on untouched.
+TEST_F(Batalha, TheBattlesEffectsSoundWithTheirBoxes) {
+    struct Caso {
+        const char* nome;
+        std::int32_t forcadojogador;
+        std::vector<std::string> ouvido;
+    };
+    const std::string golpe = "effect c:\\velmora\\efeitos\\golpe.wav";
+    const std::string ferido = "effect c:\\velmora\\efeitos\\ferido.wav";
+    const Caso casos[] = {
+        {"won in three turns",
+         100,
+         {golpe, "box Você retirou 11 da força do inimigo"_cp1252, ferido,
+          "box Ele retirou 2 da sua força"_cp1252, golpe,
+          "box Você retirou 11 da força do inimigo"_cp1252, ferido,
+          "box Ele retirou 1 da sua força"_cp1252, "effect c:\\velmora\\efeitos\\vitoria.wav",
+          "box Você ganhou 4 de força!"_cp1252, golpe,
+          "box Você retirou 11 da força do inimigo"_cp1252, ferido,
+          "box Ele retirou 1 da sua força"_cp1252}},
+        {"lost at the first turn",
+         2,
+         {golpe, "box Você retirou 11 da força do inimigo"_cp1252,
+          "effect c:\\velmora\\efeitos\\derrota.wav", "box JOGO ACABADO: VOCÊ PERDEU"_cp1252,
+          "box Da próxima vez que abrir o jogo, aperte F9 para continuar da entrada deste "
+          "mapa."_cp1252}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        comecar();
+        platform::RandomSeedGuard sorteio(0);
+        armar("Faca");
+        inimigo(30);
+        partida->jogador->forca = caso.forcadojogador;
+        caixas.whileOpen = [this](const ScriptedMessageBoxes::Shown& caixa) {
+            som.calls.push_back("box " + caixa.text);
+        };
+        const auto musica = som.calls;
+        lutarate();
+        caixas.whileOpen = nullptr;
+        std::vector<std::string> ouvido(
+            som.calls.begin() + static_cast<std::ptrdiff_t>(musica.size()), som.calls.end());
+        ouvido.erase(ouvido.begin()); // the enemy's line, before the battle
+        EXPECT_EQ(ouvido, caso.ouvido);
+        caixas.clear();
+    }
+}
+
 // The winning turn's boxes come up over the battle window, which closes once they are read.
 TEST_F(Batalha, TheBattleWindowStaysShownUnderTheBoxesOfTheWinningTurn) {
     platform::RandomSeedGuard sorteio(0);

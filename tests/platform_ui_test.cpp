@@ -215,6 +215,42 @@ TEST_F(SilentSdl, HostileTunesAreRefusedOrPlayWhatTheyHold) {
     }
 }
 
+// An effect belongs to its moment: it sounds over the tune, which plays on under it, and a file
+// that is missing or that the tunes' checks refuse goes unheard without a failure.
+TEST_F(SilentSdl, EffectsSoundOverTheTuneAndABadOneGoesUnheard) {
+    drive.write("musica.wav", wav(3000));
+    som.open("c:\\musica.wav");
+    som.play();
+    struct Caso {
+        const char* nome;
+        std::string bytes; // none: no file at all
+        bool soa;
+    };
+    const Caso casos[] = {
+        {"curto.wav", wav(400), true},
+        {"estereo.wav", wav(400, 2), true},
+        {"ruido.wav", ruido(4096, 6), false},
+        {"semcanais.wav", wav(100, 0), false},
+        {"vazio.wav", "", false},
+        {"nenhum.wav", {}, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (std::string_view(caso.nome) != "nenhum.wav") {
+            drive.write(caso.nome, caso.bytes);
+        }
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(erroda([&] { som.playEffect(std::string("c:\\") + caso.nome); }), "");
+            EXPECT_EQ(som.effectsSounding() > 0, caso.soa) << "time " << vez;
+            ASSERT_TRUE(QTest::qWaitFor([this] { return som.effectsSounding() == 0; }, 30000));
+        }
+    }
+    som.setEffectsVolume(40);
+    EXPECT_TRUE(som.isOpen());
+    EXPECT_LT(som.position(), som.length()) << "the tune plays on under the effects";
+    som.close();
+}
+
 TEST_F(SilentSdl, AStoppedTuneOfUnknownLengthIsNotAtItsEnd) {
     drive.write("velmora/toque.mid", toque);
     som.open("c:\\velmora\\toque.mid");

@@ -90,6 +90,7 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
         partida->contadores.exp = "?";
         form->vista().mostrarcontadores();
         partida->jogador->guardaitens = caso.guardaitens;
+        som.calls.clear();
         auto& item = aospes("Faca", caso.ondeusar);
         auto& doador = partida->mapa->pessoas[1];
         doador.forca = -1;
@@ -109,6 +110,10 @@ TEST_F(Itens, SixWaysOfTakingAnItem) {
         EXPECT_EQ(rotulo(form->vida), caso.vida);
         EXPECT_EQ(rotulo(form->exp), caso.exp);
         EXPECT_EQ(doador.forca, caso.doador);
+        EXPECT_EQ(som.calls,
+                  levou ? std::vector<std::string>{"effect c:\\velmora\\efeitos\\pegar.wav"}
+                        : std::vector<std::string>{})
+            << "what is taken sounds with its box";
         EXPECT_TRUE(alinhadas());
     }
 }
@@ -224,9 +229,15 @@ TEST_F(Itens, WhereAnItemIsUsedDecidesItsKind) {
         comecar();
         caixas.clear();
         carregar("Coisa", caso.ondeusar);
+        som.calls.clear();
         usar(0);
         EXPECT_EQ(partida->jogador->forca, caso.forca);
         EXPECT_EQ(form->arma->count(), caso.arma ? 2 : 1);
+        const std::vector<std::string> armou{"effect c:\\velmora\\efeitos\\armar.wav"};
+        const std::vector<std::string> bebeu{"effect c:\\velmora\\efeitos\\usar.wav"};
+        EXPECT_EQ(som.calls, caso.arma           ? armou
+                             : caso.forca != 100 ? bebeu
+                                                 : std::vector<std::string>{});
         const bool usou = caso.forca != 100 || caso.arma;
         EXPECT_EQ(form->itens->count(), usou ? 0 : 1) << "a key for another map stays";
         EXPECT_TRUE(alinhadas());
@@ -298,8 +309,9 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
     EXPECT_TRUE(form->item->isVisibleTo(form.get())) << "shown even though it was collected";
     EXPECT_EQ(partida->jogador->x, 160);
     EXPECT_EQ(partida->jogador->y, 130);
-    EXPECT_EQ(som.calls,
-              (std::vector<std::string>{"stop", "close", "open c:\\velmora\\outra.wav", "play"}));
+    EXPECT_EQ(som.calls, (std::vector<std::string>{"effect c:\\velmora\\efeitos\\chave.wav", "stop",
+                                                   "close", "open c:\\velmora\\outra.wav", "play"}))
+        << "the key sounds with its box, before the next map's tune";
     EXPECT_EQ(entradas(form->itensondeusar), std::vector<std::string>{"c:\\velmora\\outro.rpg"});
 }
 

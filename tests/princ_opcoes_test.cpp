@@ -75,7 +75,8 @@ TEST(UsableZoom, TheChosenFactorOrTheLargestSmallerOneThatFitsTheScreen) {
 }
 
 TEST_F(Opcoes, SettingsAreWrittenAndReadBack) {
-    const platform::UserSettings escolhidas{.zoom = 3, .volume = 40, .muted = true};
+    const platform::UserSettings escolhidas{
+        .zoom = 3, .volume = 40, .effectsVolume = 60, .muted = true};
     platform::saveUserSettings(escolhidas);
     EXPECT_EQ(platform::loadUserSettings(), escolhidas);
 }
@@ -88,6 +89,9 @@ TEST_F(Opcoes, AMissingOrDamagedSettingsFileGivesTheDefaults) {
         "[janela]\nzoom=9\n[som]\nvolume=250\nmudo=talvez\n",
         "[janela]\nzoom=-2\n[som]\nvolume=45\n",
         "[janela]\nzoom=dois\n[som]\nvolume=muito\n",
+        "[som]\nefeitos=35\n",
+        "[som]\nefeitos=-10\n",
+        "[som]\nefeitos=alto\n",
         "",
     };
     for (const auto& bytes : casos) {
@@ -152,13 +156,41 @@ TEST_F(Opcoes, VolumeMovesInTenthsAndMuteKeepsTheTunePlaying) {
     EXPECT_EQ(som.calls, std::vector<std::string>{"play"}) << "a silent tune still loops";
 }
 
+TEST_F(Opcoes, TheEffectsHaveAVolumeOfTheirOwnAndMuteSilencesBoth) {
+    EXPECT_EQ(som.effectsVolume, 100) << "the default, applied when the window is made";
+    struct Passo {
+        void (topcoes::*comando)();
+        int efeitos; // heard
+        int musica;  // heard
+        int guardado;
+    };
+    const Passo passos[] = {
+        {&topcoes::Maisefeitos1Click, 100, 100, 100}, {&topcoes::Menosefeitos1Click, 90, 100, 90},
+        {&topcoes::Menosefeitos1Click, 80, 100, 80},  {&topcoes::Semsom1Click, 0, 0, 80},
+        {&topcoes::Maisefeitos1Click, 0, 0, 90},      {&topcoes::Semsom1Click, 90, 100, 90},
+    };
+    for (const auto& passo : passos) {
+        (form->opcoes.get()->*passo.comando)();
+        EXPECT_EQ(som.effectsVolume, passo.efeitos);
+        EXPECT_EQ(som.volume, passo.musica) << "the music keeps its own volume";
+        EXPECT_EQ(platform::loadUserSettings().effectsVolume, passo.guardado);
+    }
+    for (int i = 0; i < 12; ++i) {
+        form->opcoes->Menosefeitos1Click();
+    }
+    EXPECT_EQ(som.effectsVolume, 0);
+    EXPECT_EQ(platform::loadUserSettings().effectsVolume, 0);
+}
+
 TEST_F(Opcoes, TheRememberedVolumeIsAppliedAtTheStart) {
-    platform::saveUserSettings({.zoom = 1, .volume = 30, .muted = false});
+    platform::saveUserSettings({.zoom = 1, .volume = 30, .effectsVolume = 50, .muted = false});
     comecar();
     EXPECT_EQ(som.volume, 30);
-    platform::saveUserSettings({.zoom = 1, .volume = 30, .muted = true});
+    EXPECT_EQ(som.effectsVolume, 50);
+    platform::saveUserSettings({.zoom = 1, .volume = 30, .effectsVolume = 50, .muted = true});
     comecar();
     EXPECT_EQ(som.volume, 0);
+    EXPECT_EQ(som.effectsVolume, 0);
     EXPECT_TRUE(form->opcoes->Semsom1->isChecked());
 }
 

@@ -33,6 +33,9 @@ using namespace platform::literals;
 
 namespace {
 
+// F9 sounds its chime once the game it brings back is in place and its tune has started.
+const std::string continuou = "effect c:\\velmora\\efeitos\\continuar.wav";
+
 const std::string alem = "c:\\velmora\\alem.rpg";
 const std::string fim = "c:\\velmora\\fim.rpg";
 const std::string fase11 = "C:\\VELMORA\\FASE11.RPG";
@@ -415,8 +418,8 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
         EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
         EXPECT_EQ(semcena(fotografar(*form, *partida)), semcena(*chegada));
         cenamostraojogo();
-        EXPECT_EQ(som.calls,
-                  (std::vector<std::string>{"open " + partida->mapa->arqmusica, "play"}));
+        EXPECT_EQ(som.calls, (std::vector<std::string>{"open " + partida->mapa->arqmusica, "play",
+                                                       continuou}));
     }
 }
 
@@ -715,7 +718,8 @@ TEST_F(Continuar, F9RightAfterARestartBringsBackTheLastMapEntry) {
     EXPECT_EQ(rotulo(form->minuto), "1");
     EXPECT_EQ(rotulo(form->segundo), "15");
     EXPECT_EQ(fotografar(*form, *partida), chegada);
-    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\alem.wav", "play"}));
+    EXPECT_EQ(som.calls,
+              (std::vector<std::string>{"open c:\\velmora\\alem.wav", "play", continuou}));
 }
 
 // The restarted game keeps its own checkpoints from the next map its player walks into on.
@@ -975,6 +979,6 @@ TEST_F(Continuar, AfterTheProgramIsKilledANewRunsF9BringsBackTheLastMapEntry) {
     EXPECT_EQ(rotulo(form->vida), "96") << "as the last blow of the battle left it";
     EXPECT_EQ(rotulo(form->exp), "101");
     EXPECT_EQ(rotulo(form->nivel), "0,1");
-    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\fim.wav", "play"}));
+    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\fim.wav", "play", continuou}));
     EXPECT_EQ(descrever(fotografar(*form, *partida)), esperado);
 }

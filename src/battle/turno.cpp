@@ -28,6 +28,7 @@ void vitoria(tjogo& jogo, tpessoa& inimigo, tcontagem& contagem) {
         partida.contadores.nivel = numparastr(nivel + ganhodeprecisao);
         jogo.vista.mostrarcontadores();
     }
+    jogo.vista.tocar(efeito::vitoria);
     jogo.caixas.ok("Você ganhou "_cp1252 + platform::intToStr(partida.premio) +
                    " de força!"_cp1252);
 }
@@ -54,6 +55,7 @@ std::int32_t dano(tjogo& jogo, const tpessoa& inimigo) {
     const auto g = golpe(*jogo.partida.jogador, armaescolhida(jogo.partida), precisao(jogo.partida),
                          inimigo.forca);
     if (g.preciso) {
+        jogo.vista.tocar(efeito::precisao);
         jogo.caixas.ok("Ataque de precisão!!!"_cp1252);
     }
     return g.dano;
@@ -72,6 +74,9 @@ tfimdoturno atacar(tjogo& jogo, tcontagem& contagem) {
     if (fim.venceu) {
         vitoria(jogo, inimigo, contagem);
     }
+    if (d > 0) {
+        jogo.vista.tocar(efeito::golpe);
+    }
     jogo.caixas.ok("Você retirou "_cp1252 + platform::intToStr(d) + " da força do inimigo"_cp1252);
     const auto k = platform::wrappingAdd(inimigo.forca / 10, 1);
     if (k > 0) {
@@ -79,6 +84,7 @@ tfimdoturno atacar(tjogo& jogo, tcontagem& contagem) {
         contagem.comecar();
     }
     if (jogador.forca <= 0) {
+        jogo.vista.tocar(efeito::derrota);
         jogo.caixas.ok("JOGO ACABADO: VOCÊ PERDEU"_cp1252);
         // The checkpoint of this map's entry outlives the program.
         jogo.caixas.ok("Da próxima vez que abrir o jogo, aperte F9 para continuar da entrada "
@@ -87,6 +93,7 @@ tfimdoturno atacar(tjogo& jogo, tcontagem& contagem) {
         return fim;
     }
     if (k > 0) {
+        jogo.vista.tocar(efeito::ferido);
         jogo.caixas.ok("Ele retirou " + platform::intToStr(k) + " da sua força"_cp1252);
     }
     // The victory showed his strength before the beaten enemy's last blow; the walk goes on with

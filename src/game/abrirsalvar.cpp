@@ -169,4 +169,5 @@ void continuardoponto(tjogo& jogo) {
     partida.figuraautomatica = ponto.figuraautomatica;
     jogo.vista.mostrarjogador(figuradojogador(*partida.jogador));
     mostrarmapa(jogo);
+    jogo.vista.tocar(efeito::continuar);
 }

@@ -25,6 +25,7 @@ void mostrarprecisaosecreta(tjogo& jogo, const std::string& nome) {
 void usarchave(tjogo& jogo, int k, const std::string& nome) {
     auto& partida = jogo.partida;
     const auto ondeir = linha(partida.itensondeir, k);
+    jogo.vista.tocar(efeito::chave);
     jogo.caixas.ok("Você usou o "_cp1252 + nome);
     apagar(partida.itens, k);
     apagar(partida.itensondeusar, k);
@@ -55,6 +56,7 @@ void pegaritem(tjogo& jogo) {
         return;
     }
     if (partida.jogador->guardaitens && !jacoletado(partida, I.nome)) {
+        jogo.vista.tocar(efeito::pegar);
         jogo.caixas.ok("Você pegou um "_cp1252 + I.nome + "!");
         guardaritem(partida, I);
         jogo.vista.mostrarlistas();
@@ -63,6 +65,7 @@ void pegaritem(tjogo& jogo) {
     }
     const auto v = platform::parseInteger(I.ondeusar);
     if (!partida.jogador->guardaitens && v && *v != 0 && !jacoletado(partida, I.nome)) {
+        jogo.vista.tocar(efeito::pegar);
         jogo.caixas.ok("Você pegou um "_cp1252 + I.nome + " e o usou!");
         partida.itenscoletados.push_back(I.nome);
         jogo.vista.mostrarlistas();
@@ -72,6 +75,7 @@ void pegaritem(tjogo& jogo) {
         I.presente = false;
     }
     if (!partida.jogador->guardaitens && !v && !jacoletado(partida, I.nome)) {
+        jogo.vista.tocar(efeito::pegar);
         jogo.caixas.ok("Você achou um "_cp1252 + I.nome + "!");
         guardaritem(partida, I);
         jogo.vista.mostrarlistas();
@@ -89,6 +93,7 @@ void receberitem(tjogo& jogo, std::uint8_t i) {
     };
     const bool coletado = jacoletado(partida, I.nome);
     if (partida.jogador->guardaitens && !coletado) {
+        jogo.vista.tocar(efeito::pegar);
         jogo.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + "!");
         guardaritem(partida, I);
         jogo.vista.mostrarlistas();
@@ -97,6 +102,7 @@ void receberitem(tjogo& jogo, std::uint8_t i) {
     }
     const auto v = platform::parseInteger(I.ondeusar);
     if (!partida.jogador->guardaitens && !coletado && v && *v != 0) {
+        jogo.vista.tocar(efeito::pegar);
         jogo.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + " e o usou!");
         partida.jogador->forca = platform::wrappingAdd(partida.jogador->forca, *v);
         partida.itenscoletados.push_back(I.nome);
@@ -107,6 +113,7 @@ void receberitem(tjogo& jogo, std::uint8_t i) {
         mostrarprecisaosecreta(jogo, I.nome);
     }
     if (!partida.jogador->guardaitens && !coletado && !v) {
+        jogo.vista.tocar(efeito::pegar);
         jogo.caixas.ok("Você recebeu de "_cp1252 + p.nome + " um " + I.nome + "!");
         guardaritem(partida, I);
         jogo.vista.mostrarlistas();
@@ -122,9 +129,11 @@ void usaritem(tjogo& jogo, int k) {
     if (v && *v == 0) {
         armar(partida, nome);
         jogo.vista.mostrararmas();
+        jogo.vista.tocar(efeito::armar);
         jogo.caixas.ok("Você armou o "_cp1252 + nome);
         apagar(partida.itens, k);
     } else if (v) {
+        jogo.vista.tocar(efeito::usar);
         jogo.caixas.ok("Você usou o "_cp1252 + nome);
         mostrarprecisaosecreta(jogo, nome);
         apagar(partida.itens, k);

@@ -10,6 +10,25 @@
 #include <cstdint>
 #include <functional>
 
+// The short sounds under what happens, each heard with the box that tells it.
+enum class efeito {
+    pegar,
+    usar,
+    armar,
+    chave,
+    golpe,
+    ferido,
+    precisao,
+    vitoria,
+    derrota,
+    continuar
+};
+inline constexpr efeito todososefeitos[] = {
+    efeito::pegar,  efeito::usar,     efeito::armar,   efeito::chave,   efeito::golpe,
+    efeito::ferido, efeito::precisao, efeito::vitoria, efeito::derrota, efeito::continuar};
+// The game path of an effect's sound.
+std::string arquivodoefeito(efeito qual);
+
 // What the rules ask of whatever shows the game; the main window in play, a recording in tests.
 class tvista {
 public:
@@ -28,6 +47,8 @@ public:
     // The map's tune: unless it is the one playing, and from its beginning.
     virtual void trocamusica() = 0;
     virtual void iniciamusica() = 0;
+    // An effect over the music; one that cannot sound goes unheard.
+    virtual void tocar(efeito qual) = 0;
     // Reads every picture the scene of that map shows, and the player's; a picture that cannot be
     // read fails here, before anything of the game has changed.
     virtual void lerfigurasdomapa(const tmapa& mapa) = 0;

@@ -29,6 +29,10 @@ topcoes::topcoes(QMenu& menu, QWidget& janelaprincipal, platform::MessageBoxes& 
                           &topcoes::Maisvolume1Click);
     Menosvolume1 = comando(menu, "Menosvolume1", "M&enos volume",
                            QKeySequence(Qt::CTRL | Qt::Key_Down), &topcoes::Menosvolume1Click);
+    Maisefeitos1 =
+        comando(menu, "Maisefeitos1", "Mais volume dos efeitos", {}, &topcoes::Maisefeitos1Click);
+    Menosefeitos1 = comando(menu, "Menosefeitos1", "Menos volume dos efeitos", {},
+                            &topcoes::Menosefeitos1Click);
     Semsom1 = comando(menu, "Semsom1", "&Sem som", QKeySequence(Qt::CTRL | Qt::Key_M),
                       &topcoes::Semsom1Click);
     Semsom1->setCheckable(true);
@@ -36,7 +40,7 @@ topcoes::topcoes(QMenu& menu, QWidget& janelaprincipal, platform::MessageBoxes& 
     Fotografar1 =
         comando(menu, "Fotografar1", "&Fotografar a tela", Qt::Key_F12, &topcoes::Fotografar1Click);
 
-    musica.setVolume(escolhas.volume, escolhas.muted);
+    ouvir();
     Semsom1->setChecked(escolhas.muted);
 }
 
@@ -72,24 +76,39 @@ void topcoes::mudarzoom(int zoom) {
 }
 
 void topcoes::Maisvolume1Click() {
-    mudarvolume(escolhas.volume + platform::UserSettings::volumeStep);
+    mudarvolume(&platform::UserSettings::volume, platform::UserSettings::volumeStep);
 }
 
 void topcoes::Menosvolume1Click() {
-    mudarvolume(escolhas.volume - platform::UserSettings::volumeStep);
+    mudarvolume(&platform::UserSettings::volume, -platform::UserSettings::volumeStep);
 }
 
-void topcoes::mudarvolume(int volume) {
-    escolhas.volume = std::clamp(volume, 0, 100);
-    musica.setVolume(escolhas.volume, escolhas.muted);
+void topcoes::Maisefeitos1Click() {
+    mudarvolume(&platform::UserSettings::effectsVolume, platform::UserSettings::volumeStep);
+}
+
+void topcoes::Menosefeitos1Click() {
+    mudarvolume(&platform::UserSettings::effectsVolume, -platform::UserSettings::volumeStep);
+}
+
+// The music's or the effects' volume a step up or down, within 0 to 100 %, heard at once and kept.
+void topcoes::mudarvolume(int platform::UserSettings::*volume, int passo) {
+    escolhas.*volume = std::clamp(escolhas.*volume + passo, 0, 100);
+    ouvir();
     platform::saveUserSettings(escolhas);
 }
 
 void topcoes::Semsom1Click() {
     escolhas.muted = !escolhas.muted;
     Semsom1->setChecked(escolhas.muted);
-    musica.setVolume(escolhas.volume, escolhas.muted);
+    ouvir();
     platform::saveUserSettings(escolhas);
+}
+
+// The music and the effects at the chosen volumes, or both silent.
+void topcoes::ouvir() {
+    musica.setVolume(escolhas.volume, escolhas.muted);
+    musica.setEffectsVolume(escolhas.effectsVolume, escolhas.muted);
 }
 
 void topcoes::Fotografar1Click() {

@@ -12,10 +12,10 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// The menu "&Opções": the window's zoom, the music's volume and screenshots, and the player's
-// choices among them as the settings file keeps them between runs. These are comforts of today's
-// desktops around the game; none of them touches its state, so they live apart from the window
-// that plays it.
+// The menu "&Opções": the window's zoom, the music's and the effects' volumes and screenshots, and
+// the player's choices among them as the settings file keeps them between runs. These are comforts
+// of today's desktops around the game; none of them touches its state, so they live apart from the
+// window that plays it.
 class topcoes {
 public:
     // Fills the menu with its commands, and takes up the choices of the last run: the volume is
@@ -28,6 +28,8 @@ public:
     void Zoomnormal1Click();
     void Maisvolume1Click();
     void Menosvolume1Click();
+    void Maisefeitos1Click();
+    void Menosefeitos1Click();
     void Semsom1Click();
     void Fotografar1Click();
 
@@ -36,6 +38,8 @@ public:
     QAction* Zoomnormal1;
     QAction* Maisvolume1;
     QAction* Menosvolume1;
+    QAction* Maisefeitos1;
+    QAction* Menosefeitos1;
     QAction* Semsom1;
     QAction* Fotografar1;
 
@@ -43,7 +47,8 @@ private:
     QAction* comando(QMenu& menu, const char* nome, std::string_view texto,
                      const QKeySequence& atalho, void (topcoes::*handler)());
     void mudarzoom(int zoom);
-    void mudarvolume(int volume);
+    void mudarvolume(int platform::UserSettings::*volume, int passo);
+    void ouvir();
 
     QWidget& janela;
     platform::MessageBoxes& caixas;

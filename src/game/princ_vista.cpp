@@ -159,3 +159,7 @@ void Vistadajanela::iniciamusica() {
         musica.Play();
     }
 }
+
+void Vistadajanela::tocar(efeito qual) {
+    musica.PlayEffect(arquivodoefeito(qual));
+}

@@ -51,6 +51,7 @@ public:
     void desenhar() override;
     void trocamusica() override;
     void iniciamusica() override;
+    void tocar(efeito qual) override;
     void lerfigurasdomapa(const tmapa& mapa) override;
     void lerfiguradojogador(const tpersonagem& jogador) override;
     void congelarandar() override;

@@ -26,6 +26,11 @@ public:
     void Stop() { device_.stop(); }
     // A muted player plays on at no volume, so the tune keeps its place and keeps looping.
     void setVolume(int percent, bool muted) { device_.setVolume(muted ? 0 : percent); }
+    // Effects sound over the tune and are silenced with it.
+    void PlayEffect(std::string_view gamePath) { device_.playEffect(gamePath); }
+    void setEffectsVolume(int percent, bool muted) {
+        device_.setEffectsVolume(muted ? 0 : percent);
+    }
     std::int64_t Position() const { return device_.position(); }
     std::int64_t Length() const { return device_.length(); }
 

@@ -27,6 +27,13 @@ public:
     // In percent of full volume, for whatever plays now or later; 0 plays on in silence.
     virtual void setVolume(int percent) = 0;
 
+    // A short sound over the music, on a channel of its own, so the tune plays on. An effect
+    // belongs to its moment and to nothing else: where there is no audio device yet, or the file
+    // is missing or refused by the checks a tune passes, it goes unheard, and it never fails.
+    virtual void playEffect(std::string_view gamePath) = 0;
+    // The effects' own volume, in percent, as setVolume is the music's.
+    virtual void setEffectsVolume(int percent) = 0;
+
     virtual std::int64_t position() const = 0;
     virtual std::int64_t length() const = 0;
 

@@ -46,6 +46,7 @@ SdlLibrary load() {
     find(library, "SDL_GetCurrentAudioDriver", sdl.SDL_GetCurrentAudioDriver);
     find(library, "SDL_AllocRW", sdl.SDL_AllocRW);
     find(library, "SDL_FreeRW", sdl.SDL_FreeRW);
+    find(library, "SDL_RWFromConstMem", sdl.SDL_RWFromConstMem);
     find(library, "SDL_PumpEvents", sdl.SDL_PumpEvents);
     find(library, "SDL_PeepEvents", sdl.SDL_PeepEvents);
     find(library, "SDL_GameControllerOpen", sdl.SDL_GameControllerOpen);
@@ -64,6 +65,11 @@ SdlLibrary load() {
     find(library, "Mix_MusicDuration", sdl.Mix_MusicDuration);
     find(library, "Mix_GetMusicPosition", sdl.Mix_GetMusicPosition);
     find(library, "Mix_HookMusicFinished", sdl.Mix_HookMusicFinished);
+    find(library, "Mix_LoadWAV_RW", sdl.Mix_LoadWAV_RW);
+    find(library, "Mix_FreeChunk", sdl.Mix_FreeChunk);
+    find(library, "Mix_PlayChannelTimed", sdl.Mix_PlayChannelTimed);
+    find(library, "Mix_Volume", sdl.Mix_Volume);
+    find(library, "Mix_Playing", sdl.Mix_Playing);
     return sdl;
 }
 

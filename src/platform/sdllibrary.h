@@ -20,6 +20,7 @@ struct SdlLibrary {
     decltype(&::SDL_GetCurrentAudioDriver) SDL_GetCurrentAudioDriver;
     decltype(&::SDL_AllocRW) SDL_AllocRW;
     decltype(&::SDL_FreeRW) SDL_FreeRW;
+    decltype(&::SDL_RWFromConstMem) SDL_RWFromConstMem;
     decltype(&::SDL_PumpEvents) SDL_PumpEvents;
     decltype(&::SDL_PeepEvents) SDL_PeepEvents;
     decltype(&::SDL_GameControllerOpen) SDL_GameControllerOpen;
@@ -38,6 +39,11 @@ struct SdlLibrary {
     decltype(&::Mix_MusicDuration) Mix_MusicDuration;
     decltype(&::Mix_GetMusicPosition) Mix_GetMusicPosition;
     decltype(&::Mix_HookMusicFinished) Mix_HookMusicFinished;
+    decltype(&::Mix_LoadWAV_RW) Mix_LoadWAV_RW;
+    decltype(&::Mix_FreeChunk) Mix_FreeChunk;
+    decltype(&::Mix_PlayChannelTimed) Mix_PlayChannelTimed;
+    decltype(&::Mix_Volume) Mix_Volume;
+    decltype(&::Mix_Playing) Mix_Playing;
 };
 
 // Loads the libraries the first time it is called, from any thread; a call meanwhile waits for

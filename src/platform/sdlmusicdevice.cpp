@@ -235,6 +235,11 @@ SdlMusicDevice::~SdlMusicDevice() {
     }
     sdl->Mix_HookMusicFinished(nullptr);
     const std::scoped_lock lock(sdlLock());
+    for (const auto& [name, chunk] : effects_) {
+        if (chunk != nullptr) {
+            sdl->Mix_FreeChunk(chunk);
+        }
+    }
     sdl->Mix_CloseAudio();
     sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -249,6 +254,7 @@ void SdlMusicDevice::audioStarted() {
         started_audio_ = true;
         sdlLibrary().Mix_HookMusicFinished(&SdlMusicDevice::musicFinished);
         setVolume(volume_);
+        setEffectsVolume(effectsVolume_);
         if (!waiting_) {
             return;
         }
@@ -368,6 +374,45 @@ void SdlMusicDevice::setVolume(int percent) {
     volume_ = std::clamp(percent, 0, 100);
     if (started_audio_) {
         sdlLibrary().Mix_VolumeMusic(MIX_MAX_VOLUME * volume_ / 100);
+    }
+}
+
+// Effects are short: each is read whole, through the checks a tune passes, and decoded once.
+Mix_Chunk* SdlMusicDevice::effect(const std::string& gamePath) {
+    const auto [place, inserted] = effects_.try_emplace(gamePath, nullptr);
+    if (!inserted) {
+        return place->second;
+    }
+    const TuneFile tune(gamePath);
+    std::string bytes(tune.size(), '\0');
+    bytes.resize(tune.read(0, bytes.data(), bytes.size()));
+    const auto& sdl = sdlLibrary();
+    SDL_RWops* reader = sdl.SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    place->second = reader != nullptr ? sdl.Mix_LoadWAV_RW(reader, 1) : nullptr;
+    return place->second;
+}
+
+void SdlMusicDevice::playEffect(std::string_view gamePath) {
+    if (!started_audio_) {
+        return;
+    }
+    try {
+        if (Mix_Chunk* chunk = effect(std::string(gamePath))) {
+            sdlLibrary().Mix_PlayChannelTimed(-1, chunk, 0, -1);
+        }
+    } catch (const std::exception&) {
+        // Unheard, as promised: the game goes on as if it had sounded.
+    }
+}
+
+int SdlMusicDevice::effectsSounding() const {
+    return started_audio_ ? sdlLibrary().Mix_Playing(-1) : 0;
+}
+
+void SdlMusicDevice::setEffectsVolume(int percent) {
+    effectsVolume_ = std::clamp(percent, 0, 100);
+    if (started_audio_) {
+        sdlLibrary().Mix_Volume(-1, MIX_MAX_VOLUME * effectsVolume_ / 100);
     }
 }
 

@@ -5,11 +5,13 @@
 #include <QObject>
 #include <atomic>
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 
 struct _Mix_Music;
+struct Mix_Chunk;
 
 namespace platform {
 
@@ -38,9 +40,14 @@ public:
     void play() override;
     void stop() override;
     void setVolume(int percent) override;
+    void playEffect(std::string_view gamePath) override;
+    void setEffectsVolume(int percent) override;
     std::int64_t position() const override;
     std::int64_t length() const override;
     void setNotices(Notices notices) override { notices_ = std::move(notices); }
+
+    // How many effects are sounding at this moment.
+    int effectsSounding() const;
 
     // The audio driver in use, e.g. "pulseaudio" or "dummy".
     static const char* driverName();
@@ -52,6 +59,7 @@ private:
     void tellTheWindowAudioStarted();
     void audioStarted();
     void openNow(const std::string& gamePath);
+    Mix_Chunk* effect(const std::string& gamePath);
 
     // Lives on the window system's thread, so that the audio threads' news arrive there.
     std::unique_ptr<QObject> messenger_ = std::make_unique<QObject>();
@@ -64,7 +72,10 @@ private:
     bool playWhenStarted_ = false;
     std::string waitingFor_;
     int volume_ = 100;
+    int effectsVolume_ = 100;
     Notices notices_;
+    // Each effect read once, at its first sounding; one that could not be read stays unheard.
+    std::map<std::string, Mix_Chunk*> effects_;
 
     // The open tune, and its name as the game gave it.
     std::unique_ptr<TuneFile> tune_;

@@ -9,6 +9,7 @@ namespace {
 constexpr auto zoomKey = "janela/zoom";
 constexpr auto volumeKey = "som/volume";
 constexpr auto mutedKey = "som/mudo";
+constexpr auto effectsVolumeKey = "som/efeitos";
 
 std::unique_ptr<QSettings> store() {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -38,6 +39,8 @@ UserSettings loadUserSettings() {
                             UserSettings::largestZoom, 1, loaded.zoom);
     loaded.volume =
         storedInt(*settings, volumeKey, 0, 100, UserSettings::volumeStep, loaded.volume);
+    loaded.effectsVolume = storedInt(*settings, effectsVolumeKey, 0, 100, UserSettings::volumeStep,
+                                     loaded.effectsVolume);
     const auto muted = settings->value(mutedKey).toString();
     loaded.muted = muted == QStringLiteral("true");
     return loaded;
@@ -48,6 +51,7 @@ void saveUserSettings(const UserSettings& settings) {
     stored->setValue(zoomKey, settings.zoom);
     stored->setValue(volumeKey, settings.volume);
     stored->setValue(mutedKey, settings.muted);
+    stored->setValue(effectsVolumeKey, settings.effectsVolume);
     stored->sync();
 }
 

@@ -16,6 +16,8 @@ struct UserSettings {
     int zoom = noZoom;
     // Music volume in percent, in steps of volumeStep.
     int volume = 100;
+    // The sound effects' volume, likewise; muted silences both.
+    int effectsVolume = 100;
     bool muted = false;
 
     bool operator==(const UserSettings&) const = default;

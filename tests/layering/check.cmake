@@ -8,8 +8,8 @@ set(model_folders src/text src/world src/character)
 # The window-free libraries of src/game and src/battle, which share their folders with the windows:
 # the game being played, its rules and its files, and a battle's turn.
 set(windowless_game_files
-    abrirsalvar andar cena conversa eventos itens jogo jogosalvo partida pontodecontrole recomecar
-    regras roteiro tempo)
+    abrirsalvar andar cena conversa efeitos eventos itens jogo jogosalvo partida pontodecontrole
+    recomecar regras roteiro tempo)
 set(windowless_battle_files turno)
 # The headers of the `platform` library, which is what the model units link.
 # The boxes' interface, which the rules speak to the player through, is one header of its own;

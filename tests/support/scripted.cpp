@@ -129,6 +129,10 @@ void RecordingMusicDevice::close() {
     open_ = false;
 }
 
+void RecordingMusicDevice::playEffect(std::string_view gamePath) {
+    calls.push_back("effect " + std::string(gamePath));
+}
+
 void RecordingMusicDevice::play() {
     if (!open_) {
         throw platform::GameError("Nenhuma música está aberta"_cp1252);

@@ -87,6 +87,9 @@ public:
     void play() override;
     void stop() override;
     void setVolume(int percent) override { volume = percent; }
+    // Effects go into the calls in their turn, as "effect <file>".
+    void playEffect(std::string_view gamePath) override;
+    void setEffectsVolume(int percent) override { effectsVolume = percent; }
     std::int64_t position() const override { return position_; }
     std::int64_t length() const override { return 1000; }
 
@@ -98,6 +101,7 @@ public:
     std::set<std::string> unplayable;
     std::set<std::string> refusesToPlay;
     int volume = -1;
+    int effectsVolume = -1;
     Notices notices;
 
 private:

@@ -29,6 +29,8 @@ constexpr std::string_view kTextureName = "cam";
 // The game's own folder for the player's pictures.
 constexpr std::string_view kPlayerFolder = "velmora/gráficos";
 constexpr std::string_view kWorldFolder = "velmora";
+// The sound effects lie in a folder of their own inside the world folder.
+constexpr std::string_view kEffectsFolder = "efeitos";
 // The map the game opens at start-up.
 constexpr std::string_view kFirstMap = "tut1";
 
@@ -41,6 +43,8 @@ struct LoadedData {
     std::string itemsFile;
     Sheet storyPictures;
     std::map<std::string, Tune> tunes;
+    // The sound effects: short scores, played once over the music.
+    std::map<std::string, Tune> effects;
     std::map<std::string, MapSource> maps;
     QImage emblem;
 };
@@ -108,6 +112,9 @@ LoadedData loadData(const fs::path& dataDir) {
     checkStoryPictures(data.storyPictures, storyFile.string());
     for (const fs::path& file : sourcesIn(dataDir / "musicas")) {
         data.tunes[stemOf(file)] = parseTune(read(file), file.string());
+    }
+    for (const fs::path& file : sourcesIn(dataDir / "efeitos")) {
+        data.effects[stemOf(file)] = parseTune(read(file), file.string());
     }
     data.maps = readMapSources(dataDir);
     const fs::path emblemFile = dataDir / "simbolo.txt";
@@ -212,6 +219,7 @@ public:
         writeItems();
         writeMaps();
         writeTunes();
+        writeEffects();
         writeCrests();
         if (options_.previewDir) {
             writePreviews(*options_.previewDir);
@@ -273,6 +281,14 @@ private:
     void writeTunes() {
         for (const auto& [name, tune] : data_.tunes) {
             writeBytes(worldFile(name + ".wav"), encodeWav(renderTune(tune), kSampleRate));
+        }
+    }
+
+    void writeEffects() {
+        const fs::path folder = worldFile(std::string(kEffectsFolder));
+        fs::create_directories(folder);
+        for (const auto& [name, effect] : data_.effects) {
+            writeBytes(folder / (name + ".wav"), encodeWav(renderTune(effect), kSampleRate));
         }
     }
 
