@@ -251,6 +251,37 @@ TEST_F(SilentSdl, EffectsSoundOverTheTuneAndABadOneGoesUnheard) {
     som.close();
 }
 
+// A device started in the background reads the effects it was given ahead, on its own thread: one
+// whose file is gone by the time it first sounds still sounds, and one given late is read then.
+TEST(SilentSdlInTheBackground, EffectsGivenAheadAreReadAsTheDeviceStarts) {
+    const SilentDriver silencio;
+    const TempDrive drive;
+    drive.write("primeiro.wav", wav(300));
+    drive.write("adiantado.wav", wav(300));
+    drive.write("tarde.wav", wav(300));
+    platform::SdlMusicDevice som(platform::SdlMusicDevice::Start::inBackground);
+    som.prepareEffects({"c:\\primeiro.wav", "c:\\adiantado.wav", "c:\\ruim.wav"});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&som] {
+            som.playEffect("c:\\primeiro.wav");
+            return som.effectsSounding() > 0;
+        },
+        30000))
+        << "the device never started";
+    ASSERT_TRUE(QTest::qWaitFor([&som] { return som.effectsSounding() == 0; }, 30000));
+    std::filesystem::remove(drive.root() / "adiantado.wav");
+    som.playEffect("c:\\adiantado.wav");
+    EXPECT_GT(som.effectsSounding(), 0) << "read ahead, before its file went";
+    som.prepareEffects({"c:\\tarde.wav"});
+    std::filesystem::remove(drive.root() / "tarde.wav");
+    ASSERT_TRUE(QTest::qWaitFor([&som] { return som.effectsSounding() == 0; }, 30000));
+    som.playEffect("c:\\tarde.wav");
+    EXPECT_GT(som.effectsSounding(), 0) << "given once the device was there, read at once";
+    ASSERT_TRUE(QTest::qWaitFor([&som] { return som.effectsSounding() == 0; }, 30000));
+    som.playEffect("c:\\ruim.wav");
+    EXPECT_EQ(som.effectsSounding(), 0);
+}
+
 TEST_F(SilentSdl, AStoppedTuneOfUnknownLengthIsNotAtItsEnd) {
     drive.write("velmora/toque.mid", toque);
     som.open("c:\\velmora\\toque.mid");

@@ -44,6 +44,12 @@ TEST_F(Janela, StartUpTakesTheFirstStepDown) {
     EXPECT_EQ(form->texturafundo.size(), QSize(16, 16));
 }
 
+TEST_F(Janela, TheWindowHasEveryEffectReadAheadAsItComesUp) {
+    comecar();
+    EXPECT_EQ(som.prepared, arquivosdosefeitos());
+    EXPECT_EQ(som.prepared.size(), std::size(todososefeitos));
+}
+
 TEST_F(Janela, StartUpAgainstAWallStillTurnsAndCounts) {
     tut1.celula(16, 13, 'N');
     comecar();

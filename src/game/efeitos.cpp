@@ -16,3 +16,11 @@ std::string arquivodoefeito(efeito qual) {
     return "c:\\velmora\\efeitos\\" + std::string(nomesdosefeitos[static_cast<std::size_t>(qual)]) +
            ".wav";
 }
+
+std::vector<std::string> arquivosdosefeitos() {
+    std::vector<std::string> arquivos;
+    for (const auto qual : todososefeitos) {
+        arquivos.push_back(arquivodoefeito(qual));
+    }
+    return arquivos;
+}

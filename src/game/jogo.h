@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 // The short sounds under what happens, each heard with the box that tells it.
 enum class efeito {
@@ -26,8 +28,9 @@ enum class efeito {
 inline constexpr efeito todososefeitos[] = {
     efeito::pegar,  efeito::usar,     efeito::armar,   efeito::chave,   efeito::golpe,
     efeito::ferido, efeito::precisao, efeito::vitoria, efeito::derrota, efeito::continuar};
-// The game path of an effect's sound.
+// The game path of an effect's sound, and of them all.
 std::string arquivodoefeito(efeito qual);
+std::vector<std::string> arquivosdosefeitos();
 
 // What the rules ask of whatever shows the game; the main window in play, a recording in tests.
 class tvista {

@@ -66,6 +66,8 @@ TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
     criarcontroles();
     criarmenu();
     criartimers();
+    // Read while the window comes up, so that the first blow does not wait for its sound.
+    musica.PrepareEffects(arquivosdosefeitos());
     vista_.mostrarem({.fundo = fundo,
                       .item = item,
                       .jog1 = jog1,

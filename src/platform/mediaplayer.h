@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +29,9 @@ public:
     void setVolume(int percent, bool muted) { device_.setVolume(muted ? 0 : percent); }
     // Effects sound over the tune and are silenced with it.
     void PlayEffect(std::string_view gamePath) { device_.playEffect(gamePath); }
+    void PrepareEffects(const std::vector<std::string>& gamePaths) {
+        device_.prepareEffects(gamePaths);
+    }
     void setEffectsVolume(int percent, bool muted) {
         device_.setEffectsVolume(muted ? 0 : percent);
     }

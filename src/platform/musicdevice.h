@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +33,9 @@ public:
     // belongs to its moment and to nothing else: where there is no audio device yet, or the file
     // is missing or refused by the checks a tune passes, it goes unheard, and it never fails.
     virtual void playEffect(std::string_view gamePath) = 0;
+    // Reads these effects ahead, off the window's thread where the device starts in the
+    // background, so that no effect waits for its file when it first sounds.
+    virtual void prepareEffects(const std::vector<std::string>& gamePaths) = 0;
     // The effects' own volume, in percent, as setVolume is the music's.
     virtual void setEffectsVolume(int percent) = 0;
 

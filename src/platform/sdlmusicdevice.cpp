@@ -210,6 +210,7 @@ int SdlMusicDevice::startInBackground(void* device) {
     auto* self = static_cast<SdlMusicDevice*>(device);
     try {
         startAudio(sdlLibrary());
+        self->readEffectsAhead();
         self->started_promise_.set_value();
     } catch (...) {
         self->started_promise_.set_exception(std::current_exception());
@@ -235,6 +236,8 @@ SdlMusicDevice::~SdlMusicDevice() {
     }
     sdl->Mix_HookMusicFinished(nullptr);
     const std::scoped_lock lock(sdlLock());
+    // Read ahead for a device that never came to be there.
+    effects_.merge(effectsRead_);
     for (const auto& [name, chunk] : effects_) {
         if (chunk != nullptr) {
             sdl->Mix_FreeChunk(chunk);
@@ -252,6 +255,11 @@ void SdlMusicDevice::audioStarted() {
             starting_.get();
         }
         started_audio_ = true;
+        {
+            // Nothing sounded before now, so nothing was read on this thread to clash with.
+            const std::scoped_lock lock(effectsLock_);
+            effects_.merge(effectsRead_);
+        }
         sdlLibrary().Mix_HookMusicFinished(&SdlMusicDevice::musicFinished);
         setVolume(volume_);
         setEffectsVolume(effectsVolume_);
@@ -377,31 +385,69 @@ void SdlMusicDevice::setVolume(int percent) {
     }
 }
 
-// Effects are short: each is read whole, through the checks a tune passes, and decoded once.
+namespace {
+
+// Effects are short: each is read whole, through the checks a tune passes, and decoded once; none
+// where the file cannot be read or decoded.
+Mix_Chunk* readEffect(const std::string& gamePath) noexcept {
+    try {
+        const TuneFile tune(gamePath);
+        std::string bytes(tune.size(), '\0');
+        bytes.resize(tune.read(0, bytes.data(), bytes.size()));
+        const auto& sdl = sdlLibrary();
+        SDL_RWops* reader = sdl.SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        return reader != nullptr ? sdl.Mix_LoadWAV_RW(reader, 1) : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
 Mix_Chunk* SdlMusicDevice::effect(const std::string& gamePath) {
     const auto [place, inserted] = effects_.try_emplace(gamePath, nullptr);
-    if (!inserted) {
-        return place->second;
+    if (inserted) {
+        place->second = readEffect(gamePath);
     }
-    const TuneFile tune(gamePath);
-    std::string bytes(tune.size(), '\0');
-    bytes.resize(tune.read(0, bytes.data(), bytes.size()));
-    const auto& sdl = sdlLibrary();
-    SDL_RWops* reader = sdl.SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    place->second = reader != nullptr ? sdl.Mix_LoadWAV_RW(reader, 1) : nullptr;
     return place->second;
 }
 
+void SdlMusicDevice::prepareEffects(const std::vector<std::string>& gamePaths) {
+    if (started_audio_) {
+        for (const auto& gamePath : gamePaths) {
+            effect(gamePath);
+        }
+        return;
+    }
+    const std::scoped_lock lock(effectsLock_);
+    effectsAhead_.insert(effectsAhead_.end(), gamePaths.begin(), gamePaths.end());
+}
+
+// On the audio thread, once the device is there. Effects asked for later are read when they first
+// sound.
+void SdlMusicDevice::readEffectsAhead() {
+    std::vector<std::string> ahead;
+    {
+        const std::scoped_lock lock(effectsLock_);
+        ahead.swap(effectsAhead_);
+    }
+    std::map<std::string, Mix_Chunk*> read;
+    for (const auto& gamePath : ahead) {
+        if (!read.contains(gamePath)) {
+            read[gamePath] = readEffect(gamePath);
+        }
+    }
+    const std::scoped_lock lock(effectsLock_);
+    effectsRead_.merge(read);
+}
+
+// Unheard, as promised, whatever goes wrong: the game goes on as if it had sounded.
 void SdlMusicDevice::playEffect(std::string_view gamePath) {
     if (!started_audio_) {
         return;
     }
-    try {
-        if (Mix_Chunk* chunk = effect(std::string(gamePath))) {
-            sdlLibrary().Mix_PlayChannelTimed(-1, chunk, 0, -1);
-        }
-    } catch (const std::exception&) {
-        // Unheard, as promised: the game goes on as if it had sounded.
+    if (Mix_Chunk* chunk = effect(std::string(gamePath))) {
+        sdlLibrary().Mix_PlayChannelTimed(-1, chunk, 0, -1);
     }
 }
 

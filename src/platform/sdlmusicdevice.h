@@ -7,8 +7,10 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct _Mix_Music;
 struct Mix_Chunk;
@@ -41,6 +43,7 @@ public:
     void stop() override;
     void setVolume(int percent) override;
     void playEffect(std::string_view gamePath) override;
+    void prepareEffects(const std::vector<std::string>& gamePaths) override;
     void setEffectsVolume(int percent) override;
     std::int64_t position() const override;
     std::int64_t length() const override;
@@ -60,6 +63,7 @@ private:
     void audioStarted();
     void openNow(const std::string& gamePath);
     Mix_Chunk* effect(const std::string& gamePath);
+    void readEffectsAhead();
 
     // Lives on the window system's thread, so that the audio threads' news arrive there.
     std::unique_ptr<QObject> messenger_ = std::make_unique<QObject>();
@@ -74,8 +78,14 @@ private:
     int volume_ = 100;
     int effectsVolume_ = 100;
     Notices notices_;
-    // Each effect read once, at its first sounding; one that could not be read stays unheard.
+    // Each effect read once, ahead or at its first sounding; one that could not be read stays
+    // unheard.
     std::map<std::string, Mix_Chunk*> effects_;
+    // The effects to read ahead, which the audio thread takes as it starts the device, and what it
+    // read, which the window's thread takes over once the device is there.
+    std::mutex effectsLock_;
+    std::vector<std::string> effectsAhead_;
+    std::map<std::string, Mix_Chunk*> effectsRead_;
 
     // The open tune, and its name as the game gave it.
     std::unique_ptr<TuneFile> tune_;

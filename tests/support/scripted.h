@@ -89,6 +89,9 @@ public:
     void setVolume(int percent) override { volume = percent; }
     // Effects go into the calls in their turn, as "effect <file>".
     void playEffect(std::string_view gamePath) override;
+    void prepareEffects(const std::vector<std::string>& gamePaths) override {
+        prepared.insert(prepared.end(), gamePaths.begin(), gamePaths.end());
+    }
     void setEffectsVolume(int percent) override { effectsVolume = percent; }
     std::int64_t position() const override { return position_; }
     std::int64_t length() const override { return 1000; }
@@ -102,6 +105,7 @@ public:
     std::set<std::string> refusesToPlay;
     int volume = -1;
     int effectsVolume = -1;
+    std::vector<std::string> prepared;
     Notices notices;
 
 private:
