@@ -979,6 +979,7 @@ TEST_F(Continuar, AfterTheProgramIsKilledANewRunsF9BringsBackTheLastMapEntry) {
     EXPECT_EQ(rotulo(form->vida), "96") << "as the last blow of the battle left it";
     EXPECT_EQ(rotulo(form->exp), "101");
     EXPECT_EQ(rotulo(form->nivel), "0,1");
-    EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\fim.wav", "play", continuou}));
+    EXPECT_EQ(som.calls,
+              (std::vector<std::string>{"open c:\\velmora\\fim.wav", "play", continuou}));
     EXPECT_EQ(descrever(fotografar(*form, *partida)), esperado);
 }
