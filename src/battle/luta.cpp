@@ -1,15 +1,12 @@
 #include "battle/luta.h"
 
 #include "platform/conversions.h"
-#include "platform/cp1252.h"
 #include "platform/qttext.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-
-using namespace platform::literals;
 
 namespace {
 

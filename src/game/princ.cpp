@@ -2,7 +2,6 @@
 // showing of the game as the rules ask for it.
 #include "game/princ.h"
 #include "game/ajuda.h"
-#include "game/cena.h"
 #include "game/lugardoponto.h"
 #include "game/princ_controles.h"
 
@@ -19,7 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSignalBlocker>
 
 using namespace platform::literals;
 
