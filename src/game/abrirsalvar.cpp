@@ -32,6 +32,15 @@ constexpr std::array<std::pair<Lista tjogosalvo::*, Lista tpartida::*>, 4> lista
      {&tjogosalvo::itensondeusar, &tpartida::itensondeusar},
      {&tjogosalvo::itenscoletados, &tpartida::itenscoletados}}};
 
+// The new file takes the old one's place only once it is whole.
+void gravarlinhas(const platform::HostPath& arquivo, const std::vector<std::string>& linhas) {
+    platform::TextWriter escrita(arquivo);
+    for (const auto& linha : linhas) {
+        escrita.writeLine(linha);
+    }
+    escrita.close();
+}
+
 // The player's picture on screen is left as it is.
 void porjogo(tjogo& jogo, const tjogosalvo& salvo, tmapa novo) {
     auto& partida = jogo.partida;
@@ -94,13 +103,8 @@ tjogosalvo jogoatual(const tpartida& partida) {
     return jogo;
 }
 
-// The new file takes the old one's place only once it is whole.
 void salvarjogo(const tpartida& partida, const platform::HostPath& arquivo) {
-    platform::TextWriter escrita(arquivo);
-    for (const auto& linha : linhasdojogo(jogoatual(partida))) {
-        escrita.writeLine(linha);
-    }
-    escrita.close();
+    gravarlinhas(arquivo, linhasdojogo(jogoatual(partida)));
 }
 
 // Everything that can fail is read first: the file, its numbers, its map and the pictures of the
@@ -129,11 +133,7 @@ void gravarpontodecontrole(tjogo& jogo) {
         if (arquivo.path.empty()) {
             throw platform::GameError("não há uma pasta para os dados do jogo"_cp1252);
         }
-        platform::TextWriter escrita(arquivo);
-        for (const auto& linha : linhasdoponto(pontoatual(jogo.partida))) {
-            escrita.writeLine(linha);
-        }
-        escrita.close();
+        gravarlinhas(arquivo, linhasdoponto(pontoatual(jogo.partida)));
     } catch (const std::exception& erro) {
         if (!jogo.pontonaoguardado) {
             jogo.pontonaoguardado = true;

@@ -10,6 +10,9 @@ constexpr std::array<std::string_view, 10> nomesdosefeitos = {
     "pegar",  "usar",     "armar",   "chave",   "golpe",
     "ferido", "precisao", "vitoria", "derrota", "continuar"};
 
+// One name for each effect of the enumeration, which todososefeitos lists whole.
+static_assert(nomesdosefeitos.size() == std::size(todososefeitos));
+
 } // namespace
 
 std::string arquivodoefeito(efeito qual) {
