@@ -1,4 +1,4 @@
-// The menu "&Opções": remembered settings, zoom for the next start, volume and mute, screenshots,
+// The menu "&Opções": remembered settings, zoom and the whole screen, volume and mute, screenshots,
 // and keys that never take one the game already uses.
 #include "game/ajuda.h"
 #include "platform/cp1252.h"
@@ -75,8 +75,12 @@ TEST(UsableZoom, TheChosenFactorOrTheLargestSmallerOneThatFitsTheScreen) {
 }
 
 TEST_F(Opcoes, SettingsAreWrittenAndReadBack) {
-    const platform::UserSettings escolhidas{
-        .zoom = 3, .volume = 40, .effectsVolume = 60, .muted = true};
+    const platform::UserSettings escolhidas{.zoom = 3,
+                                            .volume = 40,
+                                            .effectsVolume = 60,
+                                            .muted = true,
+                                            .fullScreen = true,
+                                            .fullScreenZoom = 6};
     platform::saveUserSettings(escolhidas);
     EXPECT_EQ(platform::loadUserSettings(), escolhidas);
 }
@@ -92,6 +96,9 @@ TEST_F(Opcoes, AMissingOrDamagedSettingsFileGivesTheDefaults) {
         "[som]\nefeitos=35\n",
         "[som]\nefeitos=-10\n",
         "[som]\nefeitos=alto\n",
+        "[janela]\ntelacheia=sim\nzoomtelacheia=17\n",
+        "[janela]\ntelacheia=1\nzoomtelacheia=0\n",
+        "[janela]\nzoomtelacheia=tres\n",
         "",
     };
     for (const auto& bytes : casos) {
@@ -100,26 +107,72 @@ TEST_F(Opcoes, AMissingOrDamagedSettingsFileGivesTheDefaults) {
     }
 }
 
-TEST_F(Opcoes, ZoomChangesAreRememberedForTheNextStart) {
+// Each step goes from the size the windows are drawn at, which a small screen may have made smaller
+// than the chosen one, and asks for the windows at once, without a box.
+TEST_F(Opcoes, ZoomChangesAreKeptAndTheWindowsFollowThemAtOnce) {
     struct Passo {
+        int desenhada;
         void (topcoes::*comando)();
         int zoom;
     };
     const Passo passos[] = {
-        {&topcoes::Maiszoom1Click, 2},  {&topcoes::Maiszoom1Click, 3},
-        {&topcoes::Maiszoom1Click, 4},  {&topcoes::Maiszoom1Click, 4},
-        {&topcoes::Menoszoom1Click, 3}, {&topcoes::Zoomnormal1Click, 1},
-        {&topcoes::Menoszoom1Click, 1},
+        {1, &topcoes::Maiszoom1Click, 2},  {2, &topcoes::Maiszoom1Click, 3},
+        {3, &topcoes::Maiszoom1Click, 4},  {4, &topcoes::Maiszoom1Click, 4},
+        {4, &topcoes::Menoszoom1Click, 3}, {3, &topcoes::Zoomnormal1Click, 1},
+        {1, &topcoes::Menoszoom1Click, 1},
     };
     for (const auto& passo : passos) {
-        caixas.clear();
+        modo.look.zoom = passo.desenhada;
+        const int pedidos = modo.followed;
         (form->opcoes.get()->*passo.comando)();
-        EXPECT_EQ(platform::loadUserSettings().zoom, passo.zoom);
-        EXPECT_EQ(caixas.texts(),
-                  std::vector<std::string>{"A janela terá o tamanho "_cp1252 +
-                                           std::to_string(passo.zoom) +
-                                           "x na próxima vez que o jogo começar."_cp1252});
+        EXPECT_EQ(platform::loadUserSettings().zoom, passo.zoom) << passo.desenhada;
+        EXPECT_EQ(modo.followed, pedidos + 1) << passo.desenhada;
     }
+    EXPECT_TRUE(caixas.texts().empty());
+}
+
+// F11 and Alt+Enter, pressed as a player does, turn the whole screen on and off and keep it; the
+// window's sizes are off while the game fills the screen.
+TEST_F(Opcoes, F11AndAltEnterShowTheWholeScreenAndBringTheWindowBack) {
+    platform::saveUserSettings({.zoom = 2});
+    modo.look = {.zoom = 2, .fullScreen = false};
+    criarjanelas();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    struct Tecla {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        bool telacheia;
+    };
+    const Tecla teclas[] = {
+        {Qt::Key_F11, Qt::NoModifier, true},
+        {Qt::Key_F11, Qt::NoModifier, false},
+        {Qt::Key_Return, Qt::AltModifier, true},
+        {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, false},
+    };
+    for (const auto& tecla : teclas) {
+        const int pedidos = modo.followed;
+        QTest::keyClick(form.get(), tecla.tecla, tecla.modificadores);
+        EXPECT_EQ(platform::loadUserSettings().fullScreen, tecla.telacheia);
+        EXPECT_EQ(modo.followed, pedidos + 1);
+        EXPECT_EQ(form->opcoes->Telacheia1->isChecked(), tecla.telacheia);
+        for (auto* tamanho :
+             {form->opcoes->Maiszoom1, form->opcoes->Menoszoom1, form->opcoes->Zoomnormal1}) {
+            EXPECT_EQ(tamanho->isEnabled(), !tecla.telacheia)
+                << tamanho->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(platform::loadUserSettings().zoom, 2) << "the window's own size is left alone";
+}
+
+// Windows made on the whole screen show the command checked and the window's sizes off.
+TEST_F(Opcoes, WindowsMadeOnTheWholeScreenShowItInTheMenu) {
+    modo.look = {.zoom = 3, .fullScreen = true};
+    criarjanelas();
+    EXPECT_TRUE(form->opcoes->Telacheia1->isChecked());
+    EXPECT_FALSE(form->opcoes->Maiszoom1->isEnabled());
+    EXPECT_FALSE(form->opcoes->Zoomnormal1->isEnabled());
 }
 
 TEST_F(Opcoes, VolumeMovesInTenthsAndMuteKeepsTheTunePlaying) {
@@ -245,10 +298,10 @@ TEST_F(Opcoes, NoOptionTakesAKeyTheGameAlreadyUses) {
         QKeySequence(Qt::ALT | Qt::Key_A),
         QKeySequence(Qt::ALT | Qt::Key_M),
     };
-    const auto opcoes = {form->opcoes->Maiszoom1,    form->opcoes->Menoszoom1,
-                         form->opcoes->Zoomnormal1,  form->opcoes->Maisvolume1,
-                         form->opcoes->Menosvolume1, form->opcoes->Semsom1,
-                         form->opcoes->Fotografar1};
+    const auto opcoes = {form->opcoes->Maiszoom1,   form->opcoes->Menoszoom1,
+                         form->opcoes->Zoomnormal1, form->opcoes->Telacheia1,
+                         form->opcoes->Maisvolume1, form->opcoes->Menosvolume1,
+                         form->opcoes->Semsom1,     form->opcoes->Fotografar1};
     QList<QKeySequence> usadas;
     for (auto* acao : opcoes) {
         ASSERT_FALSE(acao->shortcuts().isEmpty()) << acao->objectName().toStdString();

@@ -302,3 +302,13 @@ TEST(ErrorBoxText, AnErrorWhileTheBoxIsOpenIsNotStackedOnIt) {
     platform::guarded(erros, [] { throw std::runtime_error("depois"); });
     EXPECT_EQ(caixas.mostradas, 2) << "the next failure shows again";
 }
+
+// The music device outlives windows made again at another size: a tune ending after the window
+// went must not reach it.
+TEST_F(Janela, AClosedWindowHearsNothingMoreFromTheMusicDevice) {
+    comecar();
+    ASSERT_TRUE(som.notices.ended);
+    fecharjanelas();
+    EXPECT_FALSE(som.notices.ended);
+    EXPECT_FALSE(som.notices.failed);
+}

@@ -1,11 +1,13 @@
 // The windows drawn at a whole factor: CTest runs this program once per factor, with the factor
 // stored in the settings as the player would have chosen it, because the toolkit takes its scale
-// when the program starts.
+// when its application is made. The windows made again at another factor or on the whole screen,
+// from the game under way, run apart from the rest, since they make the application again.
 #include "game/princ.h"
 #include "platform/gamepath.h"
 #include "platform/usersettings.h"
 #include "platform/zoom.h"
 #include "support/casapropria.h"
+#include "support/estado.h"
 #include "support/mundo.h"
 #include "support/programa.h"
 
@@ -28,6 +30,7 @@ namespace {
 // The factor the player chose, and the one the windows are drawn at.
 int fator = 1;
 int usado = 1;
+platform::ApplicationAtZoom* aplicacao = nullptr;
 
 class Zoom : public ::testing::Test, protected ProgramaDeTeste {
 protected:
@@ -220,6 +223,125 @@ TEST_F(Zoom, TheChosenFactorIsKeptAndTheFirstStartRemembersTheOneItDrawsAt) {
               fator == platform::UserSettings::noZoom ? usado : fator);
 }
 
+namespace platform {
+
+void PrintTo(const Look& look, std::ostream* os) {
+    *os << "factor " << look.zoom << (look.fullScreen ? " on the whole screen" : " in a window");
+}
+
+} // namespace platform
+
+namespace {
+
+// A game under way: seconds on the clock, the player a step off his start and facing right, two
+// items carried with the second selected, a weapon chosen and the persons where they wandered.
+class ZoomAoVivo : public ::testing::Test, protected ProgramaDeTeste {
+protected:
+    void SetUp() override {
+        aparencia = aplicacao;
+        MapaDeTeste tut1;
+        for (int k = 0; k < 3; ++k) {
+            auto& pessoa = tut1.pessoas[static_cast<std::size_t>(k)];
+            pessoa.ativo = true;
+            pessoa.anda = true;
+            pessoa.x = 60 + 80 * k;
+            pessoa.y = 200;
+        }
+        mundo.mapa("c:\\velmora\\tut1.rpg", tut1);
+        criarjanelas();
+        pararrelogios();
+        form->FormCreate();
+        form->show();
+        for (int segundo = 0; segundo < 4; ++segundo) {
+            form->timerjogoTimer();
+        }
+        form->Direita2Click();
+        for (const char* nome : {"Cantil", "Faca"}) {
+            titem coisa;
+            coisa.nome = nome;
+            coisa.ondeusar = "5";
+            coisa.ondeir = "NENHUM";
+            guardaritem(*partida, coisa);
+        }
+        armar(*partida, "Faca");
+        escolherarma(*partida, 1);
+        form->vista().mostrarlistas();
+        form->vista().mostrararmas();
+        form->itens->setCurrentRow(1);
+    }
+
+    void pararrelogios() {
+        form->timerjogo->setEnabled(false);
+        form->Timermusica->setEnabled(false);
+        form->timervida->setEnabled(false);
+    }
+
+    // The windows closed and made again as the program does when the look changes; whether the
+    // application was made again for it.
+    bool refazer() {
+        const auto retomada = fecharjanelas();
+        const bool refeita = aplicacao->remakeIfAsked();
+        retomarjanelas(retomada);
+        pararrelogios();
+        return refeita;
+    }
+
+    MundoDeTeste mundo;
+};
+
+// The factor one step up from the one drawn, as far as the screen takes it whole.
+int umacima() {
+    const auto tela = QGuiApplication::primaryScreen()->availableGeometry().size() * usado;
+    return platform::usableZoom(std::min(usado + 1, 4), tela, QSize(609, 304));
+}
+
+} // namespace
+
+TEST_F(ZoomAoVivo, CtrlPlusMakesTheWindowsAgainAtOnceAndNothingOfTheGameIsLost) {
+    const auto antes = fotografar(*form, *partida);
+    const auto musica = som.calls;
+    ASSERT_FALSE(musica.empty()) << "the map's tune plays";
+    form->opcoes->Maiszoom1->trigger();
+    const int esperado = umacima();
+    EXPECT_EQ(refazer(), esperado != usado);
+    EXPECT_EQ(aplicacao->current(), (platform::Look{.zoom = esperado, .fullScreen = false}));
+    EXPECT_EQ(form->devicePixelRatio(), esperado);
+    EXPECT_EQ(fotografar(*form, *partida), antes);
+    EXPECT_EQ(form->itens->currentRow(), 1);
+    EXPECT_EQ(som.calls, musica) << "the tune plays on in its place, never stopped nor started";
+    EXPECT_EQ(platform::loadUserSettings().zoom, std::min(usado + 1, 4));
+    EXPECT_TRUE(caixas.texts().empty());
+}
+
+TEST_F(ZoomAoVivo, F11ShowsTheGameWholeInTheMiddleOfTheScreenAndBringsTheWindowBack) {
+    const auto antes = fotografar(*form, *partida);
+    const auto inteira = QGuiApplication::primaryScreen()->geometry().size() * usado;
+    const int cheia = std::min(inteira.width() / 609, inteira.height() / 304);
+    form->opcoes->Telacheia1->trigger();
+    EXPECT_TRUE(refazer());
+    EXPECT_EQ(aplicacao->current(), (platform::Look{.zoom = cheia, .fullScreen = true}));
+    {
+        platform::FullScreenFrame quadro(*form);
+        quadro.showOnWholeScreen();
+        QApplication::processEvents();
+        EXPECT_EQ(quadro.geometry(), form->screen()->geometry());
+        const auto conteudo = form->geometry();
+        EXPECT_TRUE(quadro.rect().contains(conteudo)) << "nothing is cut";
+        EXPECT_LE((conteudo.center() - quadro.rect().center()).manhattanLength(), 2);
+        EXPECT_EQ(form->devicePixelRatio(), cheia);
+        EXPECT_EQ(fotografar(*form, *partida), antes);
+        // Boxes and the battle belong to the window in the middle of the screen.
+        EXPECT_EQ(luta->parentWidget(), form.get());
+        EXPECT_TRUE(platform::loadUserSettings().fullScreen) << "kept for the next start";
+        form->opcoes->Telacheia1->trigger();
+    }
+    EXPECT_TRUE(refazer());
+    EXPECT_EQ(aplicacao->current(), (platform::Look{.zoom = usado, .fullScreen = false}));
+    EXPECT_EQ(form->devicePixelRatio(), usado);
+    EXPECT_EQ(fotografar(*form, *partida), antes);
+    EXPECT_FALSE(platform::loadUserSettings().fullScreen);
+}
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const CasaPropria casa;
@@ -231,6 +353,7 @@ int main(int argc, char** argv) {
     // then the program's own start.
     platform::saveUserSettings({.zoom = fator, .volume = 100, .muted = false});
     platform::ApplicationAtZoom application(argc, argv);
+    aplicacao = &application;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

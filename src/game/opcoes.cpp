@@ -12,9 +12,10 @@
 using namespace platform::literals;
 
 topcoes::topcoes(QMenu& menu, QWidget& janelaprincipal, platform::MessageBoxes& caixasdajanela,
-                 platform::MediaPlayer& musicadajanela, platform::ErrorBox& errosdajanela)
+                 platform::MediaPlayer& musicadajanela, platform::ErrorBox& errosdajanela,
+                 platform::WindowLook& teladojogo)
     : janela(janelaprincipal), caixas(caixasdajanela), musica(musicadajanela), erros(errosdajanela),
-      escolhas(platform::loadUserSettings()) {
+      tela(teladojogo), escolhas(platform::loadUserSettings()) {
     Maiszoom1 = comando(menu, "Maiszoom1", "&Aumentar a janela",
                         QKeySequence(Qt::CTRL | Qt::Key_Plus), &topcoes::Maiszoom1Click);
     // The plus sits on the "=" key of most keyboards.
@@ -24,6 +25,10 @@ topcoes::topcoes(QMenu& menu, QWidget& janelaprincipal, platform::MessageBoxes& 
                          QKeySequence(Qt::CTRL | Qt::Key_Minus), &topcoes::Menoszoom1Click);
     Zoomnormal1 = comando(menu, "Zoomnormal1", "&Tamanho original",
                           QKeySequence(Qt::CTRL | Qt::Key_0), &topcoes::Zoomnormal1Click);
+    Telacheia1 = comando(menu, "Telacheia1", "Tela &cheia", Qt::Key_F11, &topcoes::Telacheia1Click);
+    Telacheia1->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
+                              QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    Telacheia1->setCheckable(true);
     menu.addSeparator();
     Maisvolume1 = comando(menu, "Maisvolume1", "&Mais volume", QKeySequence(Qt::CTRL | Qt::Key_Up),
                           &topcoes::Maisvolume1Click);
@@ -42,6 +47,7 @@ topcoes::topcoes(QMenu& menu, QWidget& janelaprincipal, platform::MessageBoxes& 
 
     ouvir();
     Semsom1->setChecked(escolhas.muted);
+    mostrarem(tela.current().fullScreen);
 }
 
 // Like the window's own commands: the shortcut works while the window has the focus, and a
@@ -54,25 +60,42 @@ QAction* topcoes::comando(QMenu& menu, const char* nome, std::string_view texto,
     return acao;
 }
 
+// A step from the size the window has, which a small screen may have made smaller than the chosen.
 void topcoes::Maiszoom1Click() {
-    mudarzoom(std::max(escolhas.zoom, platform::UserSettings::smallestZoom) + 1);
+    mudarzoom(tela.current().zoom + 1);
 }
 
 void topcoes::Menoszoom1Click() {
-    mudarzoom(std::max(escolhas.zoom, platform::UserSettings::smallestZoom) - 1);
+    mudarzoom(tela.current().zoom - 1);
 }
 
 void topcoes::Zoomnormal1Click() {
     mudarzoom(platform::UserSettings::smallestZoom);
 }
 
-// The toolkit takes its scale when the program starts, so a new size waits for the next start.
+// The window at its new size at once. A size the screen cannot take whole is kept for a larger
+// screen, and the window stays as it is.
 void topcoes::mudarzoom(int zoom) {
     escolhas.zoom =
         std::clamp(zoom, platform::UserSettings::smallestZoom, platform::UserSettings::largestZoom);
     platform::saveUserSettings(escolhas);
-    caixas.ok("A janela terá o tamanho "_cp1252 + std::to_string(escolhas.zoom) +
-              "x na próxima vez que o jogo começar."_cp1252);
+    tela.followSettings();
+}
+
+// The game on the whole screen, or back in its window as it was; kept for the next start.
+void topcoes::Telacheia1Click() {
+    escolhas.fullScreen = !escolhas.fullScreen;
+    platform::saveUserSettings(escolhas);
+    mostrarem(escolhas.fullScreen);
+    tela.followSettings();
+}
+
+// The window's sizes mean nothing while the game fills the screen.
+void topcoes::mostrarem(bool telacheia) {
+    Telacheia1->setChecked(telacheia);
+    for (auto* tamanho : {Maiszoom1, Menoszoom1, Zoomnormal1}) {
+        tamanho->setEnabled(!telacheia);
+    }
 }
 
 void topcoes::Maisvolume1Click() {

@@ -4,6 +4,7 @@
 #include "platform/mediaplayer.h"
 #include "platform/messageboxes.h"
 #include "platform/usersettings.h"
+#include "platform/zoom.h"
 
 #include <QKeySequence>
 #include <string_view>
@@ -12,20 +13,21 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// The menu "&Opções": the window's zoom, the music's and the effects' volumes and screenshots, and
-// the player's choices among them as the settings file keeps them between runs. These are comforts
-// of today's desktops around the game; none of them touches its state, so they live apart from the
-// window that plays it.
+// The menu "&Opções": the window's zoom and the whole screen, the music's and the effects' volumes
+// and screenshots, and the player's choices among them as the settings file keeps them between
+// runs. These are comforts of today's desktops around the game; none of them touches its state, so
+// they live apart from the window that plays it.
 class topcoes {
 public:
     // Fills the menu with its commands, and takes up the choices of the last run: the volume is
-    // heard at once, the zoom waits for the next start.
+    // heard at once; the look the windows were made at is the program's.
     topcoes(QMenu& menu, QWidget& janela, platform::MessageBoxes& caixas,
-            platform::MediaPlayer& musica, platform::ErrorBox& erros);
+            platform::MediaPlayer& musica, platform::ErrorBox& erros, platform::WindowLook& tela);
 
     void Maiszoom1Click();
     void Menoszoom1Click();
     void Zoomnormal1Click();
+    void Telacheia1Click();
     void Maisvolume1Click();
     void Menosvolume1Click();
     void Maisefeitos1Click();
@@ -36,6 +38,7 @@ public:
     QAction* Maiszoom1;
     QAction* Menoszoom1;
     QAction* Zoomnormal1;
+    QAction* Telacheia1;
     QAction* Maisvolume1;
     QAction* Menosvolume1;
     QAction* Maisefeitos1;
@@ -47,6 +50,7 @@ private:
     QAction* comando(QMenu& menu, const char* nome, std::string_view texto,
                      const QKeySequence& atalho, void (topcoes::*handler)());
     void mudarzoom(int zoom);
+    void mostrarem(bool telacheia);
     void mudarvolume(int platform::UserSettings::*volume, int passo);
     void ouvir();
 
@@ -54,5 +58,6 @@ private:
     platform::MessageBoxes& caixas;
     platform::MediaPlayer& musica;
     platform::ErrorBox& erros;
+    platform::WindowLook& tela;
     platform::UserSettings escolhas;
 };

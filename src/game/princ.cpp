@@ -94,11 +94,17 @@ void TForm1::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
     if (!mostrada) {
         mostrada = true;
-        platform::centreOnScreen(*this);
+        if (isWindow()) {
+            platform::centreOnScreen(*this);
+        }
     }
 }
 
-TForm1::~TForm1() = default;
+// The device outlives the window when the windows are made again: its news must not reach this
+// one any more.
+TForm1::~TForm1() {
+    servicos.som.setNotices({});
+}
 
 void TForm1::criarcontroles() {
     auto* tela = new Tela(*this);
@@ -236,7 +242,7 @@ void TForm1::criarmenu() {
     SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, &TForm1::SaLvAr1Click);
 
     opcoes = std::make_unique<topcoes>(*menudabarra("&Opções"_cp1252), *this, servicos.caixas,
-                                       musica, erros);
+                                       musica, erros, servicos.tela);
     criarmenuajuda();
 }
 
@@ -274,10 +280,15 @@ void TForm1::criartimers() {
     timervida->setEnabled(true);
 }
 
-void TForm1::FormCreate() {
-    auto& partida = jogo_.partida;
+// What the window draws before any game is shown.
+void TForm1::prepararcena() {
     texturafundo = platform::loadPicture(texturadajanela);
     platform::setHintTiming({0, 5000});
+}
+
+void TForm1::FormCreate() {
+    auto& partida = jogo_.partida;
+    prepararcena();
     arma->setCurrentIndex(0);
     partida.mapa = std::make_unique<tmapa>(primeiromapa);
     partida.jogador = jogadorinicial();
@@ -371,7 +382,42 @@ int vizinha(int atual, int linhas, int passo) {
     return (atual + passo + linhas) % linhas;
 }
 
+// The dialogs whose files are offered again, of a window or of a window that is only read.
+template <typename Janela> auto dialogosdearquivo(Janela& janela) {
+    return std::array{&janela.abrir, &janela.salvar, &janela.abrirp, &janela.salvarp};
+}
+
 } // namespace
+
+void TForm1::retomar(const tretomada& retomada) {
+    prepararcena();
+    vista_.mostrarcontadores();
+    vista_.mostrarlistas();
+    vista_.mostrararmas();
+    vista_.mostrarcenario();
+    vista_.mostrarjogador(retomada.figuradojogador);
+    vista_.desenhar();
+    if (retomada.itemselecionado >= 0 && retomada.itemselecionado < itens->count()) {
+        itens->setCurrentRow(retomada.itemselecionado);
+    }
+    musica.setFileName(retomada.musica);
+    for (std::size_t k = 0; k < retomada.arquivos.size(); ++k) {
+        dialogosdearquivo(*this)[k]->fileName = retomada.arquivos[k];
+    }
+    jogo_.pontonaoguardado = retomada.pontonaoguardado;
+}
+
+tretomada TForm1::comoesta() const {
+    tretomada retomada{.itemselecionado = linhaselecionada(*itens),
+                       .figuradojogador = jog1->picturePath(),
+                       .musica = musica.FileName(),
+                       .arquivos = {},
+                       .pontonaoguardado = jogo_.pontonaoguardado};
+    for (std::size_t k = 0; k < retomada.arquivos.size(); ++k) {
+        retomada.arquivos[k] = dialogosdearquivo(*this)[k]->fileName;
+    }
+    return retomada;
+}
 
 void TForm1::itensClick() {
     const int k = linhaselecionada(*itens);

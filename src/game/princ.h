@@ -11,6 +11,7 @@
 #include "platform/musicdevice.h"
 #include "platform/pictures.h"
 #include "platform/timer.h"
+#include "platform/zoom.h"
 #include "world/rpgeng.h"
 
 #include <QImage>
@@ -32,6 +33,19 @@ struct Servicos {
     platform::MessageBoxes& caixas;
     platform::FileDialogs& dialogos;
     platform::MusicDevice& som;
+    platform::WindowLook& tela;
+};
+
+// What the window shows that the game does not hold: the item the player selected, the picture he
+// shows, the tune that plays, the files the dialogs offer again and whether he was told his
+// progress could not be kept. The windows made again at another size take it up from the ones
+// they replace.
+struct tretomada {
+    int itemselecionado = -1;
+    std::string figuradojogador;
+    std::string musica;
+    std::array<std::filesystem::path, 4> arquivos;
+    bool pontonaoguardado = false;
 };
 
 // The main window: the scene, the labels, the item lists, the menu and the timers. Its handlers
@@ -43,6 +57,10 @@ public:
 
     // Handlers. Each may throw; Qt reaches them only through the guard.
     void FormCreate();
+    // Instead of FormCreate, in windows made again: the game as the last windows showed it, and
+    // the tune playing on.
+    void retomar(const tretomada& retomada);
+    tretomada comoesta() const;
     void FormPaint(QPainter& canvas);
     void timerjogoTimer();
     void TimermusicaTimer();
@@ -190,4 +208,5 @@ private:
     QMenu* menudabarra(std::string_view texto);
     void passaritem(int passo);
     void passararma(int passo);
+    void prepararcena();
 };

@@ -10,6 +10,8 @@ constexpr auto zoomKey = "janela/zoom";
 constexpr auto volumeKey = "som/volume";
 constexpr auto mutedKey = "som/mudo";
 constexpr auto effectsVolumeKey = "som/efeitos";
+constexpr auto fullScreenKey = "janela/telacheia";
+constexpr auto fullScreenZoomKey = "janela/zoomtelacheia";
 
 std::unique_ptr<QSettings> store() {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -41,8 +43,11 @@ UserSettings loadUserSettings() {
         storedInt(*settings, volumeKey, 0, 100, UserSettings::volumeStep, loaded.volume);
     loaded.effectsVolume = storedInt(*settings, effectsVolumeKey, 0, 100, UserSettings::volumeStep,
                                      loaded.effectsVolume);
-    const auto muted = settings->value(mutedKey).toString();
-    loaded.muted = muted == QStringLiteral("true");
+    loaded.muted = settings->value(mutedKey).toString() == QStringLiteral("true");
+    loaded.fullScreen = settings->value(fullScreenKey).toString() == QStringLiteral("true");
+    loaded.fullScreenZoom =
+        storedInt(*settings, fullScreenZoomKey, UserSettings::smallestZoom,
+                  UserSettings::largestFullScreenZoom, 1, loaded.fullScreenZoom);
     return loaded;
 }
 
@@ -52,6 +57,8 @@ void saveUserSettings(const UserSettings& settings) {
     stored->setValue(volumeKey, settings.volume);
     stored->setValue(mutedKey, settings.muted);
     stored->setValue(effectsVolumeKey, settings.effectsVolume);
+    stored->setValue(fullScreenKey, settings.fullScreen);
+    stored->setValue(fullScreenZoomKey, settings.fullScreenZoom);
     stored->sync();
 }
 

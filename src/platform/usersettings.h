@@ -10,6 +10,9 @@ struct UserSettings {
     static constexpr int noZoom = 0;
     static constexpr int smallestZoom = 1;
     static constexpr int largestZoom = 4;
+    // The whole screen takes the largest factor that fits it; this bounds only what a settings
+    // file may say (12 fills a screen of 7680 pixels).
+    static constexpr int largestFullScreenZoom = 16;
     static constexpr int volumeStep = 10;
 
     // The whole factor the windows are drawn at; noZoom until the first start has chosen one.
@@ -19,6 +22,10 @@ struct UserSettings {
     // The sound effects' volume, likewise; muted silences both.
     int effectsVolume = 100;
     bool muted = false;
+    // Whether the game is shown on the whole screen rather than in a window at zoom, and the
+    // factor the whole screen took the last time, so that the next start is made at it at once.
+    bool fullScreen = false;
+    int fullScreenZoom = noZoom;
 
     bool operator==(const UserSettings&) const = default;
 };

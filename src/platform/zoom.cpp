@@ -3,6 +3,8 @@
 #include "platform/usersettings.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -14,11 +16,16 @@ namespace {
 // The main window with its menu bar at factor 1.
 constexpr QSize mainWindow{609, 304};
 
-// The primary screen's available size in the window system's own pixels, that is at factor 1, from
-// an application drawing at this factor; empty when there is no screen.
-QSize primaryScreenSizeAtFactorOne(int zoom) {
+// The primary screen's available area and whole size in the window system's own pixels, that is at
+// factor 1, from an application drawing at this factor; empty when there is no screen.
+QSize primaryScreenAvailableAtFactorOne(int zoom) {
     const auto* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry().size() * zoom : QSize();
+}
+
+QSize primaryScreenAtFactorOne(int zoom) {
+    const auto* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().size() * zoom : QSize();
 }
 
 // The window system's title bar and border, which the toolkit's scale does not enlarge.
@@ -50,6 +57,14 @@ void centreOnScreen(QWidget& window) {
                     .topLeft());
 }
 
+int fullScreenZoom(QSize screen, QSize window) {
+    if (screen.isEmpty()) {
+        return UserSettings::smallestZoom;
+    }
+    const int zoom = std::min(screen.width() / window.width(), screen.height() / window.height());
+    return std::clamp(zoom, UserSettings::smallestZoom, UserSettings::largestFullScreenZoom);
+}
+
 int fittingZoom(QSize screen, QSize window) {
     for (int zoom = UserSettings::largestZoom; zoom > UserSettings::smallestZoom; --zoom) {
         if (window.width() * zoom * 4 <= screen.width() * 3 &&
@@ -64,22 +79,57 @@ ApplicationAtZoom::ApplicationAtZoom(int argc, char** argv) : commandLine_(argv,
     // The command line ends in a null pointer, as the one main gets does.
     commandLine_.push_back(nullptr);
     auto settings = loadUserSettings();
-    const bool firstStart = settings.zoom == UserSettings::noZoom;
-    const int madeAt = firstStart ? UserSettings::smallestZoom
-                                  : std::clamp(settings.zoom, UserSettings::smallestZoom,
-                                               UserSettings::largestZoom);
-    makeAt(madeAt);
-    const auto screen = primaryScreenSizeAtFactorOne(madeAt);
-    if (firstStart) {
-        settings.zoom = fittingZoom(screen, mainWindow);
-        saveUserSettings(settings);
+    const int remembered = settings.fullScreen ? settings.fullScreenZoom : settings.zoom;
+    makeAt(remembered == UserSettings::noZoom ? UserSettings::smallestZoom : remembered);
+    const auto look = lookFor(settings);
+    if (look.zoom != current_.zoom) {
+        makeAt(look.zoom);
     }
-    if (const int zoom = usableZoom(settings.zoom, screen, mainWindow); zoom != madeAt) {
-        makeAt(zoom);
-    }
+    current_.fullScreen = look.fullScreen;
 }
 
 ApplicationAtZoom::~ApplicationAtZoom() = default;
+
+Look ApplicationAtZoom::lookFor(UserSettings& settings) const {
+    if (settings.zoom == UserSettings::noZoom) {
+        settings.zoom = fittingZoom(primaryScreenAvailableAtFactorOne(current_.zoom), mainWindow);
+        saveUserSettings(settings);
+    }
+    if (!settings.fullScreen) {
+        return {.zoom = usableZoom(settings.zoom, primaryScreenAvailableAtFactorOne(current_.zoom),
+                                   mainWindow),
+                .fullScreen = false};
+    }
+    const int zoom = fullScreenZoom(primaryScreenAtFactorOne(current_.zoom), mainWindow);
+    if (zoom != settings.fullScreenZoom) {
+        settings.fullScreenZoom = zoom;
+        saveUserSettings(settings);
+    }
+    return {.zoom = zoom, .fullScreen = true};
+}
+
+void ApplicationAtZoom::followSettings() {
+    auto settings = loadUserSettings();
+    const auto look = lookFor(settings);
+    if (look == current_) {
+        return;
+    }
+    wanted_ = look;
+    remakeAsked_ = true;
+    QCoreApplication::exit(0);
+}
+
+bool ApplicationAtZoom::remakeIfAsked() {
+    if (!remakeAsked_) {
+        return false;
+    }
+    remakeAsked_ = false;
+    if (wanted_.zoom != current_.zoom) {
+        makeAt(wanted_.zoom);
+    }
+    current_ = wanted_;
+    return true;
+}
 
 void ApplicationAtZoom::makeAt(int zoom) {
     application_.reset();
@@ -87,6 +137,38 @@ void ApplicationAtZoom::makeAt(int zoom) {
     argumentCount_ = static_cast<int>(commandLine_.size()) - 1;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
     application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+    current_.zoom = zoom;
+}
+
+FullScreenFrame::FullScreenFrame(QWidget& content) : content_(&content) {
+    setWindowTitle(content.windowTitle());
+    setObjectName(QStringLiteral("TelaCheia"));
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    content.setParent(this);
+    layout->addWidget(&content, 0, 0, Qt::AlignCenter);
+    setFocusProxy(&content);
+}
+
+// Painted rather than given as the frame's colour, which the content would take up as its own.
+void FullScreenFrame::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), Qt::black);
+}
+
+// The content is not the frame's to delete: whoever made it keeps it.
+FullScreenFrame::~FullScreenFrame() {
+    if (content_ != nullptr) {
+        content_->hide();
+        content_->setParent(nullptr);
+    }
+}
+
+// Without a window manager to take the request for the whole screen, the frame sizes itself.
+void FullScreenFrame::showOnWholeScreen() {
+    if (const auto* screen = content_ != nullptr ? content_->screen() : nullptr) {
+        setGeometry(screen->geometry());
+    }
+    showFullScreen();
 }
 
 } // namespace platform

@@ -15,7 +15,25 @@ struct ProgramaDeTeste {
         luta.reset();
         form.reset();
         partida = std::make_unique<tpartida>();
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som}, *partida);
+        fazerjanelas();
+    }
+
+    // The windows closed, as the program closes them for another look, and what they showed.
+    tretomada fecharjanelas() {
+        auto retomada = form->comoesta();
+        luta.reset();
+        form.reset();
+        return retomada;
+    }
+
+    // Windows made again around the same game, which take it up as the closed ones showed it.
+    void retomarjanelas(const tretomada& retomada) {
+        fazerjanelas();
+        form->retomar(retomada);
+    }
+
+    void fazerjanelas() {
+        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som, *aparencia}, *partida);
         luta = std::make_unique<TForm2>(*form, form->jogo(), janelas);
         form->registrarluta(*luta);
     }
@@ -25,6 +43,9 @@ struct ProgramaDeTeste {
     ScriptedFileDialogs dialogos;
     RecordingMusicDevice som;
     ScriptedModalWindows janelas;
+    ScriptedWindowLook modo;
+    // The look the windows ask for another; a test of the real one puts it here.
+    platform::WindowLook* aparencia = &modo;
     // The game of the run, which outlives its windows.
     std::unique_ptr<tpartida> partida;
     std::unique_ptr<TForm1> form;

@@ -4,6 +4,7 @@
 #include "platform/messageboxes.h"
 #include "platform/modalwindows.h"
 #include "platform/musicdevice.h"
+#include "platform/zoom.h"
 
 #include <deque>
 #include <filesystem>
@@ -122,4 +123,14 @@ public:
 
     std::function<void(QDialog&)> whileOpen;
     int shownCount = 0;
+};
+
+// The look as a test sets it; each time the options ask for the look the settings hold, it counts.
+class ScriptedWindowLook final : public platform::WindowLook {
+public:
+    platform::Look current() const override { return look; }
+    void followSettings() override { ++followed; }
+
+    platform::Look look;
+    int followed = 0;
 };
