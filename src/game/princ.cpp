@@ -536,20 +536,20 @@ void TForm1::botaodocontrole(platform::GamepadButton botao) {
     case left:
         acionar(Esquerda1);
         break;
-    case accept:
+    case a:
         apertarusar();
         break;
-    case nextItem:
+    case leftShoulder:
         acionar(Proximoitem1);
         break;
-    case nextWeapon:
+    case rightShoulder:
         acionar(Proximaarma1);
         break;
-    case help:
+    case start:
         acionar(Teclas1);
         break;
-    // "Não" answers boxes; the window itself asks nothing.
-    case decline:
+    // "Não" answers boxes; the window itself asks nothing, nor do the other buttons.
+    default:
         break;
     }
 }
