@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
 
     // The game being played, which both windows show and the rules change.
     tpartida partida;
-    TForm1 Form1({caixas, dialogos, som}, partida);
+    TForm1 Form1({caixas, dialogos, som, janelas}, partida);
     caixas.setOwner(&Form1);
     dialogos.setOwner(&Form1);
     LutaSobDemanda batalhas(Form1, Form1.jogo(), janelas);

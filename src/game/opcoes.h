@@ -5,7 +5,6 @@
 #include "platform/messageboxes.h"
 #include "platform/usersettings.h"
 
-#include <QKeySequence>
 #include <string_view>
 
 class QAction;
@@ -45,7 +44,7 @@ public:
 
 private:
     QAction* comando(QMenu& menu, const char* nome, std::string_view texto,
-                     const QKeySequence& atalho, void (topcoes::*handler)());
+                     void (topcoes::*handler)());
     void mudarzoom(int zoom);
     void mudarvolume(int platform::UserSettings::*volume, int passo);
     void ouvir();

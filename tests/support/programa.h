@@ -15,7 +15,7 @@ struct ProgramaDeTeste {
         luta.reset();
         form.reset();
         partida = std::make_unique<tpartida>();
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som}, *partida);
+        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som, janelas}, *partida);
         luta = std::make_unique<TForm2>(*form, form->jogo(), janelas);
         form->registrarluta(*luta);
     }
