@@ -26,7 +26,7 @@ MapaDeTeste mapacomcincopessoas() {
 struct Jogo {
     Jogo() {
         mundo.mapa("c:\\velmora\\tut1.rpg", mapacomcincopessoas());
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som, modo}, partida);
+        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som, janelas, modo}, partida);
         form->timerjogo->setEnabled(false);
         form->Timermusica->setEnabled(false);
         form->timervida->setEnabled(false);
@@ -36,6 +36,7 @@ struct Jogo {
     MundoDeTeste mundo;
     ScriptedMessageBoxes caixas;
     ScriptedFileDialogs dialogos;
+    ScriptedModalWindows janelas;
     ScriptedWindowLook modo;
     RecordingMusicDevice som;
     tpartida partida;

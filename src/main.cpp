@@ -36,7 +36,8 @@ int jogaremtela(platform::ApplicationAtZoom& tela, Servicosdoprograma& servicos,
     platform::installFontFallbacks();
     platform::installPortuguese(application);
 
-    TForm1 Form1({servicos.caixas, servicos.dialogos, servicos.som, tela}, partida);
+    TForm1 Form1({servicos.caixas, servicos.dialogos, servicos.som, servicos.janelas, tela},
+                 partida);
     servicos.caixas.setOwner(&Form1);
     servicos.dialogos.setOwner(&Form1);
     LutaSobDemanda batalhas(Form1, Form1.jogo(), servicos.janelas);

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -105,27 +106,7 @@ private:
 };
 
 const char* nameOf(GamepadButton button) {
-    switch (button) {
-    case GamepadButton::up:
-        return "up";
-    case GamepadButton::down:
-        return "down";
-    case GamepadButton::left:
-        return "left";
-    case GamepadButton::right:
-        return "right";
-    case GamepadButton::accept:
-        return "accept";
-    case GamepadButton::decline:
-        return "decline";
-    case GamepadButton::nextItem:
-        return "next item";
-    case GamepadButton::nextWeapon:
-        return "next weapon";
-    case GamepadButton::help:
-        return "help";
-    }
-    return "?";
+    return platform::gamepadButtonName(button).data();
 }
 
 std::string names(const std::vector<GamepadButton>& buttons) {
@@ -187,7 +168,7 @@ TEST_F(GamepadInput, APadPluggedInWhileRunningIsReadUntilItIsPulledOut) {
     auto& pad = plugIn();
     EXPECT_EQ(gamepad.controllerCount(), 1);
     click(pad, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(pressed, std::vector{GamepadButton::accept});
+    EXPECT_EQ(pressed, std::vector{GamepadButton::a});
 
     pad.pullOut();
     gamepad.poll();
@@ -196,7 +177,7 @@ TEST_F(GamepadInput, APadPluggedInWhileRunningIsReadUntilItIsPulledOut) {
     auto& again = plugIn();
     EXPECT_EQ(gamepad.controllerCount(), 1) << "a pad plugged in again is read again";
     click(again, SDL_CONTROLLER_BUTTON_B);
-    EXPECT_EQ(pressed, (std::vector{GamepadButton::accept, GamepadButton::decline}));
+    EXPECT_EQ(pressed, (std::vector{GamepadButton::a, GamepadButton::b}));
 }
 
 TEST_F(GamepadInput, TheTimerFindsAPadAndReadsItWithoutBeingAsked) {
@@ -205,10 +186,10 @@ TEST_F(GamepadInput, TheTimerFindsAPadAndReadsItWithoutBeingAsked) {
         QTest::qWaitFor([this] { return gamepad.controllerCount() == 1; }, untilAPadIsFound));
     pad.set(SDL_CONTROLLER_BUTTON_START, true);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !pressed.empty(); }, 2000));
-    EXPECT_EQ(pressed, std::vector{GamepadButton::help});
+    EXPECT_EQ(pressed, std::vector{GamepadButton::start});
 }
 
-TEST_F(GamepadInput, EachButtonPressesWhatItMeansOnceWhenPressed) {
+TEST_F(GamepadInput, EachButtonReportsItselfOnceWhenPressed) {
     struct Case {
         SDL_GameControllerButton button;
         std::optional<GamepadButton> means;
@@ -218,17 +199,18 @@ TEST_F(GamepadInput, EachButtonPressesWhatItMeansOnceWhenPressed) {
         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::down},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::left},
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::right},
-        {SDL_CONTROLLER_BUTTON_A, GamepadButton::accept},
-        {SDL_CONTROLLER_BUTTON_B, GamepadButton::decline},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GamepadButton::nextItem},
-        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GamepadButton::nextWeapon},
-        {SDL_CONTROLLER_BUTTON_START, GamepadButton::help},
-        {SDL_CONTROLLER_BUTTON_X, std::nullopt},
-        {SDL_CONTROLLER_BUTTON_Y, std::nullopt},
-        {SDL_CONTROLLER_BUTTON_BACK, std::nullopt},
+        {SDL_CONTROLLER_BUTTON_A, GamepadButton::a},
+        {SDL_CONTROLLER_BUTTON_B, GamepadButton::b},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GamepadButton::leftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GamepadButton::rightShoulder},
+        {SDL_CONTROLLER_BUTTON_START, GamepadButton::start},
+        {SDL_CONTROLLER_BUTTON_X, GamepadButton::x},
+        {SDL_CONTROLLER_BUTTON_Y, GamepadButton::y},
+        {SDL_CONTROLLER_BUTTON_BACK, GamepadButton::back},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, GamepadButton::leftStick},
+        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, GamepadButton::rightStick},
+        // The system's own button.
         {SDL_CONTROLLER_BUTTON_GUIDE, std::nullopt},
-        {SDL_CONTROLLER_BUTTON_LEFTSTICK, std::nullopt},
-        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, std::nullopt},
     };
     auto& pad = plugIn();
     for (const auto& [button, means] : cases) {
@@ -431,7 +413,7 @@ TEST(GamepadStart, WaitsWithoutHoldingTheWindowWhileSdlIsBusyAndStartsOnceItIsFr
     EXPECT_TRUE(pressed.empty()) << "nothing is read while SDL is busy";
     busy.unlock();
     EXPECT_TRUE(QTest::qWaitFor([&pressed] { return !pressed.empty(); }, 2000));
-    EXPECT_EQ(pressed, std::vector{GamepadButton::accept});
+    EXPECT_EQ(pressed, std::vector{GamepadButton::a});
 }
 
 // Both start SDL's subsystems, the music on a thread of its own, and the gamepad reads on while the
@@ -449,7 +431,7 @@ TEST(GamepadStart, StartsWhileTheMusicFindsItsDeviceInTheBackground) {
             << run;
         pad.set(SDL_CONTROLLER_BUTTON_A, true);
         ASSERT_TRUE(QTest::qWaitFor([&pressed] { return !pressed.empty(); }, 2000)) << run;
-        EXPECT_EQ(pressed, std::vector{GamepadButton::accept}) << run;
+        EXPECT_EQ(pressed, std::vector{GamepadButton::a}) << run;
     }
 }
 
@@ -636,4 +618,57 @@ TEST_F(GamepadInModal, AFileDialogOpensWithAAndIsCancelledWithB) {
         });
         EXPECT_EQ(dialogs.execute(open), returns) << SDL_GameControllerGetStringForButton(button);
     }
+}
+
+TEST(GamepadButtonNames, EachButtonHasItsOwnNameAndIsFoundByIt) {
+    std::set<std::string_view> seen;
+    for (const auto button : platform::allGamepadButtons) {
+        const auto name = platform::gamepadButtonName(button);
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(seen.insert(name).second) << name << " names two buttons";
+        EXPECT_EQ(platform::gamepadButtonNamed(name), button) << name;
+    }
+    for (const std::string_view unknown : {"", "A", "guide", "dpup ", "leftshoulder2"}) {
+        EXPECT_EQ(platform::gamepadButtonNamed(unknown), std::nullopt) << "\"" << unknown << "\"";
+    }
+}
+
+// A window where the player chooses buttons takes them itself; one that lets a press go has it
+// played as keys, as any other window does.
+TEST_F(GamepadInModal, AWindowThatTakesButtonsGetsThemInsteadOfTheirKeys) {
+    class Chooser : public QDialog {
+    public:
+        bool taking = true;
+        std::vector<GamepadButton> taken;
+
+    protected:
+        bool event(QEvent* event) override {
+            if (event->type() == platform::GamepadButtonEvent::eventType() && taking) {
+                taken.push_back(static_cast<platform::GamepadButtonEvent*>(event)->button());
+                event->accept();
+                return true;
+            }
+            return QDialog::event(event);
+        }
+    };
+    auto& pad = plugIn();
+    Chooser chooser;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &chooser);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &chooser, &QDialog::accept);
+    QSignalSpy oks(ok, &QPushButton::clicked);
+    whileOpen([&](QWidget&) {
+        for (const auto button : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_A,
+                                  SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_DPAD_LEFT}) {
+            click(pad, button);
+        }
+        EXPECT_TRUE(chooser.isVisible()) << "neither A nor B was played as a key";
+        chooser.taking = false;
+        click(pad, SDL_CONTROLLER_BUTTON_A);
+    });
+    EXPECT_EQ(chooser.exec(), QDialog::Accepted);
+    EXPECT_EQ(chooser.taken, (std::vector{GamepadButton::x, GamepadButton::a, GamepadButton::b,
+                                          GamepadButton::left}));
+    EXPECT_EQ(oks.count(), 1);
+    EXPECT_TRUE(pressed.empty()) << names(pressed);
 }

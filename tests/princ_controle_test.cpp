@@ -82,10 +82,10 @@ TEST_F(Controle, TheShouldersAndStartRunTheirCommandsAsTheirKeysDo) {
         QKeyCombination tecla;
     };
     const Caso casos[] = {
-        {"left shoulder", GamepadButton::nextItem, &TForm1::Proximoitem1, Qt::Key_PageDown},
-        {"right shoulder", GamepadButton::nextWeapon, &TForm1::Proximaarma1,
+        {"left shoulder", GamepadButton::leftShoulder, &TForm1::Proximoitem1, Qt::Key_PageDown},
+        {"right shoulder", GamepadButton::rightShoulder, &TForm1::Proximaarma1,
          Qt::CTRL | Qt::Key_PageDown},
-        {"start", GamepadButton::help, &TForm1::Teclas1, Qt::Key_F1},
+        {"start", GamepadButton::start, &TForm1::Teclas1, Qt::Key_F1},
     };
     partida->itens = {"Cantil", "Faca", "Mapa"};
     form->vista().mostrarlistas();
@@ -150,17 +150,17 @@ TEST_F(Controle, AFailingWalkReachedByTheGamepadShowsTheErrorBoxAndStaysOff) {
 
 TEST_F(Controle, APressesUsarOnlyWhileItIsEnabled) {
     QSignalSpy cliques(form->Usar, &QPushButton::clicked);
-    form->botaodocontrole(GamepadButton::accept);
+    form->botaodocontrole(GamepadButton::a);
     EXPECT_EQ(cliques.count(), 1);
     form->Usar->setEnabled(false);
-    form->botaodocontrole(GamepadButton::accept);
+    form->botaodocontrole(GamepadButton::a);
     EXPECT_EQ(cliques.count(), 1);
 }
 
 TEST_F(Controle, BHasNothingToSayNoInTheMainWindow) {
     QSignalSpy cliques(form->Usar, &QPushButton::clicked);
     const auto antes = onde();
-    form->botaodocontrole(GamepadButton::decline);
+    form->botaodocontrole(GamepadButton::b);
     EXPECT_EQ(onde(), antes);
     EXPECT_EQ(cliques.count(), 0);
     EXPECT_TRUE(caixas.shown().empty());
@@ -179,8 +179,8 @@ TEST_F(Controle, PressesWhileAnotherProgramIsInFrontAreIgnored) {
     for (const auto& direcao : direcoes) {
         form->botaodocontrole(direcao.botao);
     }
-    form->botaodocontrole(GamepadButton::accept);
-    form->botaodocontrole(GamepadButton::help);
+    form->botaodocontrole(GamepadButton::a);
+    form->botaodocontrole(GamepadButton::start);
     EXPECT_EQ(onde(), antes);
     EXPECT_EQ(cliques.count(), 0);
     EXPECT_TRUE(caixas.shown().empty());

@@ -44,7 +44,7 @@ protected:
     void comecar() {
         mundo.mapa("c:\\velmora\\tut1.rpg", tut1);
         mundo.mapa("c:\\velmora\\hostil.rpg", hostil);
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, *som, modo}, partida);
+        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, *som, janelas, modo}, partida);
         form->timerjogo->setEnabled(false);
         form->timervida->setEnabled(false);
         form->FormCreate();
@@ -66,6 +66,7 @@ protected:
     MapaDeTeste hostil;
     ScriptedMessageBoxes caixas;
     ScriptedFileDialogs dialogos;
+    ScriptedModalWindows janelas;
     ScriptedWindowLook modo;
     std::unique_ptr<platform::SdlMusicDevice> som = std::make_unique<platform::SdlMusicDevice>();
     tpartida partida;

@@ -16,45 +16,33 @@ topcoes::topcoes(QMenu& menu, QWidget& janelaprincipal, platform::MessageBoxes& 
                  platform::WindowLook& teladojogo)
     : janela(janelaprincipal), caixas(caixasdajanela), musica(musicadajanela), erros(errosdajanela),
       tela(teladojogo), escolhas(platform::loadUserSettings()) {
-    Maiszoom1 = comando(menu, "Maiszoom1", "&Aumentar a janela",
-                        QKeySequence(Qt::CTRL | Qt::Key_Plus), &topcoes::Maiszoom1Click);
-    // The plus sits on the "=" key of most keyboards.
-    Maiszoom1->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    Menoszoom1 = comando(menu, "Menoszoom1", "&Diminuir a janela",
-                         QKeySequence(Qt::CTRL | Qt::Key_Minus), &topcoes::Menoszoom1Click);
-    Zoomnormal1 = comando(menu, "Zoomnormal1", "&Tamanho original",
-                          QKeySequence(Qt::CTRL | Qt::Key_0), &topcoes::Zoomnormal1Click);
-    Telacheia1 = comando(menu, "Telacheia1", "Tela &cheia", Qt::Key_F11, &topcoes::Telacheia1Click);
-    Telacheia1->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
-                              QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    Maiszoom1 = comando(menu, "Maiszoom1", "&Aumentar a janela", &topcoes::Maiszoom1Click);
+    Menoszoom1 = comando(menu, "Menoszoom1", "&Diminuir a janela", &topcoes::Menoszoom1Click);
+    Zoomnormal1 = comando(menu, "Zoomnormal1", "&Tamanho original", &topcoes::Zoomnormal1Click);
+    Telacheia1 = comando(menu, "Telacheia1", "Tela &cheia", &topcoes::Telacheia1Click);
     Telacheia1->setCheckable(true);
     menu.addSeparator();
-    Maisvolume1 = comando(menu, "Maisvolume1", "&Mais volume", QKeySequence(Qt::CTRL | Qt::Key_Up),
-                          &topcoes::Maisvolume1Click);
-    Menosvolume1 = comando(menu, "Menosvolume1", "M&enos volume",
-                           QKeySequence(Qt::CTRL | Qt::Key_Down), &topcoes::Menosvolume1Click);
+    Maisvolume1 = comando(menu, "Maisvolume1", "&Mais volume", &topcoes::Maisvolume1Click);
+    Menosvolume1 = comando(menu, "Menosvolume1", "M&enos volume", &topcoes::Menosvolume1Click);
     Maisefeitos1 =
-        comando(menu, "Maisefeitos1", "Mais volume dos efeitos", {}, &topcoes::Maisefeitos1Click);
-    Menosefeitos1 = comando(menu, "Menosefeitos1", "Menos volume dos efeitos", {},
-                            &topcoes::Menosefeitos1Click);
-    Semsom1 = comando(menu, "Semsom1", "&Sem som", QKeySequence(Qt::CTRL | Qt::Key_M),
-                      &topcoes::Semsom1Click);
+        comando(menu, "Maisefeitos1", "Mais volume dos efeitos", &topcoes::Maisefeitos1Click);
+    Menosefeitos1 =
+        comando(menu, "Menosefeitos1", "Menos volume dos efeitos", &topcoes::Menosefeitos1Click);
+    Semsom1 = comando(menu, "Semsom1", "&Sem som", &topcoes::Semsom1Click);
     Semsom1->setCheckable(true);
     menu.addSeparator();
-    Fotografar1 =
-        comando(menu, "Fotografar1", "&Fotografar a tela", Qt::Key_F12, &topcoes::Fotografar1Click);
+    Fotografar1 = comando(menu, "Fotografar1", "&Fotografar a tela", &topcoes::Fotografar1Click);
 
     ouvir();
     Semsom1->setChecked(escolhas.muted);
     mostrarem(tela.current().fullScreen);
 }
 
-// Like the window's own commands: the shortcut works while the window has the focus, and a
-// failure shows the error box.
+// Like the window's own commands: the keys the player chose for it work while the window has the
+// focus (the window gives them), and a failure shows the error box.
 QAction* topcoes::comando(QMenu& menu, const char* nome, std::string_view texto,
-                          const QKeySequence& atalho, void (topcoes::*handler)()) {
-    auto* acao = platform::addMenuCommand(menu, nome, texto, atalho);
+                          void (topcoes::*handler)()) {
+    auto* acao = platform::addMenuCommand(menu, nome, texto, {});
     QObject::connect(acao, &QAction::triggered, &janela,
                      [this, handler] { platform::guarded(erros, [&] { (this->*handler)(); }); });
     return acao;

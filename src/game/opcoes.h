@@ -6,7 +6,6 @@
 #include "platform/usersettings.h"
 #include "platform/zoom.h"
 
-#include <QKeySequence>
 #include <string_view>
 
 class QAction;
@@ -48,7 +47,7 @@ public:
 
 private:
     QAction* comando(QMenu& menu, const char* nome, std::string_view texto,
-                     const QKeySequence& atalho, void (topcoes::*handler)());
+                     void (topcoes::*handler)());
     void mudarzoom(int zoom);
     void mostrarem(bool telacheia);
     void mudarvolume(int platform::UserSettings::*volume, int passo);

@@ -4,6 +4,7 @@
 #include "game/ajuda.h"
 #include "game/lugardoponto.h"
 #include "game/princ_controles.h"
+#include "game/teclasecontrole.h"
 
 #include "platform/cp1252.h"
 #include "platform/menucommand.h"
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 
 using namespace platform::literals;
 
@@ -55,14 +55,15 @@ TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
       vista_(partida, musica), jogo_{.partida = partida,
                                      .caixas = servicos.caixas,
                                      .vista = vista_,
-                                     .arquivodoponto = [] {
-                                         return platform::HostPath{arquivodoponto()};
-                                     }} {
+                                     .arquivodoponto =
+                                         [] { return platform::HostPath{arquivodoponto()}; }},
+      atalhos_(leratalhos()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(platform::toQString(platform::applicationTitle));
     setFont(fontedajanela());
     criarcontroles();
     criarmenu();
+    aplicaratalhos();
     criartimers();
     // Read while the window comes up, so that the first blow does not wait for its sound.
     musica.PrepareEffects(arquivosdosefeitos());
@@ -172,11 +173,13 @@ void TForm1::criarcontroles() {
     setTabOrder(Usar, itenscoletados);
     setTabOrder(itenscoletados, arma);
 
-    // The default button: Enter anywhere in the window presses it.
-    for (const auto tecla : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* atalho = new QShortcut(QKeySequence(tecla), this);
-        connect(atalho, &QShortcut::activated, Usar, [this] { apertarusar(); });
-    }
+    // The default button: its keys press it anywhere in the window. A command of no menu, so that
+    // the player can choose its keys as he does the menus'.
+    auto* usar = new QAction(this);
+    usar->setObjectName(QStringLiteral("Usar"));
+    usar->setShortcutContext(Qt::WindowShortcut);
+    addAction(usar);
+    connect(usar, &QAction::triggered, this, [this] { guardado([this] { apertarusar(); }); });
 }
 
 void TForm1::apertarusar() {
@@ -185,9 +188,10 @@ void TForm1::apertarusar() {
     }
 }
 
+// Its keys are the player's, which aplicaratalhos gives every command at once.
 QAction* TForm1::comando(QMenu* menu, const char* nome, std::string_view texto,
-                         const QKeySequence& atalho, void (TForm1::*handler)()) {
-    auto* acao = platform::addMenuCommand(*menu, nome, texto, atalho);
+                         void (TForm1::*handler)()) {
+    auto* acao = platform::addMenuCommand(*menu, nome, texto, {});
     if (handler != nullptr) {
         connect(acao, &QAction::triggered, this,
                 [this, handler] { guardado([&] { (this->*handler)(); }); });
@@ -206,63 +210,57 @@ void TForm1::criarmenu() {
     menuBar()->setLayoutDirection(Qt::RightToLeft);
 
     auto* arquivo = menudabarra("&Arquivo");
-    Recomear1 =
-        comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, Qt::Key_F2, &TForm1::Recomear1Click);
-    Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", QKeySequence(Qt::CTRL | Qt::Key_A),
-                     &TForm1::Abrir1Click);
-    Continuar1 = comando(arquivo, "Continuar1", "&Continuar de onde parei", Qt::Key_F9,
-                         &TForm1::Continuar1Click);
-    Salvarcomo1 = comando(arquivo, "Salvarcomo1", "&Salvar como...",
-                          QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Salvarcomo1Click);
+    Recomear1 = comando(arquivo, "Recomear1", "&Recomeçar"_cp1252, &TForm1::Recomear1Click);
+    Abrir1 = comando(arquivo, "Abrir1", "&Abrir...", &TForm1::Abrir1Click);
+    Continuar1 =
+        comando(arquivo, "Continuar1", "&Continuar de onde parei", &TForm1::Continuar1Click);
+    Salvarcomo1 = comando(arquivo, "Salvarcomo1", "&Salvar como...", &TForm1::Salvarcomo1Click);
     arquivo->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Sair1 =
-        comando(arquivo, "Sair1", "Sa&ir", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Sair1Click);
+    Sair1 = comando(arquivo, "Sair1", "Sa&ir", &TForm1::Sair1Click);
 
     auto* mover = menudabarra("&Mover");
-    Baixo1 = comando(mover, "Baixo1", "&Baixo", Qt::Key_Down, &TForm1::Baixo1Click);
-    Cima1 = comando(mover, "Cima1", "&Cima", Qt::Key_Up, &TForm1::Cima1Click);
-    Direita1 = comando(mover, "Direita1", "&Direita", Qt::Key_Right, &TForm1::Direita1Click);
-    Esquerda1 = comando(mover, "Esquerda1", "&Esquerda", Qt::Key_Left, &TForm1::Esquerda1Click);
+    Baixo1 = comando(mover, "Baixo1", "&Baixo", &TForm1::Baixo1Click);
+    Cima1 = comando(mover, "Cima1", "&Cima", &TForm1::Cima1Click);
+    Direita1 = comando(mover, "Direita1", "&Direita", &TForm1::Direita1Click);
+    Esquerda1 = comando(mover, "Esquerda1", "&Esquerda", &TForm1::Esquerda1Click);
     auto* moverpouco = mover->addMenu(QStringLiteral("Mover pouco"));
     moverpouco->setLayoutDirection(Qt::LeftToRight);
     moverpouco->setObjectName(QStringLiteral("Moverpouco1"));
-    Baixo2 = comando(moverpouco, "Baixo2", "&Baixo", QKeySequence(Qt::SHIFT | Qt::Key_Down),
-                     &TForm1::Baixo2Click);
-    Cima2 = comando(moverpouco, "Cima2", "&Cima", QKeySequence(Qt::SHIFT | Qt::Key_Up),
-                    &TForm1::Cima2Click);
-    Direita2 = comando(moverpouco, "Direita2", "&Direita", QKeySequence(Qt::SHIFT | Qt::Key_Right),
-                       &TForm1::Direita2Click);
-    Esquerda2 = comando(moverpouco, "Esquerda2", "&Esquerda",
-                        QKeySequence(Qt::SHIFT | Qt::Key_Left), &TForm1::Esquerda2Click);
+    Baixo2 = comando(moverpouco, "Baixo2", "&Baixo", &TForm1::Baixo2Click);
+    Cima2 = comando(moverpouco, "Cima2", "&Cima", &TForm1::Cima2Click);
+    Direita2 = comando(moverpouco, "Direita2", "&Direita", &TForm1::Direita2Click);
+    Esquerda2 = comando(moverpouco, "Esquerda2", "&Esquerda", &TForm1::Esquerda2Click);
 
     criarmenuescolher();
 
     auto* troca = menudabarra("trOcA dE pErsOnAgEns!!!");
-    AbRiR2 = comando(troca, "AbRiR2", "AbRiR", {}, &TForm1::AbRiR2Click);
-    SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", {}, &TForm1::SaLvAr1Click);
+    AbRiR2 = comando(troca, "AbRiR2", "AbRiR", &TForm1::AbRiR2Click);
+    SaLvAr1 = comando(troca, "SaLvAr1", "SaLvAr", &TForm1::SaLvAr1Click);
 
-    opcoes = std::make_unique<topcoes>(*menudabarra("&Opções"_cp1252), *this, servicos.caixas,
-                                       musica, erros, servicos.tela);
+    auto* menuopcoes = menudabarra("&Opções"_cp1252);
+    opcoes = std::make_unique<topcoes>(*menuopcoes, *this, servicos.caixas, musica, erros,
+                                       servicos.tela);
+    menuopcoes->addSeparator();
+    Teclasecontrole1 = comando(menuopcoes, "Teclasecontrole1", "Tec&las e controle...",
+                               &TForm1::Teclasecontrole1Click);
     criarmenuajuda();
 }
 
 // Choosing without the mouse: the arrows walk, so the lists take keys of their own.
 void TForm1::criarmenuescolher() {
     auto* menu = menudabarra("&Escolher");
-    Proximoitem1 = comando(menu, "Proximoitem1", "&Próximo item"_cp1252, Qt::Key_PageDown,
-                           &TForm1::Proximoitem1Click);
-    Itemanterior1 = comando(menu, "Itemanterior1", "&Item anterior", Qt::Key_PageUp,
-                            &TForm1::Itemanterior1Click);
-    Proximaarma1 = comando(menu, "Proximaarma1", "Próxima &arma"_cp1252,
-                           QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TForm1::Proximaarma1Click);
-    Armaanterior1 = comando(menu, "Armaanterior1", "Arma a&nterior",
-                            QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TForm1::Armaanterior1Click);
+    Proximoitem1 =
+        comando(menu, "Proximoitem1", "&Próximo item"_cp1252, &TForm1::Proximoitem1Click);
+    Itemanterior1 = comando(menu, "Itemanterior1", "&Item anterior", &TForm1::Itemanterior1Click);
+    Proximaarma1 =
+        comando(menu, "Proximaarma1", "Próxima &arma"_cp1252, &TForm1::Proximaarma1Click);
+    Armaanterior1 = comando(menu, "Armaanterior1", "Arma a&nterior", &TForm1::Armaanterior1Click);
 }
 
 void TForm1::criarmenuajuda() {
     auto* menu = menudabarra("Aj&uda");
-    Teclas1 = comando(menu, "Teclas1", "&Teclas", Qt::Key_F1, &TForm1::Teclas1Click);
-    Sobre1 = comando(menu, "Sobre1", "&Sobre o Velmora", {}, &TForm1::Sobre1Click);
+    Teclas1 = comando(menu, "Teclas1", "&Teclas", &TForm1::Teclas1Click);
+    Sobre1 = comando(menu, "Sobre1", "&Sobre o Velmora", &TForm1::Sobre1Click);
 }
 
 void TForm1::criartimers() {
@@ -542,11 +540,30 @@ void TForm1::SaLvAr1Click() {
 }
 
 void TForm1::Teclas1Click() {
-    servicos.caixas.ok(textodasteclas());
+    servicos.caixas.ok(textodasteclas(atalhos_));
 }
 
 void TForm1::Sobre1Click() {
     servicos.caixas.ok(textodosobre());
+}
+
+// Every command of the window, the options' too, takes the keys the player chose for it.
+void TForm1::aplicaratalhos() {
+    const auto& todos = comandos();
+    for (std::size_t i = 0; i < todos.size(); ++i) {
+        if (auto* acao = findChild<QAction*>(QString::fromLatin1(todos[i].nome))) {
+            acao->setShortcuts(atalhos_[i].teclas);
+        }
+    }
+}
+
+// What the player changes there holds at once, and is kept for the next run.
+void TForm1::Teclasecontrole1Click() {
+    Janeladasteclas janela(*this, atalhos_, servicos.caixas, erros, [this] {
+        aplicaratalhos();
+        gravaratalhos(atalhos_);
+    });
+    servicos.janelas.showModal(janela);
 }
 
 namespace {
@@ -560,42 +577,16 @@ void acionar(QAction* comando) {
 
 } // namespace
 
-// The gamepad plays the keys: each of its buttons runs what its key runs, and only when that key
-// could run it.
+// A pad button runs the command the player gave it, only when that command's key could run it.
 void TForm1::botaodocontrole(platform::GamepadButton botao) {
     // A pad serves the whole desktop: while the player is in another program, its presses are
     // not the game's.
     if (!isActiveWindow()) {
         return;
     }
-    using enum platform::GamepadButton;
-    switch (botao) {
-    case up:
-        acionar(Cima1);
-        break;
-    case down:
-        acionar(Baixo1);
-        break;
-    case right:
-        acionar(Direita1);
-        break;
-    case left:
-        acionar(Esquerda1);
-        break;
-    case accept:
-        apertarusar();
-        break;
-    case nextItem:
-        acionar(Proximoitem1);
-        break;
-    case nextWeapon:
-        acionar(Proximaarma1);
-        break;
-    case help:
-        acionar(Teclas1);
-        break;
-    // "Não" answers boxes; the window itself asks nothing.
-    case decline:
-        break;
+    if (const auto dono = donodobotao(atalhos_, botao)) {
+        if (auto* comando = findChild<QAction*>(QString::fromLatin1(comandos()[*dono].nome))) {
+            acionar(comando);
+        }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/comandos.h"
 #include "game/jogo.h"
 #include "game/opcoes.h"
 #include "game/princ_vista.h"
@@ -8,6 +9,7 @@
 #include "platform/guard.h"
 #include "platform/mediaplayer.h"
 #include "platform/messageboxes.h"
+#include "platform/modalwindows.h"
 #include "platform/musicdevice.h"
 #include "platform/pictures.h"
 #include "platform/timer.h"
@@ -33,6 +35,7 @@ struct Servicos {
     platform::MessageBoxes& caixas;
     platform::FileDialogs& dialogos;
     platform::MusicDevice& som;
+    platform::ModalWindows& janelas;
     platform::WindowLook& tela;
 };
 
@@ -87,8 +90,12 @@ public:
     void Armaanterior1Click();
     void Teclas1Click();
     void Sobre1Click();
-    // A button of the gamepad, while no box or dialog is open.
+    void Teclasecontrole1Click();
+    // A button of the gamepad, while no box or dialog is open: the command the player gave it.
     void botaodocontrole(platform::GamepadButton botao);
+
+    // Each command's keys and pad button as the player chose them; the menus follow them.
+    const tatalhos& atalhos() const { return atalhos_; }
 
     // The game being played, and what its rules talk through.
     tjogo& jogo() { return jogo_; }
@@ -162,6 +169,7 @@ public:
     QAction* Proximaarma1;
     QAction* Teclas1;
     QAction* Sobre1;
+    QAction* Teclasecontrole1;
 
     platform::Timer* timerjogo;
     platform::Timer* Timermusica;
@@ -191,6 +199,7 @@ private:
     platform::MediaPlayer musica;
     Vistadajanela vista_;
     tjogo jogo_;
+    tatalhos atalhos_;
 
     // Whether the window has been shown once, and placed.
     bool mostrada = false;
@@ -204,7 +213,8 @@ private:
     void andarcom(QAction* itemdomenu, const tpasso& passo);
     void lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo);
     QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
-                     const QKeySequence& atalho, void (TForm1::*handler)());
+                     void (TForm1::*handler)());
+    void aplicaratalhos();
     QMenu* menudabarra(std::string_view texto);
     void passaritem(int passo);
     void passararma(int passo);

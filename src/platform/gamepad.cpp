@@ -34,30 +34,37 @@ bool isHorizontal(GamepadButton direction) {
     return direction == GamepadButton::left || direction == GamepadButton::right;
 }
 
-// The buttons by SDL's standard layout, whatever the pad calls them.
-std::optional<GamepadButton> meaningOf(int button) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return GamepadButton::up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return GamepadButton::down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return GamepadButton::left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return GamepadButton::right;
-    case SDL_CONTROLLER_BUTTON_A:
-        return GamepadButton::accept;
-    case SDL_CONTROLLER_BUTTON_B:
-        return GamepadButton::decline;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        return GamepadButton::nextItem;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-        return GamepadButton::nextWeapon;
-    case SDL_CONTROLLER_BUTTON_START:
-        return GamepadButton::help;
-    default:
-        return std::nullopt;
+// The buttons SDL's standard layout places, with the names files keep them by: SDL's own, which
+// no version of the game needs to change. The guide button belongs to the system.
+struct PhysicalButton {
+    int sdl;
+    GamepadButton button;
+    std::string_view name;
+};
+constexpr PhysicalButton physicalButtons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadButton::up, "dpup"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::down, "dpdown"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::left, "dpleft"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::right, "dpright"},
+    {SDL_CONTROLLER_BUTTON_A, GamepadButton::a, "a"},
+    {SDL_CONTROLLER_BUTTON_B, GamepadButton::b, "b"},
+    {SDL_CONTROLLER_BUTTON_X, GamepadButton::x, "x"},
+    {SDL_CONTROLLER_BUTTON_Y, GamepadButton::y, "y"},
+    {SDL_CONTROLLER_BUTTON_BACK, GamepadButton::back, "back"},
+    {SDL_CONTROLLER_BUTTON_START, GamepadButton::start, "start"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GamepadButton::leftShoulder, "leftshoulder"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GamepadButton::rightShoulder, "rightshoulder"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, GamepadButton::leftStick, "leftstick"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, GamepadButton::rightStick, "rightstick"},
+};
+
+std::optional<GamepadButton> buttonOf(int sdlButton) {
+    for (const auto& physical : physicalButtons) {
+        if (physical.sdl == sdlButton) {
+            return physical.button;
+        }
     }
+    return std::nullopt;
 }
 
 // Where the left stick points: its longer axis, once it is out of the zone around the centre. A
@@ -146,12 +153,12 @@ void pressInModalWindow(QWidget& window, GamepadButton button) {
     case GamepadButton::right:
         sendKey(window, Qt::Key_Right);
         break;
-    case GamepadButton::accept:
+    case GamepadButton::a:
         if (auto* pressed = defaultButtonOf(window)) {
             pressed->click();
         }
         break;
-    case GamepadButton::decline:
+    case GamepadButton::b:
         // Escape closes an OK box and cancels a dialog; a window that will not be closed (the
         // battle) ignores it, as it ignores the key.
         if (auto* no = noButtonOf(window)) {
@@ -160,10 +167,49 @@ void pressInModalWindow(QWidget& window, GamepadButton button) {
             sendKey(window, Qt::Key_Escape);
         }
         break;
-    case GamepadButton::nextItem:
-    case GamepadButton::nextWeapon:
-    case GamepadButton::help:
+    default:
         break;
+    }
+}
+
+std::string_view gamepadButtonName(GamepadButton button) {
+    for (const auto& physical : physicalButtons) {
+        if (physical.button == button) {
+            return physical.name;
+        }
+    }
+    return {};
+}
+
+std::optional<GamepadButton> gamepadButtonNamed(std::string_view name) {
+    for (const auto& physical : physicalButtons) {
+        if (physical.name == name) {
+            return physical.button;
+        }
+    }
+    return std::nullopt;
+}
+
+GamepadButtonEvent::GamepadButtonEvent(GamepadButton button)
+    : QEvent(eventType()), button_(button) {
+    setAccepted(false);
+}
+
+QEvent::Type GamepadButtonEvent::eventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void deliverGamepadPress(GamepadButton button, const std::function<void(GamepadButton)>& toGame) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+        toGame(button);
+        return;
+    }
+    GamepadButtonEvent offered(button);
+    QCoreApplication::sendEvent(modal, &offered);
+    if (!offered.isAccepted()) {
+        pressInModalWindow(*modal, button);
     }
 }
 
@@ -316,7 +362,7 @@ void Gamepad::handle(const SDL_Event& event) {
 }
 
 void Gamepad::button(std::int32_t id, int button, bool down) {
-    const auto meaning = meaningOf(button);
+    const auto meaning = buttonOf(button);
     if (!meaning) {
         return;
     }
@@ -378,11 +424,7 @@ void Gamepad::repeat() {
 }
 
 void Gamepad::press(GamepadButton button) {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        pressInModalWindow(*modal, button);
-    } else {
-        toGame_(button);
-    }
+    deliverGamepadPress(button, toGame_);
 }
 
 } // namespace platform

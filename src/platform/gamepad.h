@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QEvent>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class QTimer;
 class QWidget;
@@ -14,9 +16,46 @@ union SDL_Event;
 
 namespace platform {
 
-// What a gamepad's buttons mean to the game: the d-pad and the left stick walk, A is Enter, B says
-// no, the shoulders step through the items and the weapons, Start asks for the keys' help.
-enum class GamepadButton { up, down, left, right, accept, decline, nextItem, nextWeapon, help };
+// A gamepad's buttons by where they sit on SDL's standard layout, whatever the pad calls them. The
+// left stick pushed out is the d-pad's direction. What each one does is the game's to choose.
+enum class GamepadButton {
+    up,
+    down,
+    left,
+    right,
+    a,
+    b,
+    x,
+    y,
+    back,
+    start,
+    leftShoulder,
+    rightShoulder,
+    leftStick,
+    rightStick,
+};
+
+inline constexpr GamepadButton allGamepadButtons[] = {
+    GamepadButton::up,
+    GamepadButton::down,
+    GamepadButton::left,
+    GamepadButton::right,
+    GamepadButton::a,
+    GamepadButton::b,
+    GamepadButton::x,
+    GamepadButton::y,
+    GamepadButton::back,
+    GamepadButton::start,
+    GamepadButton::leftShoulder,
+    GamepadButton::rightShoulder,
+    GamepadButton::leftStick,
+    GamepadButton::rightStick,
+};
+
+// A button's name for files, which stays the same from one version to the next: "a", "start",
+// "leftshoulder", "dpup"...
+std::string_view gamepadButtonName(GamepadButton button);
+std::optional<GamepadButton> gamepadButtonNamed(std::string_view name);
 
 // How a held direction repeats: the wait before the first repeat, then the time between repeats.
 struct KeyRepeat {
@@ -32,6 +71,23 @@ KeyRepeat keyboardRepeat();
 // focus. The other buttons mean nothing there.
 void pressInModalWindow(QWidget& window, GamepadButton button);
 
+// Offered to the open modal window before a press is played there as keys: a window that wants the
+// pad's buttons themselves (one where the player chooses them) accepts it, and nothing else
+// happens.
+class GamepadButtonEvent : public QEvent {
+public:
+    explicit GamepadButtonEvent(GamepadButton button);
+    static QEvent::Type eventType();
+    GamepadButton button() const { return button_; }
+
+private:
+    GamepadButton button_;
+};
+
+// Where a press goes: to the open modal window, which may take it (GamepadButtonEvent) or else has
+// it played as pressInModalWindow does; with none open, to the game.
+void deliverGamepadPress(GamepadButton button, const std::function<void(GamepadButton)>& toGame);
+
 struct GamepadSettings {
     KeyRepeat repeat = keyboardRepeat();
     // The time, from any fixed start; tests turn it by hand.
@@ -42,9 +98,9 @@ struct GamepadSettings {
 };
 
 // The gamepads, read through SDL's game controller mapping, so that any pad SDL knows has its
-// buttons where the player expects them. Pads may come and go while the game runs. A press goes to
-// the open modal window (see pressInModalWindow), else to the game's own handler, which must not
-// throw: the program runs it inside its guard. Without a pad, or where SDL cannot read pads at
+// buttons where the player expects them. Pads may come and go while the game runs. A press goes
+// where deliverGamepadPress sends it; the game's own handler must not throw: the program runs it
+// inside its guard. Without a pad, or where SDL cannot read pads at
 // all, nothing ever happens. One at a time in a program; needs the application object.
 class Gamepad {
 public:

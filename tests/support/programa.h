@@ -33,7 +33,8 @@ struct ProgramaDeTeste {
     }
 
     void fazerjanelas() {
-        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som, *aparencia}, *partida);
+        form = std::make_unique<TForm1>(Servicos{caixas, dialogos, som, janelas, *aparencia},
+                                        *partida);
         luta = std::make_unique<TForm2>(*form, form->jogo(), janelas);
         form->registrarluta(*luta);
     }
