@@ -3,8 +3,11 @@
 #include "platform/messageboxes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -74,5 +77,41 @@ TEST(QtMessageBoxes, EveryAnswerButNaoIsYes) {
         });
         EXPECT_EQ(caixas.yesNo("Vamos?"), caso.sim) << caso.nome;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << caso.nome << " closed the box";
+    }
+}
+
+// A box stands whole on its screen: a text too tall for it, as the key table is on a small or
+// zoomed screen, scrolls inside a box of the screen's height. Both read whole and close on Enter.
+TEST(QtMessageBoxes, ATextTallerThanTheScreenScrollsInABoxThatStandsWholeOnIt) {
+    struct Caso {
+        int linhas;
+        bool rola;
+    };
+    for (const auto& caso : {Caso{3, false}, Caso{300, true}}) {
+        std::string texto;
+        for (int k = 1; k <= caso.linhas; ++k) {
+            texto += "Linha " + std::to_string(k) + " da caixa\n";
+        }
+        platform::QtMessageBoxes caixas;
+        QRect lugar;
+        bool rola = false;
+        QString lido;
+        QTimer::singleShot(0, [&] {
+            auto* caixa = QApplication::activeModalWidget();
+            ASSERT_NE(caixa, nullptr);
+            lugar = caixa->frameGeometry();
+            rola = caixa->findChild<QScrollArea*>() != nullptr;
+            for (const auto* rotulo : caixa->findChildren<QLabel*>()) {
+                lido += rotulo->text();
+            }
+            QTest::keyClick(caixa, Qt::Key_Return);
+        });
+        caixas.ok(texto);
+        SCOPED_TRACE(caso.linhas);
+        EXPECT_EQ(rola, caso.rola);
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(lugar))
+            << lugar.height();
+        EXPECT_TRUE(lido.contains(QString::fromStdString(texto).trimmed()));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter closed it";
     }
 }

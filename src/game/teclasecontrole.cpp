@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -46,8 +47,11 @@ Janeladasteclas::Janeladasteclas(QWidget& dono, tatalhos& atalhosdojogador,
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setWordWrap(false);
     lista->horizontalHeader()->setSectionResizeMode(colunacomando, QHeaderView::Stretch);
-    lista->setMinimumSize(620, 420);
+    lista->horizontalHeader()->setSectionResizeMode(colunateclas, QHeaderView::ResizeToContents);
+    lista->horizontalHeader()->setSectionResizeMode(colunabotao, QHeaderView::ResizeToContents);
+    lista->setMinimumSize(320, 120);
 
     aviso = new QLabel(this);
     aviso->setWordWrap(true);
@@ -87,9 +91,22 @@ Janeladasteclas::Janeladasteclas(QWidget& dono, tatalhos& atalhosdojogador,
     }
 
     mostrar();
+    caber(dono);
     lista->setCurrentCell(0, colunacomando);
     lista->setFocus();
     esperar(std::nullopt);
+}
+
+// As large as the table reads well, within the screen's free area and room for a title bar: on a
+// small or zoomed screen the table scrolls rather than the window being cut.
+void Janeladasteclas::caber(const QWidget& dono) {
+    constexpr QSize confortavel{680, 480};
+    constexpr QSize moldura{16, 48};
+    QSize tamanho = confortavel.expandedTo(minimumSizeHint());
+    if (const auto* tela = dono.screen()) {
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size() - moldura);
+    }
+    resize(tamanho);
 }
 
 void Janeladasteclas::MudarClick() {

@@ -47,6 +47,7 @@ private:
     void esperar(std::optional<std::size_t> comando);
     void depoisde(const std::optional<std::string>& recusa);
     void mostrar();
+    void caber(const QWidget& dono);
 
     tatalhos& atalhos;
     platform::MessageBoxes& caixas;

@@ -2,11 +2,62 @@
 
 #include "platform/qttext.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform {
 namespace {
+
+// A box's width, as the toolkit lays its text out: half the screen, 500 at most.
+constexpr int boxTextWidth = 500;
+// The box's title bar, margins and button row around its text.
+constexpr int boxAllowance = 140;
+
+QRect availableArea(const QWidget* owner) {
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+int textHeight(const QString& text, int width) {
+    const QFontMetrics metrics(QApplication::font("QLabel"));
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+}
+
+// A text too long for a box to stand whole on the screen (the key table on a small or zoomed
+// screen) reads in a box of the screen's height whose text scrolls; arrows and Page Down scroll it,
+// Enter closes it.
+void showScrolling(QWidget* owner, const QString& text, QRect area) {
+    QDialog box(owner);
+    box.setWindowTitle(toQString(applicationTitle));
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* scrolling = new QScrollArea;
+    scrolling->setWidget(label);
+    scrolling->setWidgetResizable(true);
+    scrolling->setFrameShape(QFrame::NoFrame);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(scrolling);
+    layout->addWidget(buttons);
+    const int width = std::min(area.width() / 2, boxTextWidth);
+    label->setFixedWidth(width);
+    scrolling->setMinimumWidth(width + scrolling->verticalScrollBar()->sizeHint().width());
+    box.resize(box.sizeHint().width(), area.height() - boxAllowance / 2);
+    scrolling->setFocus();
+    box.exec();
+}
 
 QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, std::string_view text,
                                  QMessageBox::StandardButtons buttons) {
@@ -17,6 +68,14 @@ QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, std::st
 } // namespace
 
 void QtMessageBoxes::ok(std::string_view text) {
+    const auto area = availableArea(owner_);
+    const auto shown = toQString(text);
+    if (!area.isEmpty() &&
+        textHeight(shown, std::min(area.width() / 2, boxTextWidth)) + boxAllowance >
+            area.height()) {
+        showScrolling(owner_, shown, area);
+        return;
+    }
     show(owner_, QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
