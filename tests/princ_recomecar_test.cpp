@@ -1,6 +1,7 @@
 #include "platform/cp1252.h"
 #include "platform/gamepath.h"
 #include "platform/qttext.h"
+#include "platform/zoom.h"
 #include "support/arquivos.h"
 #include "support/estado.h"
 #include "support/janela.h"
@@ -360,6 +361,16 @@ TEST_F(Recomeco, OnlyAFileSavedOrOpenedIsRememberedForTheNextDialog) {
         EXPECT_EQ((form.get()->*caso.dialogo).fileName, pasta / caso.arquivo);
         EXPECT_EQ(dialogos.usados, std::vector<std::filesystem::path>{pasta / caso.arquivo});
     }
+}
+
+TEST_F(Recomeco, QuittingOnTheWholeScreenClosesItAndEndsTheProgram) {
+    comecar();
+    platform::FullScreenFrame telacheia(*form);
+    telacheia.showOnWholeScreen();
+    EXPECT_TRUE(telacheia.testAttribute(Qt::WA_QuitOnClose));
+    form->Sair1->trigger();
+    EXPECT_FALSE(telacheia.isVisible()) << "no black screen is left behind";
+    EXPECT_TRUE(caixas.shown().empty());
 }
 
 TEST_F(Recomeco, QuittingClosesTheWindowAndEndsTheProgram) {

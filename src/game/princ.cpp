@@ -315,8 +315,9 @@ void TForm1::registrarluta(Luta& janela) {
 }
 
 // Nothing is saved on the way out.
+// On the whole screen the window is the frame's content, and the frame is what closes.
 void TForm1::Sair1Click() {
-    close();
+    window()->close();
 }
 
 // A walking command is off while its step runs: a box the step opens would otherwise let the same
