@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packs the build with CPack as a Debian package, checks that it declares the Qt and SDL_mixer
-# libraries it needs and holds the program, its data, its launcher, its software-centre entry and
-# its icons, then unpacks it into a folder and runs the real-window check on the program there,
+# libraries it needs and holds the program where Debian puts games, its data, its launcher (which
+# starts it there), its software-centre entry, its icons, its copyright, changelog and manual
+# pages, then unpacks it into a folder and runs the real-window check on the program there,
 # which must find its data beside itself. Exits 77 (skipped) where the Debian tools are missing.
 #   deb_package.sh CPACK BUILD-DIR APP-ID "ICON-SIDES" GRABBER SCREENSHOT.png
 set -u
@@ -47,8 +48,12 @@ done
 
 dpkg-deb -c "$package" | awk '{print $NF}' >"$work/contents"
 expected=(
-    ./usr/bin/velmora
+    ./usr/games/velmora
     ./usr/share/velmora/drive_c/cam.bmp
+    ./usr/share/doc/velmora/copyright
+    ./usr/share/doc/velmora/changelog.gz
+    ./usr/share/man/man6/velmora.6.gz
+    ./usr/share/man/pt_BR/man6/velmora.6.gz
     "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml"
 )
@@ -80,6 +85,11 @@ if command -v appstreamcli >/dev/null 2>&1; then
         failed=1
     fi
 fi
+exec_line=$(grep '^Exec=' "$work/root/usr/share/applications/$id.desktop")
+if [ "$exec_line" != "Exec=/usr/games/velmora" ]; then
+    echo "FAIL: the launcher says $exec_line"
+    failed=1
+fi
 [ "$failed" -eq 0 ] || exit 1
 
-"$(dirname "$0")/real_window.sh" "$work/root/usr/bin/velmora" "$grabber" "$screenshot"
+"$(dirname "$0")/real_window.sh" "$work/root/usr/games/velmora" "$grabber" "$screenshot"
