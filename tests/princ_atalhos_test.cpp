@@ -6,6 +6,7 @@
 #include "game/teclasecontrole.h"
 #include "platform/cp1252.h"
 #include "platform/usersettings.h"
+#include "support/arquivoqt.h"
 #include "support/janela.h"
 
 #include <QAction>
@@ -91,13 +92,6 @@ protected:
         QTest::keyClick(form->itens, tecla.key(), tecla.keyboardModifiers());
     }
 };
-
-void escrever(const QString& arquivo, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(arquivo).path());
-    QFile saida(arquivo);
-    ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    saida.write(bytes);
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/cp1252.h"
 #include "platform/qttext.h"
 #include "platform/zoom.h"
+#include "support/arquivoqt.h"
 #include "support/janela.h"
 
 #include <QAction>
@@ -33,13 +34,6 @@ protected:
     }
     void TearDown() override { QFile::remove(platform::userSettingsFile()); }
 };
-
-void escrever(const QString& arquivo, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(arquivo).path());
-    QFile saida(arquivo);
-    ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    saida.write(bytes);
-}
 
 } // namespace
 

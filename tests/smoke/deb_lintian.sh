@@ -7,22 +7,8 @@ set -u
 cpack=$1
 build=$2
 
-for tool in dpkg-deb lintian; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    echo "FAIL: cpack could not build the package"
-    cat "$work/cpack.log"
-    exit 1
-fi
-package=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -n 1)
+. "$(dirname "$0")/deb_pack.sh"
+pack_deb "$cpack" "$build" dpkg-deb lintian
 # Errors and warnings only; lintian's own exit code also fails on them.
 lintian --fail-on error,warning "$package" \
     2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.log"

@@ -13,27 +13,8 @@ sides=$4
 grabber=$5
 screenshot=$6
 
-for tool in dpkg-deb dpkg-shlibdeps; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    echo "FAIL: cpack could not build the package"
-    cat "$work/cpack.log"
-    exit 1
-fi
-package=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -n 1)
-if [ -z "$package" ]; then
-    echo "FAIL: cpack made no .deb"
-    cat "$work/cpack.log"
-    exit 1
-fi
+. "$(dirname "$0")/deb_pack.sh"
+pack_deb "$cpack" "$build" dpkg-deb dpkg-shlibdeps
 echo "package: $(basename "$package")"
 
 failed=0
