@@ -97,8 +97,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(DadosDoJogo, TheTutorialAndAtLeastThreeMoreMapsAreThere) {
     const auto todos = mapas();
     EXPECT_GE(todos.size(), 4u);
@@ -159,13 +157,13 @@ TEST_F(DadosDoJogo, ExitsLeadBackWhereTheyCameFrom) {
             {&mapa.saidadireita, &tmapa::saidaesquerda},
             {&mapa.saidaesquerda, &tmapa::saidadireita},
         };
-        const auto semvolta = saidassemvolta();
+        const auto umsentido = saidassemvolta();
         for (const auto& [saida, volta] : voltas) {
             const char* borda = volta == &tmapa::saidabaixo      ? "top"
                                 : volta == &tmapa::saidacima     ? "bottom"
                                 : volta == &tmapa::saidaesquerda ? "right"
                                                                  : "left";
-            if (*saida == nenhum || semvolta.contains({chave(caminho), borda})) {
+            if (*saida == nenhum || umsentido.contains({chave(caminho), borda})) {
                 continue;
             }
             const tmapa vizinho(*saida);
@@ -463,3 +461,5 @@ TEST_F(DadosDoJogo, EveryWeaponTheWorldHoldsReadsWholeInTheWeaponBox) {
             << platform::cp1252ToUtf8(nome);
     }
 }
+
+} // namespace

@@ -87,8 +87,6 @@ std::pair<std::size_t, std::string> maisvezesseguidas(const std::vector<std::str
     return recorde;
 }
 
-} // namespace
-
 TEST_F(Historia, TheTrainingCampTeachesTalkingItemsAndFighting) {
     JogadorDeTeste heitor;
     ASSERT_TRUE(heitor.irpara(tut2));
@@ -430,3 +428,5 @@ TEST_F(Historia, ASoldierWhoRushesBareHandedAtTheFirstLegionarioLoses) {
     EXPECT_EQ(heitor.caixas.texts().rbegin()[1], "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
     EXPECT_FALSE(heitor.form->isVisible());
 }
+
+} // namespace

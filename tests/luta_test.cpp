@@ -132,8 +132,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Batalha, TheKnifeBeatsAnEnemyOfThirtyInThreeTurns) {
     platform::RandomSeedGuard sorteio(0);
     armar("Faca");
@@ -743,3 +741,5 @@ TEST_F(Batalha, TheProgramMakesTheBattleWindowAtTheFirstBattleAndKeepsIt) {
     EXPECT_EQ(mostradas[1], mostradas[0]);
     EXPECT_EQ(form->findChildren<TForm2*>(), QList<TForm2*>{dynamic_cast<TForm2*>(mostradas[0])});
 }
+
+} // namespace

@@ -80,8 +80,6 @@ QString comoqt(const std::filesystem::path& caminho) {
     return platform::hostPathToQString(caminho);
 }
 
-} // namespace
-
 TEST_F(Dialogos, ThePlayersDataFolderIsMadeWhenMissing) {
     const auto pastadojogo = platform::userDataFolder();
     EXPECT_EQ(pastadojogo, drive.root() / "Velmora");
@@ -256,3 +254,5 @@ TEST(FileDialogs, ASavedFileGetsItsExtensionOnlyWhenItsOwnNameHasNoDot) {
             << caso.escolhido;
     }
 }
+
+} // namespace

@@ -163,6 +163,8 @@ void PrintTo(GamepadButton button, std::ostream* out) {
 }
 } // namespace platform
 
+namespace {
+
 TEST_F(GamepadInput, APadPluggedInWhileRunningIsReadUntilItIsPulledOut) {
     EXPECT_EQ(gamepad.controllerCount(), 0);
     auto& pad = plugIn();
@@ -435,8 +437,6 @@ TEST(GamepadStart, StartsWhileTheMusicFindsItsDeviceInTheBackground) {
     }
 }
 
-namespace {
-
 // A modal window open, with a pad that the test presses while it is up.
 class GamepadInModal : public GamepadInput {
 protected:
@@ -489,8 +489,6 @@ struct Dialog {
     QPushButton* other;
     QPushButton* attack;
 };
-
-} // namespace
 
 TEST_F(GamepadInModal, TheYesNoBoxAnswersSimToAAndNaoToB) {
     struct Case {
@@ -672,3 +670,5 @@ TEST_F(GamepadInModal, AWindowThatTakesButtonsGetsThemInsteadOfTheirKeys) {
     EXPECT_EQ(oks.count(), 1);
     EXPECT_TRUE(pressed.empty()) << names(pressed);
 }
+
+} // namespace

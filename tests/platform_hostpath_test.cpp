@@ -15,8 +15,6 @@ protected:
     TempDrive drive;
 };
 
-} // namespace
-
 TEST_F(ArquivoDoHost, FilesInFoldersOfAnyScriptAreWrittenAndReadAsNamed) {
     const auto pasta = drive.root() / "Сохранения 存档 🐉";
     std::filesystem::create_directories(pasta);
@@ -74,3 +72,5 @@ TEST_F(ArquivoDoHost, AHostPathWrittenAsGameTextNamesNothing) {
         << "opened " << arquivo;
     EXPECT_EQ(platform::TextReader(platform::HostPath{arquivo}).readLine(), "linha");
 }
+
+} // namespace

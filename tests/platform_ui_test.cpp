@@ -77,8 +77,6 @@ bool processEventsUntil(const int& count) {
     return QTest::qWaitFor([&count] { return count > 0; }, 30000);
 }
 
-} // namespace
-
 TEST_F(Sdl, AFileThatCannotBeOpenedLeavesNothingOpen) {
     drive.write("velmora/quebrada.wav", "isto nao e som");
     for (const char* caminho : {"c:\\velmora\\nada.wav", "c:\\velmora\\quebrada.wav"}) {
@@ -382,3 +380,5 @@ TEST(SdlInBackground, ATuneThatCannotBeOpenedIsToldByTheFailureNotice) {
     EXPECT_EQ(falhas, 1);
     EXPECT_FALSE(som.isOpen()) << "nothing is left open";
 }
+
+} // namespace

@@ -93,8 +93,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Atalhos, EveryCommandStartsWithTheKeysOfTheTableAndNoOtherCommandHasAKey) {
     std::set<std::string> nomes;
     for (const auto& comando : comandos()) {
@@ -267,11 +265,11 @@ TEST_F(Atalhos, WasdWalksWithLettersAndShiftBesideTheArrows) {
         EXPECT_EQ(celula(janela, "Esquerda2", 1), "Shift+A, Shift+Seta à esquerda");
     });
     EXPECT_TRUE(caixas.shown().empty());
-    struct Passo {
+    struct PassoComTecla {
         QKeyCombination tecla;
         std::int32_t x, y;
     };
-    const Passo passos[] = {
+    const PassoComTecla passos[] = {
         {QKeyCombination(Qt::Key_W), 160, 100},    {QKeyCombination(Qt::Key_D), 180, 100},
         {QKeyCombination(Qt::Key_S), 180, 120},    {QKeyCombination(Qt::Key_A), 160, 120},
         {Qt::SHIFT | Qt::Key_W, 160, 110},         {Qt::SHIFT | Qt::Key_D, 170, 110},
@@ -411,3 +409,5 @@ TEST_F(Atalhos, TheHelpListsTheKeysAndButtonsThePlayerChose) {
         EXPECT_EQ(texto.find(ausente), std::string::npos) << ausente << " in\n" << texto;
     }
 }
+
+} // namespace

@@ -59,8 +59,6 @@ protected:
     };
 };
 
-} // namespace
-
 TEST_F(Controle, EachDirectionWalksOneStepAsItsArrowKeyDoes) {
     for (const auto& direcao : direcoes) {
         preparar();
@@ -185,3 +183,5 @@ TEST_F(Controle, PressesWhileAnotherProgramIsInFrontAreIgnored) {
     EXPECT_EQ(cliques.count(), 0);
     EXPECT_TRUE(caixas.shown().empty());
 }
+
+} // namespace

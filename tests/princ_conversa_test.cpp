@@ -55,8 +55,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Conversa, APersonIsMetOnlyWithinTwentyNinePixelsOnBothAxes) {
     struct Caso {
         std::int32_t dx, dy;
@@ -402,3 +400,5 @@ TEST(Roteiro, EveryLineIsWrittenAndConvertsToWindows1252Exactly) {
         EXPECT_EQ(fala(linha), *exata) << "mark " << i;
     }
 }
+
+} // namespace

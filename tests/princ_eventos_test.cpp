@@ -47,16 +47,18 @@ struct Passo {
     std::uint8_t direcao;
 };
 
-const Passo baixo1{"Baixo1", &TForm1::Baixo1Click, 160, 190, &MapaDeTeste::saidabaixo, 3};
-const Passo cima1{"Cima1", &TForm1::Cima1Click, 160, 20, &MapaDeTeste::saidacima, 1};
-const Passo direita1{"Direita1", &TForm1::Direita1Click, 270, 120, &MapaDeTeste::saidadireita, 2};
-const Passo esquerda1{"Esquerda1", &TForm1::Esquerda1Click,     20,
-                      120,         &MapaDeTeste::saidaesquerda, 4};
-const Passo baixo2{"Baixo2", &TForm1::Baixo2Click, 160, 190, &MapaDeTeste::saidabaixo, 3};
-const Passo cima2{"Cima2", &TForm1::Cima2Click, 160, 20, &MapaDeTeste::saidacima, 1};
-const Passo direita2{"Direita2", &TForm1::Direita2Click, 270, 120, &MapaDeTeste::saidadireita, 2};
-const Passo esquerda2{"Esquerda2", &TForm1::Esquerda2Click,     20,
-                      120,         &MapaDeTeste::saidaesquerda, 4};
+const Passo passobaixo1{"Baixo1", &TForm1::Baixo1Click, 160, 190, &MapaDeTeste::saidabaixo, 3};
+const Passo passocima1{"Cima1", &TForm1::Cima1Click, 160, 20, &MapaDeTeste::saidacima, 1};
+const Passo passodireita1{"Direita1", &TForm1::Direita1Click,     270,
+                          120,        &MapaDeTeste::saidadireita, 2};
+const Passo passoesquerda1{"Esquerda1", &TForm1::Esquerda1Click,     20,
+                           120,         &MapaDeTeste::saidaesquerda, 4};
+const Passo passobaixo2{"Baixo2", &TForm1::Baixo2Click, 160, 190, &MapaDeTeste::saidabaixo, 3};
+const Passo passocima2{"Cima2", &TForm1::Cima2Click, 160, 20, &MapaDeTeste::saidacima, 1};
+const Passo passodireita2{"Direita2", &TForm1::Direita2Click,     270,
+                          120,        &MapaDeTeste::saidadireita, 2};
+const Passo passoesquerda2{"Esquerda2", &TForm1::Esquerda2Click,     20,
+                           120,         &MapaDeTeste::saidaesquerda, 4};
 
 class Historia : public Janela {
 protected:
@@ -83,8 +85,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Historia, EachStoryMapTellsItsPartOnTheWayIn) {
     struct Caso {
         std::string mapa;
@@ -96,9 +96,9 @@ TEST_F(Historia, EachStoryMapTellsItsPartOnTheWayIn) {
         QSize tamanho;
     };
     const Caso casos[] = {
-        {fase10, direita1, {chaofalso}, 10, 120, false, {30, 30}},
-        {fase11, cima2, {acorde}, 160, 120, true, {40, 20}},
-        {mapa1, esquerda1, {}, 70, 10, true, {30, 30}},
+        {fase10, passodireita1, {chaofalso}, 10, 120, false, {30, 30}},
+        {fase11, passocima2, {acorde}, 160, 120, true, {40, 20}},
+        {mapa1, passoesquerda1, {}, 70, 10, true, {30, 30}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mapa);
@@ -129,7 +129,7 @@ TEST_F(Historia, TheFaintLeavesBareHandsAndTheCarriedItemsAndWakingBringsHimBack
     form->arma->setCurrentIndex(1);
     partida->itens.push_back("Cantil");
     form->vista().mostrarlistas();
-    andar(baixo1);
+    andar(passobaixo1);
     EXPECT_EQ(form->arma->count(), 1);
     EXPECT_EQ(form->arma->itemText(0), QStringLiteral("Murro e chute"));
     EXPECT_EQ(form->arma->currentIndex(), -1) << "no weapon shows until he picks one";
@@ -143,7 +143,7 @@ TEST_F(Historia, TheFaintLeavesBareHandsAndTheCarriedItemsAndWakingBringsHimBack
                                           grafico("esq"), grafico("tras2"), grafico("frente2"),
                                           grafico("dir2"), grafico("esq2")}));
 
-    andar(esquerda2);
+    andar(passoesquerda2);
     EXPECT_EQ(partida->mapa->arquivo, fase12);
     EXPECT_TRUE(caixas.shown().empty());
     EXPECT_EQ(partida->jogador->desenhos, deandar());
@@ -164,7 +164,7 @@ TEST_F(Historia, TheFaintedPlayerIsShownBeforeTheWakeUpBox) {
             sobacaixa.emplace(form->jog1->picturePath(), form->jog1->geometry());
         }
     };
-    andar(cima2);
+    andar(passocima2);
     ASSERT_TRUE(sobacaixa) << "no wake-up box";
     EXPECT_EQ(sobacaixa->first, desmaiado);
     EXPECT_EQ(sobacaixa->second, QRect(140, 110, 40, 20)) << "his picture's size at (160, 120)";
@@ -174,11 +174,11 @@ TEST_F(Historia, TheHelicopterLandsWithTheWalkingPictures) {
     criar(mapa1, fase1);
     criar(fase1);
     comecarcom(mapa1);
-    andar(baixo1);
+    andar(passobaixo1);
     EXPECT_EQ(partida->jogador->desenhos, dehelicoptero());
     EXPECT_EQ(form->jog1->picturePath(),
               partida->jogador->desenhos[partida->jogador->quadro].frente);
-    andar(direita1);
+    andar(passodireita1);
     EXPECT_EQ(partida->mapa->arquivo, fase1);
     EXPECT_EQ(partida->jogador->desenhos, deandar());
     EXPECT_EQ(partida->jogador->x, 160);
@@ -191,14 +191,14 @@ TEST_F(Historia, TheHelicopterLandsWithTheWalkingPictures) {
 TEST_F(Historia, FlyingIntoTheHelicopterMapTwiceLandsWithTheHelicopterPictures) {
     criar(mapa1, mapa1);
     comecarcom(mapa1);
-    andar(baixo1);
-    andar(cima1);
+    andar(passobaixo1);
+    andar(passocima1);
     EXPECT_EQ(partida->mapa->arquivo, mapa1);
     EXPECT_EQ(partida->jogador->x, 70) << "the second entry placed him again";
     criar(mapa1, fase1);
     criar(fase1);
     partida->mapa->carregar(mapa1);
-    andar(baixo1);
+    andar(passobaixo1);
     EXPECT_EQ(partida->mapa->arquivo, fase1);
     EXPECT_EQ(partida->jogador->desenhos, dehelicoptero());
     EXPECT_TRUE(caixas.errors().empty());
@@ -209,7 +209,7 @@ TEST_F(Historia, FlyingIntoTheHelicopterMapTwiceLandsWithTheHelicopterPictures) 
 TEST_F(Historia, LandingBeforeAnyFlightFailsOnTheEmptyPictures) {
     criar(fase1);
     comecarcom(fase1);
-    andar(baixo1);
+    andar(passobaixo1);
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{
                                    "Não foi possível abrir a imagem \"\": File not found."_cp1252});
     for (const auto& quadro : partida->jogador->desenhos) {
@@ -223,7 +223,7 @@ TEST_F(Historia, LandingBeforeAnyFlightFailsOnTheEmptyPictures) {
 TEST_F(Historia, WakingBeforeAnyFaintFailsOnTheEmptyPicturesToo) {
     criar(fase12);
     comecarcom(fase12);
-    andar(direita2);
+    andar(passodireita2);
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{
                                    "Não foi possível abrir a imagem \"\": File not found."_cp1252});
     EXPECT_EQ(form->jog1->size(), QSize(30, 30));
@@ -237,7 +237,7 @@ TEST_F(Historia, TheSameMapsInOtherLettersTellNothing) {
         SCOPED_TRACE(nome);
         criar(nome);
         comecarcom(nome);
-        andar(baixo1);
+        andar(passobaixo1);
         EXPECT_EQ(partida->mapa->arquivo, nome);
         EXPECT_TRUE(caixas.shown().empty());
         EXPECT_EQ(partida->jogador->y, 10) << "only the walk's wrap";
@@ -250,8 +250,8 @@ TEST_F(Historia, TheSameMapsInOtherLettersTellNothing) {
 TEST_F(Historia, OnlyTheUpBigStepMeetsTheDragon) {
     criar(fase3);
     comecarcom(fase3);
-    for (const auto& passo :
-         {baixo1, cima1, direita1, esquerda1, baixo2, cima2, direita2, esquerda2}) {
+    for (const auto& passo : {passobaixo1, passocima1, passodireita1, passoesquerda1, passobaixo2,
+                              passocima2, passodireita2, passoesquerda2}) {
         SCOPED_TRACE(passo.nome);
         partida->mapa->carregar("c:\\velmora\\tut1.rpg");
         andar(passo);
@@ -261,3 +261,5 @@ TEST_F(Historia, OnlyTheUpBigStepMeetsTheDragon) {
                                       : std::vector<std::string>{});
     }
 }
+
+} // namespace

@@ -40,8 +40,6 @@ void PrintTo(const FonteDaJanela& caso, std::ostream* saida) {
 
 class FonteLivre : public Janela, public ::testing::WithParamInterface<FonteDaJanela> {};
 
-} // namespace
-
 TEST_P(FonteLivre, TheWindowAsksForItsOwnFaceAndIsDrawnWithTheFreeOne) {
     const auto& caso = GetParam();
     if (const auto porque = naopodesubstituir(caso.pedida, caso.livre); !porque.isEmpty()) {
@@ -78,8 +76,6 @@ TEST_F(Janela, TheClocksColonsShowWholeInTheFreeGothic) {
     }
 }
 
-namespace {
-
 // Where a caption's text lands: from its top-left corner, as wide as the text, or as tall as its
 // lines where it wraps.
 QRect ondeotextofica(const QLabel& legenda) {
@@ -89,8 +85,6 @@ QRect ondeotextofica(const QLabel& legenda) {
     return medida.boundingRect(QRect(0, 0, legenda.width(), 1000), arranjo, legenda.text())
         .translated(legenda.pos());
 }
-
-} // namespace
 
 TEST_F(Janela, EveryCaptionReadsWholeAndLightOnTheDarkBackdrop) {
     comecar();
@@ -117,3 +111,5 @@ TEST_F(Janela, EveryCaptionReadsWholeAndLightOnTheDarkBackdrop) {
             << nome << " is dark on the dark camouflage";
     }
 }
+
+} // namespace

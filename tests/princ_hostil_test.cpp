@@ -73,8 +73,6 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-} // namespace
-
 TEST_F(ArquivosHostis, ABackgroundWithAGiantHeaderIsReportedAndTheOldSceneStays) {
     mundo.write("velmora/gigante.bmp", bitmapde60000por60000());
     hostil.imgfundo = "c:\\velmora\\gigante.bmp";
@@ -144,3 +142,5 @@ TEST_F(ArquivosHostis, PathsInAMapThatLeaveTheDriveNameNothing) {
         form.reset();
     }
 }
+
+} // namespace

@@ -53,8 +53,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Itens, SixWaysOfTakingAnItem) {
     enum class Como { pegando, recebendo };
     struct Caso {
@@ -362,3 +360,5 @@ TEST_F(Itens, ARowMissingFromAHiddenListIsAnErrorNotACrash) {
     apagar(partida->itens, 1);
     form->vista().mostrarlistas();
 }
+
+} // namespace

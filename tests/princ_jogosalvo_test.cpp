@@ -88,8 +88,6 @@ protected:
     std::filesystem::path pasta;
 };
 
-} // namespace
-
 TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     jogar();
     salvarem(pasta / "jogo.vlm");
@@ -437,3 +435,5 @@ TEST_F(JogoSalvo, CancellingAnyFileDialogChangesNothing) {
     EXPECT_TRUE(som.calls.empty());
     EXPECT_TRUE(caixas.shown().empty());
 }
+
+} // namespace

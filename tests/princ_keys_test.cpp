@@ -19,8 +19,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Teclas, ArrowKeysWalkWhateverControlHasTheFocus) {
     struct Caso {
         const char* nome;
@@ -174,3 +172,5 @@ TEST_F(Teclas, PageKeysOnEmptyListsDoNothing) {
     EXPECT_EQ(form->arma->currentIndex(), -1);
     EXPECT_TRUE(caixas.errors().empty());
 }
+
+} // namespace

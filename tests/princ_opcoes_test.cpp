@@ -35,8 +35,6 @@ protected:
     void TearDown() override { QFile::remove(platform::userSettingsFile()); }
 };
 
-} // namespace
-
 TEST(FittingZoom, TheLargestFactorWithinThreeQuartersOfTheScreen) {
     const QSize janela{609, 304};
     const std::pair<QSize, int> casos[] = {
@@ -323,8 +321,6 @@ TEST_F(Opcoes, NoOptionTakesAKeyTheGameAlreadyUses) {
                            QString::fromUtf8("&Opções"), QStringLiteral("Aj&uda")}));
 }
 
-namespace {
-
 // The letter after the "&" of a menu text, which Alt and that letter reach; none without one.
 std::optional<QChar> teclarapida(const QString& texto) {
     const auto i = texto.indexOf(QLatin1Char('&'));
@@ -390,8 +386,6 @@ std::set<std::string> teclasdoreadme() {
     return nomes;
 }
 
-} // namespace
-
 TEST_F(Opcoes, NoTwoEntriesOfAMenuShareAnAccessKey) {
     semteclarapidarepetida(form->menuBar()->actions(), QStringLiteral("the menu bar"));
 }
@@ -427,3 +421,5 @@ TEST_F(Opcoes, SobreNamesTheVersionAndTheLicence) {
     EXPECT_TRUE(texto.starts_with("Velmora, versão "_cp1252 + VELMORA_VERSION)) << texto;
     EXPECT_NE(texto.find("Licença MIT"_cp1252), std::string::npos);
 }
+
+} // namespace

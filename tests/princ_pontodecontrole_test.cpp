@@ -38,7 +38,7 @@ const std::string continuou = "effect c:\\velmora\\efeitos\\continuar.wav";
 
 const std::string alem = "c:\\velmora\\alem.rpg";
 const std::string fim = "c:\\velmora\\fim.rpg";
-const std::string fase11 = "C:\\VELMORA\\FASE11.RPG";
+const std::string caminhofase11 = "C:\\VELMORA\\FASE11.RPG";
 const std::string boasvindas = "Bem-vindo!";
 const std::string semponto = "Ainda não há um ponto de onde continuar: o jogo guarda um a cada "
                              "mapa em que você entra."_cp1252;
@@ -181,7 +181,7 @@ protected:
         MapaDeTeste historia;
         historia.imgfundo = "c:\\velmora\\fundo2.bmp";
         historia.pessoas[0] = quemrecebe(historia.pessoas[0], 160, 140, 0);
-        mundo.mapa(fase11, historia);
+        mundo.mapa(caminhofase11, historia);
 
         // Whoever a test walks past greets the player and hands him a gift, and the fainted
         // player is woken: what these tests are about is the checkpoint behind those boxes.
@@ -282,8 +282,6 @@ protected:
     bool tinha_ = false;
 };
 
-} // namespace
-
 TEST_F(Continuar, TheFileMenuOffersItRightAfterAbrirOnF9) {
     comecar();
     const auto* menu = qobject_cast<QMenu*>(form->Abrir1->parent());
@@ -347,9 +345,9 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
              andar(&TForm1::Baixo1Click);
          }},
         {"a map with a story: the faint takes the weapons and makes the picture its own size",
-         fase11,
+         caminhofase11,
          [&] {
-             tut1.saidabaixo = fase11;
+             tut1.saidabaixo = caminhofase11;
              comecar();
              armar(*partida, "Faca");
              form->vista().mostrararmas();
@@ -424,7 +422,7 @@ TEST_F(Continuar, EveryKindOfMapEntryKeepsTheGameAsItStandsOnComingIn) {
 }
 
 TEST_F(Continuar, TheFaintsCheckpointHoldsTheGameAfterTheStory) {
-    tut1.saidabaixo = fase11;
+    tut1.saidabaixo = caminhofase11;
     comecar();
     armar(*partida, "Faca");
     form->vista().mostrararmas();
@@ -432,7 +430,7 @@ TEST_F(Continuar, TheFaintsCheckpointHoldsTheGameAfterTheStory) {
     colocar(160, 190);
     andar(&TForm1::Baixo1Click);
     const auto ponto = lerponto();
-    EXPECT_EQ(ponto.jogo.mapa, fase11);
+    EXPECT_EQ(ponto.jogo.mapa, caminhofase11);
     EXPECT_EQ(ponto.armas, std::vector<std::string>{"Murro e chute"}) << "bare hands after it";
     EXPECT_EQ(ponto.armaescolhida, -1);
     EXPECT_TRUE(ponto.figuraautomatica);
@@ -448,16 +446,16 @@ TEST_F(Continuar, TheFaintsCheckpointHoldsTheGameAfterTheStory) {
 // faint's map keeps them, so that F9, after a restart or in a new run of the program, wakes him as
 // himself and not as an empty picture.
 TEST_F(Continuar, F9AfterTheFaintKeepsThePicturesItPutAsideForTheWakeUp) {
-    const std::string fase12 = "C:\\VELMORA\\FASE12.RPG";
-    const std::string desmaiado = "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252;
+    const std::string mapadespertar = "C:\\VELMORA\\FASE12.RPG";
+    const std::string figuradesmaiado = "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252;
     MapaDeTeste historia;
     historia.imgfundo = "c:\\velmora\\fundo2.bmp";
-    historia.saidaesquerda = fase12;
-    mundo.mapa(fase11, historia);
+    historia.saidaesquerda = mapadespertar;
+    mundo.mapa(caminhofase11, historia);
     MapaDeTeste despertar;
     despertar.imgfundo = "c:\\velmora\\fundo2.bmp";
-    mundo.mapa(fase12, despertar);
-    tut1.saidabaixo = fase11;
+    mundo.mapa(mapadespertar, despertar);
+    tut1.saidabaixo = caminhofase11;
     struct Caso {
         const char* depois;
         std::function<void()> voltar;
@@ -473,21 +471,21 @@ TEST_F(Continuar, F9AfterTheFaintKeepsThePicturesItPutAsideForTheWakeUp) {
         const auto proprios = partida->jogador->desenhos;
         colocar(160, 190);
         andar(&TForm1::Baixo1Click);
-        ASSERT_EQ(partida->mapa->arquivo, fase11);
-        ASSERT_EQ(partida->jogador->desenhos[1].frente, desmaiado);
+        ASSERT_EQ(partida->mapa->arquivo, caminhofase11);
+        ASSERT_EQ(partida->jogador->desenhos[1].frente, figuradesmaiado);
         caso.voltar();
         ASSERT_EQ(partida->mapa->arquivo, "c:\\velmora\\tut1.rpg");
 
         caixas.clear();
         continuar();
         EXPECT_TRUE(caixas.shown().empty()) << caixas.texts().front();
-        ASSERT_EQ(partida->mapa->arquivo, fase11);
-        EXPECT_EQ(partida->jogador->desenhos[1].frente, desmaiado) << "still lying there";
+        ASSERT_EQ(partida->mapa->arquivo, caminhofase11);
+        EXPECT_EQ(partida->jogador->desenhos[1].frente, figuradesmaiado) << "still lying there";
         EXPECT_TRUE(form->jog1->autoSize());
 
         colocar(20, 120);
         andar(&TForm1::Esquerda1Click);
-        ASSERT_EQ(partida->mapa->arquivo, fase12);
+        ASSERT_EQ(partida->mapa->arquivo, mapadespertar);
         EXPECT_TRUE(caixas.errors().empty()) << caixas.errors().front();
         EXPECT_EQ(partida->jogador->desenhos, proprios) << "he wakes as himself";
         EXPECT_FALSE(form->jog1->autoSize());
@@ -851,8 +849,6 @@ TEST_F(Continuar, ACheckpointThatCannotBeWrittenIsToldOnceARunAndTheGameGoesOn) 
     }
 }
 
-namespace {
-
 // The kill test runs its child with these: the drive folder, the data folder, and where the child
 // writes down the game as it stood on entering its last map.
 constexpr const char* drivedofilho = "VELMORA_TESTE_DRIVE_DO_FILHO";
@@ -867,8 +863,6 @@ void descerate(TForm1& form, const tpartida& partida, const std::string& mapa) {
     }
     ASSERT_EQ(partida.mapa->arquivo, mapa);
 }
-
-} // namespace
 
 // The child's half of the kill test, run only by it: through the real commands it takes a key for
 // elsewhere on tut1, a knife on alem, beats alem's guard with bare hands (and loses strength),
@@ -983,3 +977,5 @@ TEST_F(Continuar, AfterTheProgramIsKilledANewRunsF9BringsBackTheLastMapEntry) {
               (std::vector<std::string>{"open c:\\velmora\\fim.wav", "play", continuou}));
     EXPECT_EQ(descrever(fotografar(*form, *partida)), esperado);
 }
+
+} // namespace

@@ -24,10 +24,10 @@ protected:
     void SetUp() override {
         pasta = mundo.root() / "salvos";
         std::filesystem::create_directories(pasta);
-        MapaDeTeste fase11;
-        fase11.imgfundo = "c:\\velmora\\fundo2.bmp";
-        fase11.arqmusica = "c:\\velmora\\fase11.wav";
-        mundo.mapa("C:\\VELMORA\\FASE11.RPG", fase11);
+        MapaDeTeste mapaseguinte;
+        mapaseguinte.imgfundo = "c:\\velmora\\fundo2.bmp";
+        mapaseguinte.arqmusica = "c:\\velmora\\fase11.wav";
+        mundo.mapa("C:\\VELMORA\\FASE11.RPG", mapaseguinte);
         tut1.saidabaixo = "C:\\VELMORA\\FASE11.RPG";
     }
 
@@ -81,8 +81,6 @@ protected:
 
     std::filesystem::path pasta;
 };
-
-} // namespace
 
 TEST_F(Recomeco, RestartAfterALongGameBeginsAgainOnTheTutorial) {
     jogarmuito();
@@ -381,3 +379,5 @@ TEST_F(Recomeco, QuittingClosesTheWindowAndEndsTheProgram) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(caixas.shown().empty());
 }
+
+} // namespace

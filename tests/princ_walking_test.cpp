@@ -47,8 +47,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Andando, EachCommandHasItsOwnSettings) {
     struct Caso {
         ComandoDeTeste c;
@@ -370,3 +368,5 @@ TEST_F(Andando, MusicThatCannotBeOpenedOrPlayedIsReportedAndTheWalkGoesOn) {
         EXPECT_EQ(caixas.errors().size(), 1u) << caso.falha;
     }
 }
+
+} // namespace

@@ -50,8 +50,6 @@ protected:
     TempDrive drive;
 };
 
-} // namespace
-
 TEST_F(MapFile, CompleteFixtureLoadsEveryField) {
     const auto mapa = carregado(lerfixture("completo.rpg"));
     EXPECT_EQ(mapa.arquivo, "c:\\velmora\\teste.rpg");
@@ -257,3 +255,5 @@ TEST(Grid, IndexesOutsideTheGridNeverTouchMemory) {
     EXPECT_THROW(pessoas[0], std::out_of_range);
     EXPECT_THROW(pessoas[6], std::out_of_range);
 }
+
+} // namespace

@@ -71,8 +71,6 @@ protected:
     TempDrive drive;
 };
 
-} // namespace
-
 TEST_F(CharacterFile, WritingThenReadingGivesBackEveryField) {
     const auto original = heroi();
     original.gravar("c:\\heitor.per");
@@ -259,3 +257,5 @@ TEST_F(CharacterFile, AFailedSaveKeepsTheFileThatWasThere) {
               "File access denied");
     EXPECT_TRUE(std::filesystem::is_directory(drive.root() / "pasta.per"));
 }
+
+} // namespace

@@ -45,8 +45,6 @@ protected:
     std::unique_ptr<tpartida>& partida = heitor.partida;
 };
 
-} // namespace
-
 TEST_F(Tutorial, ThePlayerCanWalkThroughEveryExitAndThePortalAndBack) {
     const char* const roteiro[] = {
         "c:\\velmora\\tut2.rpg", "c:\\velmora\\tut1.rpg", "c:\\velmora\\tut3.rpg",
@@ -159,3 +157,5 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     EXPECT_EQ(partida->jogador->y, 120);
     EXPECT_EQ(partida->jogador->desenhos[1].frente, frente);
 }
+
+} // namespace

@@ -96,8 +96,6 @@ QListWidget& mostrar(TForm1& form, const Lista& qual, const std::vector<QString>
     return lista;
 }
 
-} // namespace
-
 TEST_F(Zoom, TheWindowsKeepTheirSizesInTheGamesOwnPixels) {
     EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282));
     EXPECT_EQ(form->fundo->geometry(), QRect(0, 0, 320, 240));
@@ -223,6 +221,8 @@ TEST_F(Zoom, TheChosenFactorIsKeptAndTheFirstStartRemembersTheOneItDrawsAt) {
               fator == platform::UserSettings::noZoom ? usado : fator);
 }
 
+} // namespace
+
 namespace platform {
 
 void PrintTo(const Look& look, std::ostream* os) {
@@ -295,8 +295,6 @@ int umacima() {
     return platform::usableZoom(std::min(usado + 1, 4), tela, QSize(609, 304));
 }
 
-} // namespace
-
 TEST_F(ZoomAoVivo, CtrlPlusMakesTheWindowsAgainAtOnceAndNothingOfTheGameIsLost) {
     const auto antes = fotografar(*form, *partida);
     const auto musica = som.calls;
@@ -341,6 +339,8 @@ TEST_F(ZoomAoVivo, F11ShowsTheGameWholeInTheMiddleOfTheScreenAndBringsTheWindowB
     EXPECT_EQ(fotografar(*form, *partida), antes);
     EXPECT_FALSE(platform::loadUserSettings().fullScreen);
 }
+
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

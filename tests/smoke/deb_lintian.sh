@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Packs the build with CPack as a Debian package and has Debian's own checker look at it: no error
-# and no warning may remain (informational tags are left to read). Exits 77 (skipped) where the
-# checker is missing.
-#   deb_lintian.sh CPACK BUILD-DIR
+# Has Debian's own checker look at the package deb_pack.sh made in OUT-DIR: no error and no
+# warning may remain (informational tags are left to read). Exits 77 (skipped) where the checker
+# is missing.
+#   deb_lintian.sh OUT-DIR
 set -u
-cpack=$1
-build=$2
 
-. "$(dirname "$0")/deb_pack.sh"
-pack_deb "$cpack" "$build" dpkg-deb lintian
+. "$(dirname "$0")/deb_packed.sh"
+packed_deb "$1" lintian
 # Errors and warnings only; lintian's own exit code also fails on them.
 lintian --fail-on error,warning "$package" \
     2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.log"

@@ -1,32 +1,30 @@
 #!/usr/bin/env bash
-# Sourced by the package checks: with the Debian tools it is given all installed, packs the build
-# with CPack into a temporary folder that goes when the check ends, and sets $work and $package.
-# Exits 77 (skipped) where a tool is missing.
-#   pack_deb CPACK BUILD-DIR TOOL...
-pack_deb() {
-    local cpack=$1 build=$2
-    shift 2
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed"
-            exit 77
-        fi
-    done
+# Packs the build with CPack as a Debian package into OUT-DIR, emptied first: the package checks
+# that follow look at this one package, so it is packed once. Exits 77 (skipped) where a Debian
+# tool the packing needs is missing.
+#   deb_pack.sh CPACK BUILD-DIR OUT-DIR
+set -u
+cpack=$1
+build=$2
+out=$3
 
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
+for tool in dpkg-deb dpkg-shlibdeps; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
 
-    if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1
-    then
-        echo "FAIL: cpack could not build the package"
-        cat "$work/cpack.log"
-        exit 1
-    fi
-    package=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -n 1)
-    if [ -z "$package" ]; then
-        echo "FAIL: cpack made no .deb"
-        cat "$work/cpack.log"
-        exit 1
-    fi
-}
+rm -rf "$out"
+mkdir -p "$out"
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
+    echo "FAIL: cpack could not build the package"
+    cat "$out/cpack.log"
+    exit 1
+fi
+if ! find "$out" -maxdepth 1 -name '*.deb' | grep -q .; then
+    echo "FAIL: cpack made no .deb"
+    cat "$out/cpack.log"
+    exit 1
+fi
+echo "PASS: packed $(basename "$(find "$out" -maxdepth 1 -name '*.deb' | head -n 1)")"

@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
-# Packs the build with CPack as a Debian package, checks that it declares the Qt and SDL_mixer
+# Checks that the package deb_pack.sh made in OUT-DIR declares the Qt and SDL_mixer
 # libraries it needs and holds the program where Debian puts games, its data, its launcher (which
 # starts it there), its software-centre entry, its icons, its copyright, changelog and manual
 # pages, then unpacks it into a folder and runs the real-window check on the program there,
 # which must find its data beside itself. Exits 77 (skipped) where the Debian tools are missing.
-#   deb_package.sh CPACK BUILD-DIR APP-ID "ICON-SIDES" GRABBER SCREENSHOT.png
+#   deb_package.sh OUT-DIR APP-ID "ICON-SIDES" GRABBER SCREENSHOT.png
 set -u
-cpack=$1
-build=$2
-id=$3
-sides=$4
-grabber=$5
-screenshot=$6
+out=$1
+id=$2
+sides=$3
+grabber=$4
+screenshot=$5
 
-. "$(dirname "$0")/deb_pack.sh"
-pack_deb "$cpack" "$build" dpkg-deb dpkg-shlibdeps
+. "$(dirname "$0")/deb_packed.sh"
+packed_deb "$out" dpkg-deb
 echo "package: $(basename "$package")"
 
 failed=0
