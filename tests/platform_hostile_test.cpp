@@ -180,7 +180,7 @@ TEST(HostileFile, APictureOrATuneThatIsNoFileIsRefusedAtOnce) {
     EXPECT_EQ(tuneError("c:\\fila.wav"),
               "Não foi possível abrir a música \"c:\\fila.wav\": "_cp1252 + notAFile);
     EXPECT_EQ(tuneError("c:\\enorme.wav"),
-              "Não foi possível abrir a música \"c:\\enorme.wav\": "_cp1252 +
-                  "File access denied: maior do que qualquer arquivo do jogo");
+              "Não foi possível abrir a música \"c:\\enorme.wav\": File access denied: maior do "
+              "que qualquer arquivo do jogo"_cp1252);
     EXPECT_FALSE(som.isOpen());
 }

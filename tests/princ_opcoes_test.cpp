@@ -418,7 +418,7 @@ TEST_F(Opcoes, SobreNamesTheVersionAndTheLicence) {
     form->Sobre1->trigger();
     ASSERT_EQ(caixas.texts().size(), 1u);
     const auto texto = caixas.texts().front();
-    EXPECT_TRUE(texto.starts_with("Velmora, versão "_cp1252 + VELMORA_VERSION)) << texto;
+    EXPECT_TRUE(texto.starts_with("Velmora, versão " VELMORA_VERSION ""_cp1252)) << texto;
     EXPECT_NE(texto.find("Licença MIT"_cp1252), std::string::npos);
 }
 
