@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -33,9 +34,9 @@ public:
     explicit Tela(TForm1& janela) : QWidget(&janela), janela_(janela) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* evento) override {
         QPainter canvas(this);
-        janela_.guardado([&] { janela_.FormPaint(canvas); });
+        janela_.guardado([&] { janela_.FormPaint(canvas, evento->region()); });
     }
 
 private:
@@ -296,17 +297,18 @@ void TForm1::FormCreate() {
     primeiropasso(jogo_, !hapontodecontrole());
 }
 
-void TForm1::FormPaint(QPainter& canvas) {
-    const int largura = texturafundo.width();
-    const int altura = texturafundo.height();
-    if (largura <= 0 || altura <= 0) {
+// What was uncovered, a rectangle at a time, filled with the texture as its brush, whose tiles
+// stay where they always were. The clock's seconds uncover a few pixels every second: laying all
+// two hundred tiles of the window one by one, each clipped away, took a tenth of an idle game's
+// time on a core, and one fill of the box around all that was uncovered is tall enough for Qt to
+// share it out to threads of its own, which every second's repaint would then wake.
+void TForm1::FormPaint(QPainter& canvas, const QRegion& descoberto) {
+    if (texturafundo.isNull()) {
         return;
     }
-    const auto borda = frameGeometry().size();
-    for (int topo = 0; topo < borda.height(); topo += altura) {
-        for (int esquerda = 0; esquerda < borda.width(); esquerda += largura) {
-            canvas.drawImage(esquerda, topo, texturafundo);
-        }
+    const QBrush textura(texturafundo);
+    for (const QRect& parte : descoberto) {
+        canvas.fillRect(parte, textura);
     }
 }
 
