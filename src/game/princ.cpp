@@ -19,6 +19,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <future>
 
 using namespace platform::literals;
 
@@ -112,6 +113,11 @@ void TForm1::criarcontroles() {
     auto* tela = new Tela(*this);
     tela->setFixedSize(larguradajanela, alturadajanela);
     setCentralWidget(tela);
+    // The crest needs nothing of the labels: it is read and drawn at the window's scale on another
+    // core while they take the system's fonts, and the image formats Qt loads to read it are there
+    // by the time the menu bar asks for them too.
+    auto brasao = std::async(std::launch::async | std::launch::deferred, brasaoparaaescala,
+                             tela->devicePixelRatio());
 
     fundo = figura(tela, {0, 0, 320, 240});
     fundo->setStretch(true);
@@ -151,7 +157,7 @@ void TForm1::criarcontroles() {
 
     simbolo = figura(tela, lugardobrasao);
     simbolo->setStretch(true);
-    simbolo->setPicture(brasaoparaaescala(simbolo->devicePixelRatio()));
+    simbolo->setPicture(brasao.get());
     simbolo->setHint(platform::toQString("Mais um programa \"Quarzel\""));
 
     itens = lista(tela, {320, 16, 145, 185});
