@@ -84,7 +84,10 @@ int main(int argc, char* argv[]) {
     // The game's few threads allocate little, and seldom at once: sharing one heap spares each
     // the spare memory a heap of its own keeps.
     mallopt(M_ARENA_MAX, 1);
+    // Read on the second core while the application connects to the display.
+    platform::FontConfigurationReadAhead configuracaodasfontes;
     platform::ApplicationAtZoom tela(argc, argv);
+    configuracaodasfontes.wait();
     // The music plays on, in its place, while the windows are made again at another look.
     platform::SdlMusicDevice som(platform::SdlMusicDevice::Start::inBackground);
     Servicosdoprograma servicos{.caixas = {}, .dialogos = {}, .janelas = {}, .som = som};

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -364,6 +365,18 @@ TEST_F(GamepadInput, LooksEveryFrameWhileAPadIsInAndOnceASecondWithout) {
     pads.pop_back();
     gamepad.poll();
     EXPECT_EQ(gamepad.currentPollIntervalMs(), platform::Gamepad::idlePollIntervalMs);
+}
+
+// An idle game wakes for its clock every second anyway: a pad plugged in meanwhile is found with
+// such a wake, and the gamepad's own timer never needs to wake the game for it.
+TEST_F(GamepadInput, AnIdleLookComesAlongWithAWakeTheGameMakesAnyway) {
+    gamepad.poll();
+    VirtualPad pad;
+    QEventLoop game;
+    QTimer::singleShot(platform::Gamepad::idlePollIntervalMs * 7 / 10, &game, &QEventLoop::quit);
+    game.exec();
+    EXPECT_EQ(gamepad.controllerCount(), 1)
+        << "found only when the gamepad's timer looked, a whole idle interval after the last look";
 }
 
 TEST(GamepadStart, LeavesTerminationSignalsToTheProgram) {

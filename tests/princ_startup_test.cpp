@@ -159,7 +159,7 @@ TEST_F(Janela, PaintingTilesTheTextureAndAnEmptyTextureDrawsNothing) {
     tela.fill(Qt::white);
     {
         QPainter canvas(&tela);
-        form->FormPaint(canvas);
+        form->FormPaint(canvas, QRegion(tela.rect()));
     }
     EXPECT_EQ(tela.pixelColor(600, 270), QColor(40, 40, 60));
     EXPECT_EQ(tela.pixelColor(15 + 16 * 10, 15 + 16 * 5), QColor(40, 40, 60));
@@ -167,8 +167,34 @@ TEST_F(Janela, PaintingTilesTheTextureAndAnEmptyTextureDrawsNothing) {
     form->texturafundo = QImage();
     tela.fill(Qt::white);
     QPainter canvas(&tela);
-    form->FormPaint(canvas);
+    form->FormPaint(canvas, QRegion(tela.rect()));
     EXPECT_EQ(tela.pixelColor(10, 10), QColor(Qt::white));
+}
+
+// A repaint fills only what it uncovered, with the tiles where the whole window has them.
+TEST_F(Janela, PaintingWhatWasUncoveredLaysTheTilesWhereTheWholeWindowHasThem) {
+    comecar();
+    const QSize tamanho = form->centralWidget()->size();
+    QImage inteira(tamanho, QImage::Format_RGB32);
+    inteira.fill(Qt::white);
+    {
+        QPainter canvas(&inteira);
+        form->FormPaint(canvas, QRegion(inteira.rect()));
+    }
+    const QRegion descoberto = QRegion(7, 5, 23, 41) + QRegion(301, 250, 40, 19);
+    QImage parte(tamanho, QImage::Format_RGB32);
+    parte.fill(Qt::white);
+    {
+        QPainter canvas(&parte);
+        form->FormPaint(canvas, descoberto);
+    }
+    for (int y = 0; y < tamanho.height(); ++y) {
+        for (int x = 0; x < tamanho.width(); ++x) {
+            const QColor esperada =
+                descoberto.contains(QPoint(x, y)) ? inteira.pixelColor(x, y) : QColor(Qt::white);
+            ASSERT_EQ(parte.pixelColor(x, y), esperada) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(Janela, AMissingFirstMapFailsTheStartUp) {

@@ -16,8 +16,10 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <future>
 
 using namespace platform::literals;
 
@@ -33,9 +35,9 @@ public:
     explicit Tela(TForm1& janela) : QWidget(&janela), janela_(janela) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* evento) override {
         QPainter canvas(this);
-        janela_.guardado([&] { janela_.FormPaint(canvas); });
+        janela_.guardado([&] { janela_.FormPaint(canvas, evento->region()); });
     }
 
 private:
@@ -111,6 +113,11 @@ void TForm1::criarcontroles() {
     auto* tela = new Tela(*this);
     tela->setFixedSize(larguradajanela, alturadajanela);
     setCentralWidget(tela);
+    // The crest needs nothing of the labels: it is read and drawn at the window's scale on another
+    // core while they take the system's fonts, and the image formats Qt loads to read it are there
+    // by the time the menu bar asks for them too.
+    auto brasao = std::async(std::launch::async | std::launch::deferred, brasaoparaaescala,
+                             tela->devicePixelRatio());
 
     fundo = figura(tela, {0, 0, 320, 240});
     fundo->setStretch(true);
@@ -150,7 +157,7 @@ void TForm1::criarcontroles() {
 
     simbolo = figura(tela, lugardobrasao);
     simbolo->setStretch(true);
-    simbolo->setPicture(brasaoparaaescala(simbolo->devicePixelRatio()));
+    simbolo->setPicture(brasao.get());
     simbolo->setHint(platform::toQString("Mais um programa \"Quarzel\""));
 
     itens = lista(tela, {320, 16, 145, 185});
@@ -296,17 +303,18 @@ void TForm1::FormCreate() {
     primeiropasso(jogo_, !hapontodecontrole());
 }
 
-void TForm1::FormPaint(QPainter& canvas) {
-    const int largura = texturafundo.width();
-    const int altura = texturafundo.height();
-    if (largura <= 0 || altura <= 0) {
+// What was uncovered, a rectangle at a time, filled with the texture as its brush, whose tiles
+// stay where they always were. The clock's seconds uncover a few pixels every second: laying all
+// two hundred tiles of the window one by one, each clipped away, took a tenth of an idle game's
+// time on a core, and one fill of the box around all that was uncovered is tall enough for Qt to
+// share it out to threads of its own, which every second's repaint would then wake.
+void TForm1::FormPaint(QPainter& canvas, const QRegion& descoberto) {
+    if (texturafundo.isNull()) {
         return;
     }
-    const auto borda = frameGeometry().size();
-    for (int topo = 0; topo < borda.height(); topo += altura) {
-        for (int esquerda = 0; esquerda < borda.width(); esquerda += largura) {
-            canvas.drawImage(esquerda, topo, texturafundo);
-        }
+    const QBrush textura(texturafundo);
+    for (const QRect& parte : descoberto) {
+        canvas.fillRect(parte, textura);
     }
 }
 

@@ -64,7 +64,8 @@ public:
     // the tune playing on.
     void retomar(const tretomada& retomada);
     tretomada comoesta() const;
-    void FormPaint(QPainter& canvas);
+    // Paints the window's texture over what a repaint uncovered, in the client area's pixels.
+    void FormPaint(QPainter& canvas, const QRegion& descoberto);
     void timerjogoTimer();
     void TimermusicaTimer();
     void timervidaTimer();

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
+#include <system_error>
 
 namespace platform {
 
@@ -13,6 +15,24 @@ void installFontFallbacks() {
     // The battle window's small bitmap sans is a plain grotesque; Nimbus Sans, from the same free
     // set, is the nearest outline face.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Nimbus Sans")});
+}
+
+// Where no thread can be had, Qt reads the configuration itself, as it always did.
+FontConfigurationReadAhead::FontConfigurationReadAhead() {
+    try {
+        reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
+}
+
+FontConfigurationReadAhead::~FontConfigurationReadAhead() {
+    wait();
+}
+
+void FontConfigurationReadAhead::wait() {
+    if (reader_.joinable()) {
+        reader_.join();
+    }
 }
 
 } // namespace platform

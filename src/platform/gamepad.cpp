@@ -3,6 +3,7 @@
 #include "platform/sdllibrary.h"
 #include "platform/sdlstate.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -217,6 +218,10 @@ Gamepad::Gamepad(std::function<void(GamepadButton)> toGame, GamepadSettings sett
     : toGame_(std::move(toGame)), settings_(std::move(settings)),
       timer_(std::make_unique<QTimer>()) {
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { poll(); });
+    if (auto* loop = QAbstractEventDispatcher::instance()) {
+        QObject::connect(loop, &QAbstractEventDispatcher::awake, timer_.get(),
+                         [this] { lookAlongWithAnotherWake(); });
+    }
     tryToStart();
     if (state_ != State::failed) {
         timer_->start(pollInterval());
@@ -292,8 +297,22 @@ void Gamepad::poll() {
         }
     }
     repeat();
-    if (timer_ && timer_->interval() != pollInterval()) {
+    lastLook_ = std::chrono::steady_clock::now();
+    if (!timer_) {
+        return;
+    }
+    // Idle, the timer only stands in for the wakes that bring a look along: each look puts it off.
+    if (isIdle()) {
+        timer_->start(pollInterval());
+    } else if (timer_->interval() != pollInterval()) {
         timer_->setInterval(pollInterval());
+    }
+}
+
+void Gamepad::lookAlongWithAnotherWake() {
+    constexpr auto spacing = std::chrono::milliseconds(idlePollIntervalMs / 2);
+    if (isIdle() && std::chrono::steady_clock::now() - lastLook_ >= spacing) {
+        poll();
     }
 }
 

@@ -105,9 +105,11 @@ struct GamepadSettings {
 class Gamepad {
 public:
     // Pads are read about once a frame; with none plugged in, once a second, which notices one
-    // coming soon enough and keeps an idle game without a pad from waking for it between the
-    // clock's own ticks. Until SDL is there to read them, a look every quarter second starts the
-    // pads soon after the music has loaded it.
+    // coming soon enough. An idle game wakes for its clock every second anyway, and a look at the
+    // pads then comes along with that wake instead of one of its own: whenever the event loop
+    // wakes for anything and half the idle interval has passed since the last look, it looks, and
+    // its own timer starts counting again. Until SDL is there to read them, a look every quarter
+    // second starts the pads soon after the music has loaded it.
     static constexpr int pollIntervalMs = 16;
     static constexpr int idlePollIntervalMs = 1000;
     static constexpr int startPollIntervalMs = 250;
@@ -151,6 +153,8 @@ private:
 
     void tryToStart();
     int pollInterval() const;
+    bool isIdle() const { return state_ == State::reading && controllers_.empty(); }
+    void lookAlongWithAnotherWake();
     void plugged(int deviceIndex);
     void pulledOut(std::int32_t id);
     void handle(const SDL_Event& event);
@@ -166,6 +170,7 @@ private:
     State state_ = State::waiting;
     std::map<std::int32_t, Controller> controllers_;
     std::optional<Held> held_;
+    std::chrono::steady_clock::time_point lastLook_ = std::chrono::steady_clock::now();
     std::unique_ptr<QTimer> timer_;
 };
 
