@@ -8,12 +8,8 @@ cpack=$1
 build=$2
 out=$3
 
-for tool in dpkg-deb dpkg-shlibdeps; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/deb_packed.sh"
+require_tools dpkg-deb dpkg-shlibdeps
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -22,9 +18,10 @@ if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.
     cat "$out/cpack.log"
     exit 1
 fi
-if ! find "$out" -maxdepth 1 -name '*.deb' | grep -q .; then
+package=$(deb_in "$out")
+if [ -z "$package" ]; then
     echo "FAIL: cpack made no .deb"
     cat "$out/cpack.log"
     exit 1
 fi
-echo "PASS: packed $(basename "$(find "$out" -maxdepth 1 -name '*.deb' | head -n 1)")"
+echo "PASS: packed $(basename "$package")"

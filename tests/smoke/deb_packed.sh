@@ -1,11 +1,12 @@
 # shellcheck shell=bash
-# Sourced by the package checks: finds the package deb_pack.sh made in OUT-DIR and sets $package,
-# and $work to a temporary folder that goes when the check ends. Exits 77 (skipped) where a tool
-# the check needs is missing.
+# Sourced by the package steps: the packing (deb_pack.sh) and the checks of what it packed.
+#   require_tools TOOL...   exits 77 (skipped) where one of them is missing
+#   deb_in OUT-DIR          prints the package in OUT-DIR, or nothing
 #   packed_deb OUT-DIR TOOL...
-packed_deb() {
-    local out=$1
-    shift
+#                           sets $package to the package deb_pack.sh made in OUT-DIR, and $work to
+#                           a temporary folder that goes when the check ends
+
+require_tools() {
     local tool
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null 2>&1; then
@@ -13,8 +14,17 @@ packed_deb() {
             exit 77
         fi
     done
+}
 
-    package=$(find "$out" -maxdepth 1 -name '*.deb' | head -n 1)
+deb_in() {
+    find "$1" -maxdepth 1 -name '*.deb' | head -n 1
+}
+
+packed_deb() {
+    local out=$1
+    shift
+    require_tools "$@"
+    package=$(deb_in "$out")
     if [ -z "$package" ]; then
         echo "FAIL: no package in $out: the packing step did not run or failed"
         exit 1
