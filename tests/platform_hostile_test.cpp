@@ -5,6 +5,7 @@
 #include "platform/sdlmusicdevice.h"
 #include "support/bytes.h"
 #include "support/erros.h"
+#include "support/imagens.h"
 #include "support/tempdrive.h"
 
 #include <QBuffer>
@@ -21,14 +22,6 @@
 using namespace platform::literals;
 
 namespace {
-
-std::string encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
-}
 
 QImage checkerboard(int side) {
     QImage image(side, side, QImage::Format_RGB32);

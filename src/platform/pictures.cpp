@@ -104,16 +104,21 @@ QByteArray formatNamedBy(const std::filesystem::path& host) {
 // What a bitmap's headers claim, read before the decoder is trusted with it.
 struct BitmapHeader {
     std::int64_t width = 0;
+    // Negative where the rows run from the top down.
     std::int64_t height = 0;
     std::uint64_t bitsPerPixel = 0;
     std::uint64_t compression = 0;
+    std::uint64_t headersEnd = 0;
     std::uint64_t pixelsAt = 0;
 };
 
+constexpr std::uint64_t uncompressed = 0;
+
 std::optional<BitmapHeader> bitmapHeader(const std::string& bytes) {
-    constexpr std::size_t headersEnd = 54;
+    constexpr std::size_t smallestHeaders = 54;
+    constexpr std::uint64_t fileHeader = 14;
     constexpr std::uint64_t smallestInfoHeader = 40;
-    if (bytes.size() < headersEnd || bytes.compare(0, 2, "BM") != 0 ||
+    if (bytes.size() < smallestHeaders || bytes.compare(0, 2, "BM") != 0 ||
         littleEndian(bytes, 14, 4) < smallestInfoHeader) {
         return std::nullopt;
     }
@@ -122,6 +127,7 @@ std::optional<BitmapHeader> bitmapHeader(const std::string& bytes) {
         .height = static_cast<std::int32_t>(littleEndian(bytes, 22, 4)),
         .bitsPerPixel = littleEndian(bytes, 28, 2),
         .compression = littleEndian(bytes, 30, 4),
+        .headersEnd = fileHeader + littleEndian(bytes, 14, 4),
         .pixelsAt = littleEndian(bytes, 10, 4),
     };
 }
@@ -129,7 +135,6 @@ std::optional<BitmapHeader> bitmapHeader(const std::string& bytes) {
 // The decoder fills the rows a cut bitmap lacks with black and calls it read. An uncompressed
 // bitmap, which is what the game's pictures are, tells by its header how long it must be.
 bool isCut(const BitmapHeader& header, std::size_t fileSize) {
-    constexpr std::uint64_t uncompressed = 0;
     constexpr std::uint64_t bitFields = 3;
     if (header.compression != uncompressed && header.compression != bitFields) {
         return false;
@@ -140,10 +145,10 @@ bool isCut(const BitmapHeader& header, std::size_t fileSize) {
            header.pixelsAt + rowBytes * static_cast<std::uint64_t>(std::abs(header.height));
 }
 
-void checkBitmapHeader(const std::string& bytes) {
+std::optional<BitmapHeader> checkedBitmapHeader(const std::string& bytes) {
     const auto header = bitmapHeader(bytes);
     if (!header) {
-        return;
+        return std::nullopt;
     }
     if (std::abs(header->width) > largestPictureSide ||
         std::abs(header->height) > largestPictureSide) {
@@ -152,6 +157,36 @@ void checkBitmapHeader(const std::string& bytes) {
     if (isCut(*header, bytes.size())) {
         throw GameError("o arquivo da imagem está incompleto"_cp1252);
     }
+    return header;
+}
+
+// Every picture of the game is an uncompressed bitmap of 24 bits a pixel. Qt's bitmap reader
+// spends some forty instructions on each of its pixels, three quarters of laying out the first
+// scene; this loop spends about fourteen. Nothing for a bitmap of any other kind, which Qt reads.
+// The header has been checked: the rows are all there, and no side is larger than the game shows.
+std::optional<QImage> trueColourBitmap(const BitmapHeader& header, const std::string& bytes) {
+    if (header.bitsPerPixel != 24 || header.compression != uncompressed || header.width <= 0 ||
+        header.height == 0 || header.pixelsAt < header.headersEnd) {
+        return std::nullopt;
+    }
+    const auto width = static_cast<int>(header.width);
+    const auto height = static_cast<int>(std::abs(header.height));
+    const auto rowBytes = static_cast<std::size_t>((width * 3 + 3) / 4 * 4);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.data()) + header.pixelsAt;
+    for (int y = 0; y < height; ++y) {
+        // From the bottom up, unless the height is negative.
+        const int row = header.height > 0 ? height - 1 - y : y;
+        const auto* from = pixels + static_cast<std::size_t>(row) * rowBytes;
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, from += 3) {
+            to[x] = qRgb(from[2], from[1], from[0]);
+        }
+    }
+    return image;
 }
 
 // The name's suffix says what the picture is, as it always has for the game's files: a ".bmp"
@@ -166,7 +201,10 @@ QImage decodePicture(const std::filesystem::path& host, const std::string& bytes
         throw largerThanTheGameShows();
     }
     if (reader.format() == "bmp") {
-        checkBitmapHeader(bytes);
+        const auto header = checkedBitmapHeader(bytes);
+        if (auto image = header ? trueColourBitmap(*header, bytes) : std::nullopt) {
+            return *std::move(image);
+        }
     }
     auto image = reader.read();
     if (image.isNull()) {
