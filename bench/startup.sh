@@ -3,7 +3,8 @@
 # size at the same zoom (median of 5 starts each, taken in turns, in a real window under Xvfb), the
 # peak memory of both after five idle seconds, and the share of a core the idle game then takes.
 # The bare window is also timed with one word of text in the game's face, the least any window
-# with text pays for the system's fonts.
+# with text pays for the system's fonts, and weighed with that word and the game's sound library
+# open, the least any window with text and sound holds.
 #   bench/startup.sh GAME BAREWINDOW
 # The window watch, velmora_windowshown, is taken from beside BAREWINDOW.
 # Figures to read, not a timed test: a busy machine moves them.
@@ -82,8 +83,11 @@ peak() {
 }
 game_kb=$(peak "$program")
 bare_kb=$(QT_SCALE_FACTOR=$zoom peak "$bare")
-awk -v g="$game_kb" -v b="$bare_kb" 'BEGIN {
-    printf "peak memory: game %.1f MB, bare Qt window %.1f MB, ratio %.2f\n", g / 1024, b / 1024, g / b }'
+sound_kb=$(QT_SCALE_FACTOR=$zoom peak "$bare" --text --sound)
+awk -v g="$game_kb" -v b="$bare_kb" -v s="$sound_kb" 'BEGIN {
+    printf "peak memory: game %.1f MB, bare Qt window %.1f MB, ratio %.2f\n", g / 1024, b / 1024, g / b
+    printf "bare Qt window with one word and the sound library open: %.1f MB, ratio %.2f\n",
+        s / 1024, s / b }'
 
 start_game "$program"
 sleep 5
