@@ -132,6 +132,11 @@ std::optional<BitmapHeader> bitmapHeader(const std::string& bytes) {
     };
 }
 
+// Each row of pixels is padded to whole four bytes.
+std::uint64_t rowBytes(const BitmapHeader& header) {
+    return (static_cast<std::uint64_t>(std::abs(header.width)) * header.bitsPerPixel + 31) / 32 * 4;
+}
+
 // The decoder fills the rows a cut bitmap lacks with black and calls it read. An uncompressed
 // bitmap, which is what the game's pictures are, tells by its header how long it must be.
 bool isCut(const BitmapHeader& header, std::size_t fileSize) {
@@ -139,10 +144,8 @@ bool isCut(const BitmapHeader& header, std::size_t fileSize) {
     if (header.compression != uncompressed && header.compression != bitFields) {
         return false;
     }
-    const auto rowBytes =
-        (static_cast<std::uint64_t>(std::abs(header.width)) * header.bitsPerPixel + 31) / 32 * 4;
     return fileSize <
-           header.pixelsAt + rowBytes * static_cast<std::uint64_t>(std::abs(header.height));
+           header.pixelsAt + rowBytes(header) * static_cast<std::uint64_t>(std::abs(header.height));
 }
 
 std::optional<BitmapHeader> checkedBitmapHeader(const std::string& bytes) {
@@ -171,7 +174,7 @@ std::optional<QImage> trueColourBitmap(const BitmapHeader& header, const std::st
     }
     const auto width = static_cast<int>(header.width);
     const auto height = static_cast<int>(std::abs(header.height));
-    const auto rowBytes = static_cast<std::size_t>((width * 3 + 3) / 4 * 4);
+    const auto bytesPerRow = static_cast<std::size_t>(rowBytes(header));
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
         return std::nullopt;
@@ -180,7 +183,7 @@ std::optional<QImage> trueColourBitmap(const BitmapHeader& header, const std::st
     for (int y = 0; y < height; ++y) {
         // From the bottom up, unless the height is negative.
         const int row = header.height > 0 ? height - 1 - y : y;
-        const auto* from = pixels + static_cast<std::size_t>(row) * rowBytes;
+        const auto* from = pixels + static_cast<std::size_t>(row) * bytesPerRow;
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x, from += 3) {
             to[x] = qRgb(from[2], from[1], from[0]);
