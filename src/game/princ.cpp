@@ -114,8 +114,8 @@ void TForm1::showEvent(QShowEvent* evento) {
     }
 }
 
-// The device outlives the window when the windows are made again: its news must not reach this
-// one any more.
+// The device outlives the window, which goes first at the program's end: its news must not reach
+// this one any more.
 TForm1::~TForm1() {
     servicos.som.setNotices({});
 }
