@@ -31,8 +31,8 @@ int coresdistintas(const QImage& imagem) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
-    const bool socena = (argc == 4 || argc == 5) &&
-                        QString::fromLocal8Bit(argv[3]) == QStringLiteral("scene");
+    const bool socena =
+        (argc == 4 || argc == 5) && QString::fromLocal8Bit(argv[3]) == QStringLiteral("scene");
     const int fator = argc == 5 ? QString::fromLocal8Bit(argv[4]).toInt() : 1;
     if ((argc != 3 && !socena) || fator < 1) {
         std::fprintf(stderr, "usage: grabwindow WINDOW-ID OUTPUT.png [scene [FACTOR]]\n");
@@ -41,9 +41,9 @@ int main(int argc, char* argv[]) {
     const auto janela = static_cast<WId>(QString::fromLocal8Bit(argv[1]).toULongLong());
     const auto foto = QGuiApplication::primaryScreen()->grabWindow(janela).toImage();
     const int topodacena = foto.height() - alturadaarea * fator;
-    const auto cena = foto.copy(0, topodacena, larguradacena * fator, alturadacena * fator)
-                          .scaled(larguradacena, alturadacena, Qt::IgnoreAspectRatio,
-                                  Qt::FastTransformation);
+    const auto cena =
+        foto.copy(0, topodacena, larguradacena * fator, alturadacena * fator)
+            .scaled(larguradacena, alturadacena, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (foto.isNull() || !(socena ? cena : foto).save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "cannot grab window %s\n", argv[1]);
         return 2;
