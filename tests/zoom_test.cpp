@@ -4,8 +4,11 @@
 // they leave the program at another factor.
 #include "game/princ.h"
 #include "game/teclasecontrole.h"
+#include "platform/cp1252.h"
 #include "platform/filedialogs.h"
 #include "platform/gamepath.h"
+#include "platform/messageboxes.h"
+#include "platform/qttext.h"
 #include "platform/translations.h"
 #include "platform/usersettings.h"
 #include "platform/zoom.h"
@@ -20,6 +23,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -29,11 +33,14 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -305,6 +312,44 @@ TEST_F(Zoom, TheFileDialogsShowNameSizeTypeAndDateWhole) {
         });
         verdadeiros.execute(dialogo);
     }
+}
+
+// How many lines a box shows this text in, the box standing whole on the screen.
+int linhasdacaixa(QWidget& dono, const std::string& texto) {
+    const auto mostrado = platform::toQString(texto);
+    int linhas = 0;
+    QTimer::singleShot(0, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caixa, nullptr);
+        for (const auto* rotulo : caixa->findChildren<QLabel*>()) {
+            if (rotulo->text() == mostrado) {
+                linhas = rotulo->height() / rotulo->fontMetrics().lineSpacing();
+            }
+        }
+        EXPECT_TRUE(dono.screen()->availableGeometry().contains(caixa->frameGeometry()))
+            << "the box stands whole";
+        caixa->accept();
+    });
+    platform::QtMessageBoxes caixas;
+    caixas.setOwner(&dono);
+    caixas.ok(texto);
+    return linhas;
+}
+
+// A box's lines are as long as at factor 1, multiplied, rather than squeezed into the toolkit's
+// own width, which the factor does not widen; only half the screen's width may make them shorter.
+TEST_F(Zoom, ABoxShowsItsTextInAsManyLinesAsAtFactorOne) {
+    const std::string texto =
+        "Você encontrou a chave do depósito do quartel, que abre a porta dos fundos onde o "
+        "sargento guarda as armas e a comida dos soldados que voltam da patrulha da fronteira, "
+        "e também o mapa da fortaleza."_cp1252;
+    platform::setDrawingZoom(1);
+    const int nofatorum = linhasdacaixa(*form, texto);
+    platform::setDrawingZoom(usado);
+    ASSERT_GE(nofatorum, 2) << "the text must need more than one line";
+    const int metadedatela = form->screen()->availableGeometry().width() / 2;
+    const double estreitamento = 500.0 * usado / std::min(metadedatela, 500 * usado);
+    EXPECT_LE(linhasdacaixa(*form, texto), std::ceil(nofatorum * estreitamento) + 1);
 }
 
 TEST_F(Zoom, TheChosenFactorIsKeptAndTheFirstStartRemembersTheOneItDrawsAt) {

@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 namespace {
