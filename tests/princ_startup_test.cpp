@@ -329,8 +329,8 @@ TEST(ErrorBoxText, AnErrorWhileTheBoxIsOpenIsNotStackedOnIt) {
     EXPECT_EQ(caixas.mostradas, 2) << "the next failure shows again";
 }
 
-// The music device outlives windows made again at another size: a tune ending after the window
-// went must not reach it.
+// The music device outlives the window, which the program closes first: a tune ending after the
+// window went must not reach it.
 TEST_F(Janela, AClosedWindowHearsNothingMoreFromTheMusicDevice) {
     comecar();
     ASSERT_TRUE(som.notices.ended);

@@ -1,9 +1,15 @@
 // The windows drawn at a whole factor: CTest runs this program once per factor, with the factor
-// stored in the settings as the player would have chosen it, because the toolkit takes its scale
-// when its application is made. The windows made again at another factor or on the whole screen,
-// from the game under way, run apart from the rest, since they make the application again.
+// stored in the settings as the player would have chosen it, and the program starting at it. The
+// changes of factor and of the whole screen in the game under way run apart from the rest, since
+// they leave the program at another factor.
 #include "game/princ.h"
+#include "game/teclasecontrole.h"
+#include "platform/cp1252.h"
+#include "platform/filedialogs.h"
 #include "platform/gamepath.h"
+#include "platform/messageboxes.h"
+#include "platform/qttext.h"
+#include "platform/translations.h"
 #include "platform/usersettings.h"
 #include "platform/zoom.h"
 #include "support/casapropria.h"
@@ -13,17 +19,28 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolTip>
+#include <QTreeView>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -96,11 +113,15 @@ QListWidget& mostrar(TForm1& form, const Lista& qual, const std::vector<QString>
     return lista;
 }
 
-TEST_F(Zoom, TheWindowsKeepTheirSizesInTheGamesOwnPixels) {
-    EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282));
-    EXPECT_EQ(form->fundo->geometry(), QRect(0, 0, 320, 240));
-    EXPECT_EQ(luta->size(), QSize(348, 244));
-    EXPECT_EQ(form->devicePixelRatio(), usado);
+// Every size the windows were drawn with is a block of factor x factor pixels of the screen.
+TEST_F(Zoom, TheWindowsAreTheirSizesInTheGamesOwnPixelsTimesTheFactor) {
+    EXPECT_EQ(platform::drawingZoom(), usado);
+    EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282) * usado);
+    EXPECT_EQ(form->fundo->geometry(), QRect(0, 0, 320 * usado, 240 * usado));
+    EXPECT_EQ(form->Usar->geometry(), QRect(328 * usado, 208 * usado, 137 * usado, 33 * usado));
+    EXPECT_EQ(form->Label1->font().pixelSize(), 11 * usado);
+    EXPECT_EQ(luta->size(), QSize(348, 244) * usado);
+    EXPECT_EQ(luta->im1->geometry(), QRect(8 * usado, 24 * usado, 150 * usado, 150 * usado));
 }
 
 TEST_F(Zoom, TheMainWindowOpensWholeInTheMiddleOfItsScreen) {
@@ -216,6 +237,121 @@ TEST_F(Zoom, TheListOfEverythingCollectedShowsFourWholeRows) {
     EXPECT_FALSE(lista.geometry().intersects(form->Label3->geometry()));
 }
 
+// How far a cell's text stands from each side of its column: text wider than the column less
+// twice this is cut short with an ellipsis.
+int margemdotexto(const QWidget& lista) {
+    return lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1;
+}
+
+// Every cell of these columns reads whole: its text fits its column, as the font measures it.
+void esperarcolunasinteiras(const QAbstractItemView& lista, const QFont& fonte,
+                            const std::vector<QModelIndex>& celulas) {
+    const QFontMetrics medida(fonte);
+    for (const auto& celula : celulas) {
+        const auto texto = celula.data().toString();
+        EXPECT_GE(lista.visualRect(celula).width() - 2 * margemdotexto(lista),
+                  medida.horizontalAdvance(texto))
+            << "column " << celula.column() << ": " << texto.toStdString();
+    }
+}
+
+TEST_F(Zoom, TheKeysWindowShowsEveryNameAndKeyWhole) {
+    auto atalhos = atalhospadrao();
+    platform::ErrorBox erros(caixas);
+    Janeladasteclas janela(*form, atalhos, caixas, erros, [] {});
+    janela.show();
+    QApplication::processEvents();
+    std::vector<QModelIndex> celulas;
+    for (int linha = 0; linha < janela.lista->rowCount(); ++linha) {
+        for (int coluna = 0; coluna < janela.lista->columnCount(); ++coluna) {
+            celulas.push_back(janela.lista->model()->index(linha, coluna));
+        }
+    }
+    ASSERT_GT(celulas.size(), 30u);
+    esperarcolunasinteiras(*janela.lista, janela.lista->font(), celulas);
+}
+
+// The list in detail of the open and save dialogs, in the game's language: name, size, type and
+// date read whole.
+TEST_F(Zoom, TheFileDialogsShowNameSizeTypeAndDateWhole) {
+    ASSERT_TRUE(platform::installPortuguese(*qApp));
+    QTemporaryDir pasta;
+    const auto arquivo = pasta.filePath(QStringLiteral("jogo salvo no quartel.vlm"));
+    {
+        QFile salvo(arquivo);
+        ASSERT_TRUE(salvo.open(QIODevice::WriteOnly));
+        salvo.write(QByteArray(588'800, 'x'));
+        ASSERT_TRUE(salvo.setFileTime(QDateTime(QDate(2026, 12, 18), QTime(12, 1)),
+                                      QFileDevice::FileModificationTime));
+    }
+    platform::QtFileDialogs verdadeiros;
+    for (const auto tipo : {platform::FileDialog::Kind::open, platform::FileDialog::Kind::save}) {
+        platform::FileDialog dialogo{tipo, "Jogos salvos de Velmora (*.vlm)|*.vlm", "Jogo"};
+        dialogo.fileName = platform::hostPathFromQString(arquivo);
+        QTimer::singleShot(0, [&] {
+            auto* caixa = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(caixa, nullptr);
+            auto* detalhe = caixa->findChild<QTreeView*>();
+            ASSERT_NE(detalhe, nullptr);
+            QModelIndex linha;
+            for (int espera = 0; espera < 100 && !linha.isValid(); ++espera) {
+                QTest::qWait(20);
+                linha = detalhe->model()
+                            ->match(detalhe->model()->index(0, 0, detalhe->rootIndex()),
+                                    Qt::DisplayRole, QFileInfo(arquivo).fileName())
+                            .value(0);
+            }
+            ASSERT_TRUE(linha.isValid()) << "the file was never listed";
+            QTest::qWait(50);
+            std::vector<QModelIndex> celulas;
+            for (int coluna = 0; coluna < 4; ++coluna) {
+                celulas.push_back(linha.siblingAtColumn(coluna));
+            }
+            esperarcolunasinteiras(*detalhe, detalhe->font(), celulas);
+            caixa->reject();
+        });
+        verdadeiros.execute(dialogo);
+    }
+}
+
+// How many lines a box shows this text in, the box standing whole on the screen.
+int linhasdacaixa(QWidget& dono, const std::string& texto) {
+    const auto mostrado = platform::toQString(texto);
+    int linhas = 0;
+    QTimer::singleShot(0, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caixa, nullptr);
+        for (const auto* rotulo : caixa->findChildren<QLabel*>()) {
+            if (rotulo->text() == mostrado) {
+                linhas = rotulo->height() / rotulo->fontMetrics().lineSpacing();
+            }
+        }
+        EXPECT_TRUE(dono.screen()->availableGeometry().contains(caixa->frameGeometry()))
+            << "the box stands whole";
+        caixa->accept();
+    });
+    platform::QtMessageBoxes caixas;
+    caixas.setOwner(&dono);
+    caixas.ok(texto);
+    return linhas;
+}
+
+// A box's lines are as long as at factor 1, multiplied, rather than squeezed into the toolkit's
+// own width, which the factor does not widen; only half the screen's width may make them shorter.
+TEST_F(Zoom, ABoxShowsItsTextInAsManyLinesAsAtFactorOne) {
+    const std::string texto =
+        "Você encontrou a chave do depósito do quartel, que abre a porta dos fundos onde o "
+        "sargento guarda as armas e a comida dos soldados que voltam da patrulha da fronteira, "
+        "e também o mapa da fortaleza."_cp1252;
+    platform::setDrawingZoom(1);
+    const int nofatorum = linhasdacaixa(*form, texto);
+    platform::setDrawingZoom(usado);
+    ASSERT_GE(nofatorum, 2) << "the text must need more than one line";
+    const int metadedatela = form->screen()->availableGeometry().width() / 2;
+    const double estreitamento = 500.0 * usado / std::min(metadedatela, 500 * usado);
+    EXPECT_LE(linhasdacaixa(*form, texto), std::ceil(nofatorum * estreitamento) + 1);
+}
+
 TEST_F(Zoom, TheChosenFactorIsKeptAndTheFirstStartRemembersTheOneItDrawsAt) {
     EXPECT_EQ(platform::loadUserSettings().zoom,
               fator == platform::UserSettings::noZoom ? usado : fator);
@@ -251,7 +387,8 @@ protected:
         criarjanelas();
         pararrelogios();
         form->FormCreate();
-        form->show();
+        aplicacao->showWindow(*form);
+        QApplication::processEvents();
         for (int segundo = 0; segundo < 4; ++segundo) {
             form->timerjogoTimer();
         }
@@ -270,40 +407,59 @@ protected:
         form->itens->setCurrentRow(1);
     }
 
+    // The program at the look it started at, for whatever runs after.
+    void TearDown() override {
+        platform::saveUserSettings(inicio);
+        aplicacao->followSettings();
+    }
+
     void pararrelogios() {
         form->timerjogo->setEnabled(false);
         form->Timermusica->setEnabled(false);
         form->timervida->setEnabled(false);
     }
 
-    // The windows closed and made again as the program does when the look changes; whether the
-    // application was made again for it.
-    bool refazer() {
-        const auto retomada = fecharjanelas();
-        const bool refeita = aplicacao->remakeIfAsked();
-        retomarjanelas(retomada);
-        pararrelogios();
-        return refeita;
-    }
+    const platform::UserSettings inicio = platform::loadUserSettings();
 
     MundoDeTeste mundo;
 };
 
 // The factor one step up from the one drawn, as far as the screen takes it whole.
 int umacima() {
-    const auto tela = QGuiApplication::primaryScreen()->availableGeometry().size() * usado;
+    const auto tela = QGuiApplication::primaryScreen()->availableGeometry().size();
     return platform::usableZoom(std::min(usado + 1, 4), tela, QSize(609, 304));
 }
 
-TEST_F(ZoomAoVivo, CtrlPlusMakesTheWindowsAgainAtOnceAndNothingOfTheGameIsLost) {
+// The same window and the same application, at once: nothing is made again, and the controls,
+// their fonts and the scene take the new factor where they stand.
+TEST_F(ZoomAoVivo, CtrlPlusChangesTheFactorInTheSameWindowAndNothingOfTheGameIsLost) {
     const auto antes = fotografar(*form, *partida);
     const auto musica = som.calls;
     ASSERT_FALSE(musica.empty()) << "the map's tune plays";
+    const auto* aplicacaoantes = QCoreApplication::instance();
+    const auto janelaantes = form->winId();
+    const auto lugarantes = form->pos();
     form->opcoes->Maiszoom1->trigger();
+    QApplication::processEvents();
     const int esperado = umacima();
-    EXPECT_EQ(refazer(), esperado != usado);
     EXPECT_EQ(aplicacao->current(), (platform::Look{.zoom = esperado, .fullScreen = false}));
-    EXPECT_EQ(form->devicePixelRatio(), esperado);
+    EXPECT_EQ(QCoreApplication::instance(), aplicacaoantes);
+    EXPECT_EQ(form->winId(), janelaantes) << "the window system's window is the same";
+    // Where it stood, unless it would no longer be whole there: then as near as it is whole.
+    const auto tela = form->screen()->availableGeometry();
+    if (tela.contains(QRect(lugarantes, form->frameGeometry().size()))) {
+        EXPECT_EQ(form->pos(), lugarantes) << "the window keeps its place";
+    } else {
+        EXPECT_TRUE(tela.contains(form->frameGeometry()));
+        EXPECT_TRUE(form->frameGeometry().right() == tela.right() ||
+                    form->frameGeometry().bottom() == tela.bottom());
+    }
+    EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282) * esperado);
+    EXPECT_EQ(form->Usar->geometry(),
+              QRect(328 * esperado, 208 * esperado, 137 * esperado, 33 * esperado));
+    EXPECT_EQ(form->Label1->font().pixelSize(), 11 * esperado);
+    EXPECT_EQ(form->fundo->grab().size(), QSize(320, 240) * esperado);
+    EXPECT_EQ(luta->size(), QSize(348, 244) * esperado);
     EXPECT_EQ(fotografar(*form, *partida), antes);
     EXPECT_EQ(form->itens->currentRow(), 1);
     EXPECT_EQ(som.calls, musica) << "the tune plays on in its place, never stopped nor started";
@@ -313,29 +469,33 @@ TEST_F(ZoomAoVivo, CtrlPlusMakesTheWindowsAgainAtOnceAndNothingOfTheGameIsLost) 
 
 TEST_F(ZoomAoVivo, F11ShowsTheGameWholeInTheMiddleOfTheScreenAndBringsTheWindowBack) {
     const auto antes = fotografar(*form, *partida);
-    const auto inteira = QGuiApplication::primaryScreen()->geometry().size() * usado;
+    const auto lugarantes = form->pos();
+    const auto inteira = QGuiApplication::primaryScreen()->geometry().size();
     const int cheia = std::min(inteira.width() / 609, inteira.height() / 304);
     form->opcoes->Telacheia1->trigger();
-    EXPECT_TRUE(refazer());
+    QApplication::processEvents();
     EXPECT_EQ(aplicacao->current(), (platform::Look{.zoom = cheia, .fullScreen = true}));
-    {
-        platform::FullScreenFrame quadro(*form);
-        quadro.showOnWholeScreen();
-        QApplication::processEvents();
-        EXPECT_EQ(quadro.geometry(), form->screen()->geometry());
-        const auto conteudo = form->geometry();
-        EXPECT_TRUE(quadro.rect().contains(conteudo)) << "nothing is cut";
-        EXPECT_LE((conteudo.center() - quadro.rect().center()).manhattanLength(), 2);
-        EXPECT_EQ(form->devicePixelRatio(), cheia);
-        EXPECT_EQ(fotografar(*form, *partida), antes);
-        // Boxes and the battle belong to the window in the middle of the screen.
-        EXPECT_EQ(luta->parentWidget(), form.get());
-        EXPECT_TRUE(platform::loadUserSettings().fullScreen) << "kept for the next start";
-        form->opcoes->Telacheia1->trigger();
-    }
-    EXPECT_TRUE(refazer());
+    const auto* quadro = aplicacao->fullScreenFrame();
+    ASSERT_NE(quadro, nullptr);
+    EXPECT_EQ(form->window(), quadro);
+    EXPECT_EQ(quadro->geometry(), form->screen()->geometry());
+    const auto conteudo = form->geometry();
+    EXPECT_TRUE(quadro->rect().contains(conteudo)) << "nothing is cut";
+    EXPECT_LE((conteudo.center() - quadro->rect().center()).manhattanLength(), 2);
+    EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282) * cheia);
+    EXPECT_EQ(fotografar(*form, *partida), antes);
+    // Boxes and the battle belong to the window in the middle of the screen.
+    EXPECT_EQ(luta->parentWidget(), form.get());
+    EXPECT_TRUE(platform::loadUserSettings().fullScreen) << "kept for the next start";
+
+    form->opcoes->Telacheia1->trigger();
+    QApplication::processEvents();
     EXPECT_EQ(aplicacao->current(), (platform::Look{.zoom = usado, .fullScreen = false}));
-    EXPECT_EQ(form->devicePixelRatio(), usado);
+    EXPECT_EQ(aplicacao->fullScreenFrame(), nullptr);
+    EXPECT_TRUE(form->isWindow());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->pos(), lugarantes) << "the window stands where it stood";
+    EXPECT_EQ(form->centralWidget()->size(), QSize(609, 282) * usado);
     EXPECT_EQ(fotografar(*form, *partida), antes);
     EXPECT_FALSE(platform::loadUserSettings().fullScreen);
 }

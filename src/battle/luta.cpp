@@ -2,6 +2,7 @@
 
 #include "platform/conversions.h"
 #include "platform/qttext.h"
+#include "platform/zoom.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,13 +13,13 @@ namespace {
 
 QGroupBox* lado(QWidget* pai, const QString& titulo, QRect lugar) {
     auto* grupo = new QGroupBox(titulo, pai);
-    grupo->setGeometry(lugar);
+    platform::placeAt(*grupo, lugar);
     return grupo;
 }
 
 platform::PictureBox* retrato(QWidget* pai) {
     auto* figura = new platform::PictureBox(pai);
-    figura->setGeometry(8, 24, 150, 150);
+    platform::placeAt(*figura, {8, 24, 150, 150});
     figura->setStretch(true);
     figura->setTransparent(true);
     return figura;
@@ -26,7 +27,7 @@ platform::PictureBox* retrato(QWidget* pai) {
 
 QLabel* forca(QWidget* pai) {
     auto* label = new QLabel(QStringLiteral("10"), pai);
-    label->setGeometry(48, 184, 113, 13);
+    platform::placeAt(*label, {48, 184, 113, 13});
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return label;
 }
@@ -42,24 +43,24 @@ TForm2::TForm2(QWidget& janelaprincipal, tjogo& emjogo, platform::ModalWindows& 
       jogo(emjogo), janelas(modais), erros(jogo.caixas) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Batalha:"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    platform::setDesignFont(*this, QFont(QStringLiteral("MS Sans Serif"), 8));
     setModal(true);
-    setFixedSize(348, 244);
+    platform::fixSizeAt(*this, {348, 244});
 
     jogs1 = lado(this, QStringLiteral("jogs1"), {0, 0, 169, 241});
     im1 = retrato(jogs1);
     Label1 = new QLabel(QStringLiteral("Vida:"), jogs1);
-    Label1->move(8, 184);
+    platform::placeAt(*Label1, {8, 184, 0, 0}, platform::FitToText::fromLeft);
     forca1 = forca(jogs1);
     Atacar = new QPushButton(QStringLiteral("Atacar"), jogs1);
-    Atacar->setGeometry(8, 200, 153, 33);
+    platform::placeAt(*Atacar, {8, 200, 153, 33});
     Atacar->setDefault(true);
     connect(Atacar, &QPushButton::clicked, this, [this] { guardado([this] { AtacarClick(); }); });
 
     jogs2 = lado(this, QStringLiteral("jogs2"), {176, 0, 169, 241});
     im2 = retrato(jogs2);
     Label3 = new QLabel(QStringLiteral("Vida:"), jogs2);
-    Label3->move(8, 184);
+    platform::placeAt(*Label3, {8, 184, 0, 0}, platform::FitToText::fromLeft);
     forca2 = forca(jogs2);
 
     Timer1 = new platform::Timer(this, 100, [this] { guardado([this] { Timer1Timer(); }); });

@@ -62,7 +62,7 @@ TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
       atalhos_(leratalhos()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(platform::toQString(platform::applicationTitle));
-    setFont(fontedajanela());
+    platform::setDesignFont(*this, fontedajanela());
     criarcontroles();
     criarmenu();
     aplicaratalhos();
@@ -90,6 +90,17 @@ TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
     vista_.mostrararmas();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
+    platform::whenZoomChanges(*this, [this] { guardado([this] { mostraremescala(); }); });
+}
+
+// The controls placed by the game itself, and the crest drawn for the new factor; the rest
+// followed the factor by itself.
+void TForm1::mostraremescala() {
+    simbolo->setPicture(brasaoparaaescala(platform::drawingZoom() * devicePixelRatio()));
+    if (!jog1->picturePath().empty()) {
+        vista_.mostrarjogador(jog1->picturePath());
+        vista_.desenhar();
+    }
 }
 
 // Centred once its size is final, which the menu bar settles only as the window is first shown.
@@ -103,21 +114,21 @@ void TForm1::showEvent(QShowEvent* evento) {
     }
 }
 
-// The device outlives the window when the windows are made again: its news must not reach this
-// one any more.
+// The device outlives the window, which goes first at the program's end: its news must not reach
+// this one any more.
 TForm1::~TForm1() {
     servicos.som.setNotices({});
 }
 
 void TForm1::criarcontroles() {
     auto* tela = new Tela(*this);
-    tela->setFixedSize(larguradajanela, alturadajanela);
+    platform::fixSizeAt(*tela, {larguradajanela, alturadajanela});
     setCentralWidget(tela);
     // The crest needs nothing of the labels: it is read and drawn at the window's scale on another
     // core while they take the system's fonts, and the image formats Qt loads to read it are there
     // by the time the menu bar asks for them too.
     auto brasao = std::async(std::launch::async | std::launch::deferred, brasaoparaaescala,
-                             tela->devicePixelRatio());
+                             platform::drawingZoom() * tela->devicePixelRatio());
 
     fundo = figura(tela, {0, 0, 320, 240});
     fundo->setStretch(true);
@@ -135,7 +146,7 @@ void TForm1::criarcontroles() {
 
     Label2 = titulo(tela, "Todos os itens já coletados no jogo:"_cp1252, {472, 112, 137, 33});
     Label2->setWordWrap(true);
-    Label2->setGeometry(472, 112, 137, 33);
+    platform::placeAt(*Label2, {472, 112, 137, 33});
     Label3 = tituloapertado(tela, "Arma:", {472, 216, 31, 15});
     Label4 = titulo(tela, "Experiência em batalha:"_cp1252, {0, 248, 130, 15});
     const tcontadores& contadores = jogo_.partida.contadores;
@@ -166,7 +177,7 @@ void TForm1::criarcontroles() {
     itensondeir = lista(tela, {190, 24, 145, 217});
     itensondeir->hide();
     Usar = new QPushButton(QStringLiteral("&Usar"), tela);
-    Usar->setGeometry(328, 208, 137, 33);
+    platform::placeAt(*Usar, {328, 208, 137, 33});
     Usar->setDefault(true);
     connect(Usar, &QPushButton::clicked, this, [this] { guardado([this] { itensClick(); }); });
     // All the room between its caption's text and the weapon row.
@@ -312,7 +323,8 @@ void TForm1::FormPaint(QPainter& canvas, const QRegion& descoberto) {
     if (texturafundo.isNull()) {
         return;
     }
-    const QBrush textura(texturafundo);
+    QBrush textura(texturafundo);
+    textura.setTransform(QTransform::fromScale(platform::drawingZoom(), platform::drawingZoom()));
     for (const QRect& parte : descoberto) {
         canvas.fillRect(parte, textura);
     }
@@ -389,42 +401,7 @@ int vizinha(int atual, int linhas, int passo) {
     return (atual + passo + linhas) % linhas;
 }
 
-// The dialogs whose files are offered again, of a window or of a window that is only read.
-template <typename Janela> auto dialogosdearquivo(Janela& janela) {
-    return std::array{&janela.abrir, &janela.salvar, &janela.abrirp, &janela.salvarp};
-}
-
 } // namespace
-
-void TForm1::retomar(const tretomada& retomada) {
-    prepararcena();
-    vista_.mostrarcontadores();
-    vista_.mostrarlistas();
-    vista_.mostrararmas();
-    vista_.mostrarcenario();
-    vista_.mostrarjogador(retomada.figuradojogador);
-    vista_.desenhar();
-    if (retomada.itemselecionado >= 0 && retomada.itemselecionado < itens->count()) {
-        itens->setCurrentRow(retomada.itemselecionado);
-    }
-    musica.setFileName(retomada.musica);
-    for (std::size_t k = 0; k < retomada.arquivos.size(); ++k) {
-        dialogosdearquivo(*this)[k]->fileName = retomada.arquivos[k];
-    }
-    jogo_.pontonaoguardado = retomada.pontonaoguardado;
-}
-
-tretomada TForm1::comoesta() const {
-    tretomada retomada{.itemselecionado = linhaselecionada(*itens),
-                       .figuradojogador = jog1->picturePath(),
-                       .musica = musica.FileName(),
-                       .arquivos = {},
-                       .pontonaoguardado = jogo_.pontonaoguardado};
-    for (std::size_t k = 0; k < retomada.arquivos.size(); ++k) {
-        retomada.arquivos[k] = dialogosdearquivo(*this)[k]->fileName;
-    }
-    return retomada;
-}
 
 void TForm1::itensClick() {
     const int k = linhaselecionada(*itens);

@@ -39,18 +39,6 @@ struct Servicos {
     platform::WindowLook& tela;
 };
 
-// What the window shows that the game does not hold: the item the player selected, the picture he
-// shows, the tune that plays, the files the dialogs offer again and whether he was told his
-// progress could not be kept. The windows made again at another size take it up from the ones
-// they replace.
-struct tretomada {
-    int itemselecionado = -1;
-    std::string figuradojogador;
-    std::string musica;
-    std::array<std::filesystem::path, 4> arquivos;
-    bool pontonaoguardado = false;
-};
-
 // The main window: the scene, the labels, the item lists, the menu and the timers. Its handlers
 // apply the game's rules, and its view shows the game as the rules ask.
 class TForm1 : public QMainWindow {
@@ -60,10 +48,6 @@ public:
 
     // Handlers. Each may throw; Qt reaches them only through the guard.
     void FormCreate();
-    // Instead of FormCreate, in windows made again: the game as the last windows showed it, and
-    // the tune playing on.
-    void retomar(const tretomada& retomada);
-    tretomada comoesta() const;
     // Paints the window's texture over what a repaint uncovered, in the client area's pixels.
     void FormPaint(QPainter& canvas, const QRegion& descoberto);
     void timerjogoTimer();
@@ -220,4 +204,5 @@ private:
     void passaritem(int passo);
     void passararma(int passo);
     void prepararcena();
+    void mostraremescala();
 };

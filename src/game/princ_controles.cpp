@@ -3,6 +3,7 @@
 
 #include "platform/qttext.h"
 #include "platform/usersettings.h"
+#include "platform/zoom.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,16 +16,10 @@
 
 namespace {
 
-QLabel* rotulo(QWidget* pai, std::string_view texto, QRect lugar) {
-    auto* label = new QLabel(platform::toQString(texto), pai);
-    label->setGeometry(lugar);
-    return label;
-}
-
 void pintar(QLabel* label, const QColor& cor, Qt::Alignment alinhamento) {
-    auto fonte = label->font();
+    auto fonte = platform::designFont(*label);
     fonte.setBold(true);
-    label->setFont(fonte);
+    platform::setDesignFont(*label, fonte);
     auto paleta = label->palette();
     paleta.setColor(QPalette::WindowText, cor);
     label->setPalette(paleta);
@@ -36,6 +31,8 @@ void pintar(QLabel* label, const QColor& cor, Qt::Alignment alinhamento) {
 // "Metralhadora pesada" read whole and apart.
 class Estilodaarma : public QProxyStyle {
 public:
+    Estilodaarma() : QProxyStyle(platform::newZoomedStyle()) {}
+
     QRect subControlRect(ComplexControl controle, const QStyleOptionComplex* opcao,
                          SubControl parte, const QWidget* widget) const override {
         const QRect area = QProxyStyle::subControlRect(controle, opcao, parte, widget);
@@ -45,12 +42,13 @@ public:
         }
         const QRect setapadrao =
             QProxyStyle::subControlRect(controle, opcao, SC_ComboBoxArrow, widget);
-        const QRect seta(opcao->rect.right() - larguradaseta, setapadrao.top(), larguradaseta,
+        const int largura = platform::zoomed(larguradaseta);
+        const QRect seta(opcao->rect.right() - largura, setapadrao.top(), largura,
                          setapadrao.height());
         if (parte == SC_ComboBoxArrow) {
             return seta;
         }
-        return QRect(QPoint(opcao->rect.left() + margemdonome, area.top()),
+        return QRect(QPoint(opcao->rect.left() + platform::zoomed(margemdonome), area.top()),
                      QPoint(seta.left() - 1, area.bottom()));
     }
 
@@ -94,16 +92,17 @@ QFont fontedajanela() {
 
 // Captions: bold and white, on the texture, as wide as their text.
 QLabel* titulo(QWidget* pai, std::string_view texto, QRect lugar) {
-    auto* label = rotulo(pai, texto, lugar);
+    auto* label = new QLabel(platform::toQString(texto), pai);
     pintar(label, Qt::white, Qt::AlignLeft);
-    label->adjustSize();
+    platform::placeAt(*label, lugar, platform::FitToText::fromLeft);
     return label;
 }
 
 // Values: bold, red, right-aligned, of fixed size.
 QLabel* valor(QWidget* pai, std::string_view texto, QRect lugar) {
-    auto* label = rotulo(pai, texto, lugar);
+    auto* label = new QLabel(platform::toQString(texto), pai);
     pintar(label, Qt::red, Qt::AlignRight);
+    platform::placeAt(*label, lugar);
     return label;
 }
 
@@ -111,8 +110,7 @@ QLabel* valor(QWidget* pai, std::string_view texto, QRect lugar) {
 // whatever font the machine has, growing to the left so they stay against what follows them.
 QLabel* sinal(QWidget* pai, std::string_view texto, QRect lugar) {
     auto* label = valor(pai, texto, lugar);
-    label->adjustSize();
-    label->move(lugar.right() + 1 - label->width(), lugar.top());
+    platform::placeAt(*label, lugar, platform::FitToText::towardsRight);
     return label;
 }
 
@@ -120,26 +118,26 @@ QLabel* sinal(QWidget* pai, std::string_view texto, QRect lugar) {
 // its colon out from under the box.
 QLabel* tituloapertado(QWidget* pai, std::string_view texto, QRect lugar) {
     auto* label = titulo(pai, texto, lugar);
-    auto fonte = label->font();
+    auto fonte = platform::designFont(*label);
     fonte.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
-    label->setFont(fonte);
-    label->adjustSize();
+    platform::setDesignFont(*label, fonte);
+    platform::placeAt(*label, lugar, platform::FitToText::fromLeft);
     return label;
 }
 
 QComboBox* caixadearmas(QWidget* pai, QRect lugar) {
     auto* caixa = new QComboBox(pai);
-    caixa->setGeometry(lugar);
+    platform::placeAt(*caixa, lugar);
     auto* estilo = new Estilodaarma;
     estilo->setParent(caixa);
     caixa->setStyle(estilo);
-    caixa->setFont(estreita(caixa->font()));
+    platform::setDesignFont(*caixa, estreita(platform::designFont(*caixa)));
     return caixa;
 }
 
 platform::PictureBox* figura(QWidget* pai, QRect lugar) {
     auto* picture = new platform::PictureBox(pai);
-    picture->setGeometry(lugar);
+    platform::placeAt(*picture, lugar);
     return picture;
 }
 
@@ -171,8 +169,8 @@ QImage brasaoparaaescala(qreal escala) {
 // world's longest names fit a row whole, so the lists need no bar to scroll sideways.
 QListWidget* lista(QWidget* pai, QRect lugar) {
     auto* box = new QListWidget(pai);
-    box->setGeometry(lugar);
-    box->setFont(estreita(box->font()));
+    platform::placeAt(*box, lugar);
+    platform::setDesignFont(*box, estreita(platform::designFont(*box)));
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box,
                      [box](const QModelIndex&, int primeira, int ultima) {

@@ -3,6 +3,7 @@
 #include "game/cena.h"
 
 #include "platform/qttext.h"
+#include "platform/zoom.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -81,8 +82,11 @@ void Vistadajanela::desenhar() {
             c.pessoas[static_cast<std::size_t>(k)]->loadPicture(*figura);
         }
     }
-    const auto centrar = [](QWidget* controle, std::int32_t x, std::int32_t y) {
-        controle->move(cantonatela(x, controle->width()), cantonatela(y, controle->height()));
+    // The scene is laid out in the game's pixels, and shown at the window's factor.
+    const int zoom = platform::drawingZoom();
+    const auto centrar = [zoom](QWidget* controle, std::int32_t x, std::int32_t y) {
+        controle->move(platform::zoomed(QPoint(cantonatela(x, controle->width() / zoom),
+                                               cantonatela(y, controle->height() / zoom))));
     };
     centrar(c.jog1, partida.jogador->x, partida.jogador->y);
     for (int k = 1; k <= 5; ++k) {
@@ -101,7 +105,7 @@ void Vistadajanela::mostrarjogador(const std::string& figura) {
     const auto& jogador = *partida.jogador;
     c.jog1->setAutoSize(partida.figuraautomatica);
     if (!partida.figuraautomatica) {
-        c.jog1->resize(jogador.largura / 6, jogador.altura / 6);
+        c.jog1->resize(platform::zoomed(QSize(jogador.largura / 6, jogador.altura / 6)));
     }
     c.jog1->loadPicture(figura);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/qttext.h"
+#include "platform/zoom.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,8 +10,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace platform::literals;
 
@@ -21,6 +24,18 @@ enum Coluna { colunacomando, colunateclas, colunabotao };
 const std::string avisoparado =
     "Escolha um comando e aperte Mudar (Enter, ou A no controle); depois "
     "aperte a tecla ou o botão do controle que ele deve ter."_cp1252;
+
+// The table's width with every column as wide as its longest text, and its frame and bar.
+int larguradatabela(const QTableWidget& lista) {
+    const QAbstractItemView& vista = lista;
+    int largura = 2 * lista.frameWidth() +
+                  lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &lista);
+    for (int coluna = 0; coluna < lista.columnCount(); ++coluna) {
+        largura += std::max(vista.sizeHintForColumn(coluna),
+                            lista.horizontalHeader()->sectionSizeHint(coluna));
+    }
+    return largura;
+}
 
 QTableWidgetItem* celula(const std::string& texto) {
     auto* item = new QTableWidgetItem(platform::toQString(texto));
@@ -48,9 +63,8 @@ Janeladasteclas::Janeladasteclas(QWidget& dono, tatalhos& atalhosdojogador,
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista->setWordWrap(false);
-    lista->horizontalHeader()->setSectionResizeMode(colunacomando, QHeaderView::Stretch);
-    lista->horizontalHeader()->setSectionResizeMode(colunateclas, QHeaderView::ResizeToContents);
-    lista->horizontalHeader()->setSectionResizeMode(colunabotao, QHeaderView::ResizeToContents);
+    // Every column as wide as its longest text, so that no name is cut.
+    lista->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lista->setMinimumSize(320, 120);
 
     aviso = new QLabel(this);
@@ -97,12 +111,16 @@ Janeladasteclas::Janeladasteclas(QWidget& dono, tatalhos& atalhosdojogador,
     esperar(std::nullopt);
 }
 
-// As large as the table reads well, within the screen's free area and room for a title bar: on a
-// small or zoomed screen the table scrolls rather than the window being cut.
+// As wide as the table with its longest texts and as tall as it reads well, within the screen's
+// free area and room for a title bar: on a small or zoomed screen the table scrolls rather than
+// the window being cut.
 void Janeladasteclas::caber(const QWidget& dono) {
-    constexpr QSize confortavel{680, 480};
+    constexpr int alturaconfortavel = 480;
     constexpr QSize moldura{16, 48};
-    QSize tamanho = confortavel.expandedTo(minimumSizeHint());
+    const auto margens = layout()->contentsMargins();
+    QSize tamanho = QSize(larguradatabela(*lista) + margens.left() + margens.right(),
+                          platform::zoomed(alturaconfortavel))
+                        .expandedTo(minimumSizeHint());
     if (const auto* tela = dono.screen()) {
         tamanho = tamanho.boundedTo(tela->availableGeometry().size() - moldura);
     }

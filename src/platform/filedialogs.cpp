@@ -1,19 +1,26 @@
 #include "platform/filedialogs.h"
 
 #include "platform/qttext.h"
+#include "platform/zoom.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace platform {
 namespace {
+
+constexpr int nameColumn = 0;
+constexpr QSize comfortableSize{720, 420};
 
 // "Description (*.x)|*.x|..." pairs become Qt's "Description (*.x);;..." list; Qt reads the
 // patterns from the parentheses, so a description without them gets them.
@@ -58,6 +65,23 @@ private:
     static constexpr int sizeColumn = 1;
     static constexpr int dateColumn = 3;
 };
+
+// The list in detail shows its sizes, types and dates whole, however long the factor and the
+// language make them, and the names take the width that is left; the dialog opens wide enough for
+// names of a fair length beside them, within the screen.
+void showColumnsWhole(QFileDialog& box) {
+    if (auto* details = box.findChild<QTreeView*>()) {
+        auto* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+    }
+    QSize size = box.sizeHint().expandedTo(zoomed(comfortableSize));
+    if (const auto* screen = box.screen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    box.resize(size);
+}
 
 } // namespace
 
@@ -112,6 +136,7 @@ std::optional<std::filesystem::path> QtFileDialogs::execute(const FileDialog& di
     NameOnlyIconProvider icons;
     box.setIconProvider(&icons);
     box.setProxyModel(new LocalisedFileList(&box));
+    showColumnsWhole(box);
     if (dialog.kind == FileDialog::Kind::save) {
         box.setAcceptMode(QFileDialog::AcceptSave);
         box.setFileMode(QFileDialog::AnyFile);

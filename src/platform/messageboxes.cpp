@@ -1,6 +1,8 @@
 #include "platform/messageboxes.h"
 
 #include "platform/qttext.h"
+#include "platform/usersettings.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,10 +19,31 @@
 namespace platform {
 namespace {
 
-// A box's width, as the toolkit lays its text out: half the screen, 500 at most.
+// A box's width, as the toolkit lays its text out: half the screen, 500 at most, at factor 1.
 constexpr int boxTextWidth = 500;
 // The box's title bar, margins and button row around its text.
 constexpr int boxAllowance = 140;
+
+// How wide a box's text is laid out at the windows' factor: as wide as at factor 1, multiplied,
+// within half the screen.
+int textWidth(QRect area) {
+    return std::min(area.width() / 2, zoomed(boxTextWidth));
+}
+
+// The toolkit's box keeps its text within 500 pixels whatever the factor, so that a larger font
+// only makes its lines shorter: its text is given the width it would have at factor 1, multiplied.
+void widenForZoom(QMessageBox& box, const QString& text, QRect area) {
+    if (drawingZoom() == UserSettings::smallestZoom || area.isEmpty()) {
+        return;
+    }
+    const QFontMetrics metrics(QApplication::font("QLabel"));
+    int widest = 0;
+    for (const auto& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    box.setStyleSheet(
+        QStringLiteral("QLabel { min-width: %1px; }").arg(std::min(widest, textWidth(area))));
+}
 
 QRect availableArea(const QWidget* owner) {
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
@@ -51,10 +74,10 @@ void showScrolling(QWidget* owner, const QString& text, QRect area) {
     auto* layout = new QVBoxLayout(&box);
     layout->addWidget(scrolling);
     layout->addWidget(buttons);
-    const int width = std::min(area.width() / 2, boxTextWidth);
+    const int width = textWidth(area);
     label->setFixedWidth(width);
     scrolling->setMinimumWidth(width + scrolling->verticalScrollBar()->sizeHint().width());
-    box.resize(box.sizeHint().width(), area.height() - boxAllowance / 2);
+    box.resize(box.sizeHint().width(), area.height() - zoomed(boxAllowance) / 2);
     scrolling->setFocus();
     box.exec();
 }
@@ -62,6 +85,7 @@ void showScrolling(QWidget* owner, const QString& text, QRect area) {
 QMessageBox::StandardButton show(QWidget* owner, QMessageBox::Icon icon, std::string_view text,
                                  QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, toQString(applicationTitle), toQString(text), buttons, owner);
+    widenForZoom(box, box.text(), availableArea(owner));
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -71,8 +95,7 @@ void QtMessageBoxes::ok(std::string_view text) {
     const auto area = availableArea(owner_);
     const auto shown = toQString(text);
     if (!area.isEmpty() &&
-        textHeight(shown, std::min(area.width() / 2, boxTextWidth)) + boxAllowance >
-            area.height()) {
+        textHeight(shown, textWidth(area)) + zoomed(boxAllowance) > area.height()) {
         showScrolling(owner_, shown, area);
         return;
     }
@@ -84,6 +107,7 @@ void QtMessageBoxes::ok(std::string_view text) {
 bool QtMessageBoxes::yesNo(std::string_view text) {
     QMessageBox box(QMessageBox::Question, toQString(applicationTitle), toQString(text),
                     QMessageBox::NoButton, owner_);
+    widenForZoom(box, box.text(), availableArea(owner_));
     auto* sim = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
     auto* nao = box.addButton(QString::fromUtf8("Não"), QMessageBox::NoRole);
     box.setDefaultButton(sim);

@@ -6,6 +6,7 @@
 #include "platform/gamepath.h"
 #include "platform/hostfile.h"
 #include "platform/qttext.h"
+#include "platform/zoom.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -292,7 +293,16 @@ HintTiming hintTiming() {
     return currentHintTiming();
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+// A picture that sizes its box takes its size again at another factor.
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    whenZoomChanges(*this, [this] { fitPicture(); });
+}
+
+void PictureBox::fitPicture() {
+    if (autoSize_ && !pixmap_.isNull()) {
+        resize(zoomed(pixmap_.size()));
+    }
+}
 
 // The scene asks every control for its picture at every step; one already showing it since the
 // last look at the files has nothing to redo.
@@ -318,9 +328,7 @@ void PictureBox::setTransparent(bool transparent) {
 
 void PictureBox::show(QPixmap pixmap) {
     pixmap_ = std::move(pixmap);
-    if (autoSize_) {
-        resize(pixmap_.size());
-    }
+    fitPicture();
     update();
 }
 
@@ -330,7 +338,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     if (!stretch_) {
-        painter.drawPixmap(0, 0, pixmap_);
+        // Each of the picture's pixels a block of the factor's size, never smoothed.
+        painter.drawPixmap(QRect(QPoint(0, 0), zoomed(pixmap_.size())), pixmap_);
         return;
     }
     // A rectangle at a time of what was uncovered: the people walking over the scene uncover a

@@ -29,7 +29,7 @@ void setHintTiming(HintTiming timing);
 HintTiming hintTiming();
 
 // A picture control of the scene: shows one picture, stretched to its size or taking the
-// picture's size, optionally transparent, optionally with a hint.
+// picture's size at the windows' factor, optionally transparent, optionally with a hint.
 class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent);
@@ -52,6 +52,7 @@ protected:
 
 private:
     void show(QPixmap pixmap);
+    void fitPicture();
     void showHint();
 
     QPixmap pixmap_;

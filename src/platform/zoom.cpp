@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -16,20 +19,108 @@ namespace {
 // The main window with its menu bar at factor 1.
 constexpr QSize mainWindow{609, 304};
 
-// The primary screen's available area and whole size in the window system's own pixels, that is at
-// factor 1, from an application drawing at this factor; empty when there is no screen.
-QSize primaryScreenAvailableAtFactorOne(int zoom) {
+QSize primaryScreenAvailable() {
     const auto* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry().size() * zoom : QSize();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize();
 }
 
-QSize primaryScreenAtFactorOne(int zoom) {
+QSize primaryScreen() {
     const auto* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry().size() * zoom : QSize();
+    return screen != nullptr ? screen->geometry().size() : QSize();
 }
 
-// The window system's title bar and border, which the toolkit's scale does not enlarge.
+// The window system's title bar and border, which the factor does not enlarge.
 constexpr int frameAllowance = 40;
+
+int& currentZoom() {
+    static int zoom = UserSettings::smallestZoom;
+    return zoom;
+}
+
+// What the application had before any factor was applied: its font and the name of its style.
+// Taken at the first question, which comes before the first change of factor.
+const QFont& designApplicationFont() {
+    static const QFont font = QApplication::font();
+    return font;
+}
+
+const QString& baseStyleName() {
+    static const QString name = QApplication::style()->name();
+    return name;
+}
+
+// Where a control keeps its measures in the game's pixels.
+constexpr const char* placeProperty = "velmoraPlace";
+constexpr const char* fitProperty = "velmoraFitToText";
+constexpr const char* sizeProperty = "velmoraFixedSize";
+constexpr const char* fontProperty = "velmoraFont";
+
+void applyFont(QWidget& control) {
+    const auto font = control.property(fontProperty);
+    if (font.isValid()) {
+        control.setFont(zoomed(font.value<QFont>()));
+    }
+}
+
+void applySizeAndPlace(QWidget& control) {
+    if (const auto size = control.property(sizeProperty); size.isValid()) {
+        control.setFixedSize(zoomed(size.toSize()));
+    }
+    const auto place = control.property(placeProperty);
+    if (!place.isValid()) {
+        return;
+    }
+    const auto area = zoomed(place.toRect());
+    control.setGeometry(area);
+    switch (static_cast<FitToText>(control.property(fitProperty).toInt())) {
+    case FitToText::no:
+        break;
+    case FitToText::fromLeft:
+        control.adjustSize();
+        break;
+    case FitToText::towardsRight:
+        control.adjustSize();
+        control.move(area.right() + 1 - control.width(), area.top());
+        break;
+    }
+}
+
+struct ZoomListener {
+    QPointer<QObject> owner;
+    std::function<void()> action;
+};
+
+std::vector<ZoomListener>& zoomListeners() {
+    static std::vector<ZoomListener> listeners;
+    return listeners;
+}
+
+void tellZoomListeners() {
+    // An action may make controls that ask to be told in their turn.
+    const auto now = zoomListeners();
+    for (const auto& listener : now) {
+        if (!listener.owner.isNull()) {
+            listener.action();
+        }
+    }
+}
+
+// Places the window back within the available area of its screen where a larger factor pushed
+// its right or bottom edge out, moving it no further than that takes.
+void keepOnScreen(QWidget& window) {
+    const auto* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const auto area = screen->availableGeometry();
+    const auto frame = window.frameGeometry();
+    QPoint place = frame.topLeft();
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
+    if (place != frame.topLeft()) {
+        window.move(place);
+    }
+}
 
 } // namespace
 
@@ -65,6 +156,114 @@ int fullScreenZoom(QSize screen, QSize window) {
     return std::clamp(zoom, UserSettings::smallestZoom, UserSettings::largestFullScreenZoom);
 }
 
+int drawingZoom() {
+    return currentZoom();
+}
+
+int zoomed(int pixels) {
+    return pixels * currentZoom();
+}
+
+QPoint zoomed(QPoint place) {
+    return place * currentZoom();
+}
+
+QSize zoomed(QSize size) {
+    return size * currentZoom();
+}
+
+QRect zoomed(QRect area) {
+    return {zoomed(area.topLeft()), zoomed(area.size())};
+}
+
+QFont zoomed(const QFont& font) {
+    const int zoom = currentZoom();
+    if (zoom == UserSettings::smallestZoom) {
+        return font;
+    }
+    auto result = font;
+    if (font.pixelSize() > 0) {
+        result.setPixelSize(font.pixelSize() * zoom);
+    } else {
+        result.setPointSizeF(font.pointSizeF() * zoom);
+    }
+    if (font.letterSpacingType() == QFont::AbsoluteSpacing) {
+        result.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * zoom);
+    }
+    return result;
+}
+
+void placeAt(QWidget& control, QRect place, FitToText fit) {
+    control.setProperty(placeProperty, place);
+    control.setProperty(fitProperty, static_cast<int>(fit));
+    applySizeAndPlace(control);
+}
+
+void fixSizeAt(QWidget& control, QSize size) {
+    control.setProperty(sizeProperty, size);
+    applySizeAndPlace(control);
+}
+
+void setDesignFont(QWidget& control, const QFont& font) {
+    control.setProperty(fontProperty, font);
+    applyFont(control);
+}
+
+QFont designFont(const QWidget& control) {
+    for (const auto* widget = &control; widget != nullptr; widget = widget->parentWidget()) {
+        if (const auto font = widget->property(fontProperty); font.isValid()) {
+            return font.value<QFont>();
+        }
+    }
+    return designApplicationFont();
+}
+
+// Those whose owners are gone leave as another comes, so that a long run of windows made and
+// closed keeps only the living ones.
+void whenZoomChanges(QObject& owner, std::function<void()> action) {
+    auto& listeners = zoomListeners();
+    std::erase_if(listeners, [](const ZoomListener& listener) { return listener.owner.isNull(); });
+    listeners.push_back({&owner, std::move(action)});
+}
+
+QStyle* newZoomedStyle() {
+    return new ZoomedStyle(QStyleFactory::create(baseStyleName()));
+}
+
+void setDrawingZoom(int zoom) {
+    const auto& applicationFont = designApplicationFont();
+    baseStyleName();
+    currentZoom() = zoom;
+    // A new style, though of the same measures, is what makes every control measure itself again.
+    QApplication::setStyle(newZoomedStyle());
+    QApplication::setFont(zoomed(applicationFont));
+    const auto controls = QApplication::allWidgets();
+    // Fonts first: a caption as wide as its text measures it in its new font.
+    for (auto* control : controls) {
+        applyFont(*control);
+    }
+    for (auto* control : controls) {
+        applySizeAndPlace(*control);
+    }
+    tellZoomListeners();
+}
+
+ZoomedStyle::ZoomedStyle(QStyle* base) : QProxyStyle(base) {}
+
+// Negative measures are the style's way to say "ask elsewhere", and stay as they are.
+int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                             const QWidget* widget) const {
+    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+    return pixels > 0 ? zoomed(pixels) : pixels;
+}
+
+int ZoomedStyle::layoutSpacing(QSizePolicy::ControlType first, QSizePolicy::ControlType second,
+                               Qt::Orientation orientation, const QStyleOption* option,
+                               const QWidget* widget) const {
+    const int pixels = QProxyStyle::layoutSpacing(first, second, orientation, option, widget);
+    return pixels > 0 ? zoomed(pixels) : pixels;
+}
+
 int fittingZoom(QSize screen, QSize window) {
     for (int zoom = UserSettings::largestZoom; zoom > UserSettings::smallestZoom; --zoom) {
         if (window.width() * zoom * 4 <= screen.width() * 3 &&
@@ -75,32 +274,26 @@ int fittingZoom(QSize screen, QSize window) {
     return UserSettings::smallestZoom;
 }
 
-ApplicationAtZoom::ApplicationAtZoom(int argc, char** argv) : commandLine_(argv, argv + argc) {
-    // The command line ends in a null pointer, as the one main gets does.
-    commandLine_.push_back(nullptr);
+ApplicationAtZoom::ApplicationAtZoom(int argc, char** argv)
+    : argumentCount_(argc), arguments_(argv),
+      application_(std::make_unique<QApplication>(argumentCount_, arguments_)) {
     auto settings = loadUserSettings();
-    const int remembered = settings.fullScreen ? settings.fullScreenZoom : settings.zoom;
-    makeAt(remembered == UserSettings::noZoom ? UserSettings::smallestZoom : remembered);
-    const auto look = lookFor(settings);
-    if (look.zoom != current_.zoom) {
-        makeAt(look.zoom);
-    }
-    current_.fullScreen = look.fullScreen;
+    current_ = lookFor(settings);
+    setDrawingZoom(current_.zoom);
 }
 
 ApplicationAtZoom::~ApplicationAtZoom() = default;
 
-Look ApplicationAtZoom::lookFor(UserSettings& settings) const {
+Look ApplicationAtZoom::lookFor(UserSettings& settings) {
     if (settings.zoom == UserSettings::noZoom) {
-        settings.zoom = fittingZoom(primaryScreenAvailableAtFactorOne(current_.zoom), mainWindow);
+        settings.zoom = fittingZoom(primaryScreenAvailable(), mainWindow);
         saveUserSettings(settings);
     }
     if (!settings.fullScreen) {
-        return {.zoom = usableZoom(settings.zoom, primaryScreenAvailableAtFactorOne(current_.zoom),
-                                   mainWindow),
+        return {.zoom = usableZoom(settings.zoom, primaryScreenAvailable(), mainWindow),
                 .fullScreen = false};
     }
-    const int zoom = fullScreenZoom(primaryScreenAtFactorOne(current_.zoom), mainWindow);
+    const int zoom = fullScreenZoom(primaryScreen(), mainWindow);
     if (zoom != settings.fullScreenZoom) {
         settings.fullScreenZoom = zoom;
         saveUserSettings(settings);
@@ -111,33 +304,66 @@ Look ApplicationAtZoom::lookFor(UserSettings& settings) const {
 void ApplicationAtZoom::followSettings() {
     auto settings = loadUserSettings();
     const auto look = lookFor(settings);
-    if (look == current_) {
+    if (look != current_) {
+        showAt(look);
+    }
+}
+
+void ApplicationAtZoom::showWindow(QWidget& window) {
+    window_ = &window;
+    if (current_.fullScreen) {
+        frame_ = std::make_unique<FullScreenFrame>(window);
+        frame_->showOnWholeScreen();
+    } else {
+        window.show();
+    }
+}
+
+QWidget* ApplicationAtZoom::fullScreenFrame() const {
+    return frame_.get();
+}
+
+void ApplicationAtZoom::showAt(Look look) {
+    const bool wasFullScreen = current_.fullScreen;
+    current_ = look;
+    if (window_ != nullptr && look.fullScreen && !wasFullScreen) {
+        windowPlace_ = window_->pos();
+    }
+    setDrawingZoom(look.zoom);
+    if (window_ == nullptr || look.fullScreen == wasFullScreen) {
+        if (window_ != nullptr && window_->isWindow()) {
+            // The window takes its new size now rather than when the event loop gets to it, so
+            // that it is known to fit where it stands.
+            if (auto* layout = window_->layout()) {
+                layout->activate();
+            }
+            keepOnScreen(*window_);
+        }
         return;
     }
-    wanted_ = look;
-    remakeAsked_ = true;
-    QCoreApplication::exit(0);
+    if (look.fullScreen) {
+        frame_ = std::make_unique<FullScreenFrame>(*window_);
+        frame_->showOnWholeScreen();
+    } else {
+        leaveWholeScreen();
+    }
 }
 
-bool ApplicationAtZoom::remakeIfAsked() {
-    if (!remakeAsked_) {
-        return false;
+// The frame goes once the key that asked for it has been handled, since it is the window that
+// took the key; the game's window stands again where it stood, or in the middle of the screen.
+void ApplicationAtZoom::leaveWholeScreen() {
+    auto* frame = frame_.release();
+    frame->hide();
+    window_->setParent(nullptr);
+    frame->deleteLater();
+    if (windowPlace_) {
+        window_->move(*windowPlace_);
+        window_->show();
+    } else {
+        window_->show();
+        centreOnScreen(*window_);
     }
-    remakeAsked_ = false;
-    if (wanted_.zoom != current_.zoom) {
-        makeAt(wanted_.zoom);
-    }
-    current_ = wanted_;
-    return true;
-}
-
-void ApplicationAtZoom::makeAt(int zoom) {
-    application_.reset();
-    arguments_ = commandLine_;
-    argumentCount_ = static_cast<int>(commandLine_.size()) - 1;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
-    application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
-    current_.zoom = zoom;
+    window_->activateWindow();
 }
 
 FullScreenFrame::FullScreenFrame(QWidget& content) : content_(&content) {
@@ -157,7 +383,7 @@ void FullScreenFrame::paintEvent(QPaintEvent*) {
 
 // The content is not the frame's to delete: whoever made it keeps it.
 FullScreenFrame::~FullScreenFrame() {
-    if (content_ != nullptr) {
+    if (content_ != nullptr && content_->parentWidget() == this) {
         content_->hide();
         content_->setParent(nullptr);
     }

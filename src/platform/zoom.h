@@ -1,21 +1,78 @@
 #pragma once
 
+#include <QFont>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 class QApplication;
 
 namespace platform {
 
 struct UserSettings;
+class FullScreenFrame;
 
 // The windows are drawn at a whole factor, so that the pixel art stays crisp on today's screens:
 // in a window at the player's factor, 1 to 4, or on the whole screen at the largest that fits it.
-// The toolkit takes its scale factor when the application is made, so another factor makes the
-// application and its windows again, from the game they show.
+// The windows are laid out in the game's own pixels, and each of them stands for a block of
+// factor x factor pixels of the screen: fonts, places, sizes, the style's measures and the pictures
+// are multiplied by it. Another factor changes them all in place, in the one application, so the
+// game goes on in the same windows and the display is never let go.
+
+// The factor the windows are drawn at now; 1 until the program chooses one.
+int drawingZoom();
+int zoomed(int pixels);
+QPoint zoomed(QPoint place);
+QSize zoomed(QSize size);
+QRect zoomed(QRect area);
+// The font at the factor, its letters' size and spacing multiplied.
+QFont zoomed(const QFont& font);
+
+// How a caption placed by hand meets its text, which the factor makes longer or shorter by a few
+// pixels than the multiplied rectangle: not at all, or as wide as its text from its left edge or
+// towards its right one.
+enum class FitToText { no, fromLeft, towardsRight };
+
+// The control at this rectangle in the game's pixels: at once, and again at every later factor.
+void placeAt(QWidget& control, QRect place, FitToText fit = FitToText::no);
+// The control of this size in the game's pixels, at every factor.
+void fixSizeAt(QWidget& control, QSize size);
+// The control's font in the game's pixels, at every factor; its children take it as they would
+// take a font set by hand.
+void setDesignFont(QWidget& control, const QFont& font);
+// The font the control shows, in the game's pixels: its own, its nearest parent's, or the
+// application's.
+QFont designFont(const QWidget& control);
+
+// Runs after every change of factor, once the controls placed above have their new places, for
+// as long as the owner lives: for what the owner draws or places itself.
+void whenZoomChanges(QObject& owner, std::function<void()> action);
+
+// Every window at this factor: the application's font and style and every control given a place,
+// a size or a font above; then what asked to be told.
+void setDrawingZoom(int zoom);
+
+// A style of the application's kind whose measures follow the factor, for a control that has a
+// style of its own over it.
+QStyle* newZoomedStyle();
+
+// The style the application already had, with every measure it gives in pixels (frames, margins,
+// indicators, icons, scroll bars, spacing) multiplied by the factor of the moment.
+class ZoomedStyle final : public QProxyStyle {
+public:
+    explicit ZoomedStyle(QStyle* base);
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    int layoutSpacing(QSizePolicy::ControlType first, QSizePolicy::ControlType second,
+                      Qt::Orientation orientation, const QStyleOption* option = nullptr,
+                      const QWidget* widget = nullptr) const override;
+};
 
 // The largest factor that keeps a window of this size within three quarters of the screen's
 // width and height; 1 when even that does not fit.
@@ -47,18 +104,15 @@ class WindowLook {
 public:
     virtual ~WindowLook() = default;
     virtual Look current() const = 0;
-    // The windows at the look the settings now hold, as far as the screen allows: when that is
-    // another than today's, the windows close once the handler that asked has returned, and the
-    // program makes them again at it.
+    // The windows at the look the settings now hold, as far as the screen allows, at once and in
+    // place: the same windows, the game as it was.
     virtual void followSettings() = 0;
 };
 
 // The application object, drawing at the player's look, or at the first start at the factor that
 // fits the primary screen (which is then remembered). A chosen factor too large for today's screen
-// is kept for a larger one, and a smaller one is used.
-// The toolkit takes its factor when the object is made, but tells the screen's size only once it
-// exists: so the object is made at the remembered factor and, in the rare start whose screen calls
-// for another (the first one among them), made again at once, before any window exists.
+// is kept for a larger one, and a smaller one is used. The main window it shows follows every
+// later change of look.
 class ApplicationAtZoom final : public WindowLook {
 public:
     ApplicationAtZoom(int argc, char** argv);
@@ -70,25 +124,28 @@ public:
 
     Look current() const override { return current_; }
     void followSettings() override;
-    // After the event loop has ended: whether the player asked for another look, and then the
-    // application made again at it. Every window must be gone by now.
-    bool remakeIfAsked();
+    // Shows the main window at today's look: in the middle of the whole screen, or as a window.
+    void showWindow(QWidget& window);
+    // The frame that holds the main window while it fills the screen; none in a window.
+    QWidget* fullScreenFrame() const;
 
 private:
-    void makeAt(int zoom);
+    void showAt(Look look);
+    void leaveWholeScreen();
     // The look the settings ask for on today's primary screen, and for a first start the factor
     // that fits it, remembered.
-    Look lookFor(UserSettings& settings) const;
+    static Look lookFor(UserSettings& settings);
 
-    // The application keeps the command line it was given and takes its own options out of it,
-    // so each one made gets a fresh copy of the original, which lives as long as it does.
-    std::vector<char*> commandLine_;
-    std::vector<char*> arguments_;
-    int argumentCount_ = 0;
+    // The application keeps the command line it was given, which must live as long as it does.
+    int argumentCount_;
+    char** arguments_;
     std::unique_ptr<QApplication> application_;
     Look current_;
-    Look wanted_;
-    bool remakeAsked_ = false;
+    QPointer<QWidget> window_;
+    std::unique_ptr<FullScreenFrame> frame_;
+    // Where the window stood before it filled the screen, to stand there again after; none when
+    // the game started on the whole screen.
+    std::optional<QPoint> windowPlace_;
 };
 
 // The whole screen, black, with a window's content in its middle: the window drawn at its factor

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shared steps of the real-program checks that start the game in a virtual X display. Source it;
 # it exits 77 (skipped) where Xvfb or xdotool is missing, and cleans up after itself on exit.
-#   start_xvfb [SCREEN]; start_game COMMAND...; wait_for_main_window; window_width ID;
+#   start_xvfb [SCREEN [resets]]; release_display; start_game COMMAND...; wait_for_main_window; window_width ID;
 #   wait_for_game_end SECONDS; wait_until SECONDS COMMAND...
 
 for tool in Xvfb xdotool; do
@@ -14,23 +14,34 @@ done
 work=$(mktemp -d)
 xvfb=""
 game=""
+holder=""
 cleanup() {
     [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
+    [ -n "$holder" ] && kill "$holder" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# SCREEN is width x height x depth, 1024x768x24 unless given.
+# SCREEN is width x height x depth, 1024x768x24 unless given. With "resets" after it the server
+# resets whenever its last client leaves, as Xvfb does by default: a program that lets its
+# connection go and connects again then finds no display. Until release_display, a client of the
+# check's own holds the server so that the game can connect.
 # shellcheck disable=SC2120 # most callers take the default screen
 start_xvfb() {
     local screen=${1:-1024x768x24}
+    local resets=${2:-}
     local display_file="$work/display"
-    # By default the server resets whenever its last client leaves, and drops whoever connected
-    # during that reset. Every xdotool poll is such a last client, so without -noreset a game
-    # starting meanwhile could fail to connect or never show its window.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" \
+    # The server drops whoever connects while it resets. Every xdotool poll is a last client
+    # leaving, so without -noreset a game starting meanwhile could fail to connect or never show
+    # its window.
+    local noreset=-noreset
+    if [ "$resets" = resets ]; then
+        noreset=""
+    fi
+    # shellcheck disable=SC2086 # no option at all when the server is to reset
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp $noreset 3>"$display_file" \
         2>"$work/xvfb.log" &
     xvfb=$!
     local deadline=$((SECONDS + 10))
@@ -45,6 +56,9 @@ start_xvfb() {
     DISPLAY=":$(head -n 1 "$display_file")"
     export DISPLAY
     export QT_QPA_PLATFORM=xcb
+    if [ "$resets" = resets ]; then
+        hold_display
+    fi
     # The server has named its display; it must also answer there before a program can use it.
     deadline=$((SECONDS + 10))
     until xdotool getdisplaygeometry >/dev/null 2>&1; do
@@ -63,6 +77,30 @@ start_xvfb() {
     # accessibility bridge; under load that now and then never answers and holds the game's
     # start-up before its window shows. A bus address that names nothing fails at once instead.
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+}
+
+# A client that stays connected, tried again until the server takes it.
+hold_display() {
+    if ! command -v xprop >/dev/null 2>&1; then
+        echo "SKIP: xprop is not installed"
+        exit 77
+    fi
+    local deadline=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        xprop -root -spy >/dev/null 2>&1 &
+        holder=$!
+        sleep 0.3
+        kill -0 "$holder" 2>/dev/null && return
+    done
+    echo "FAIL: no client could stay connected to $DISPLAY"
+    exit 1
+}
+
+# From now on the game is the server's only lasting client.
+release_display() {
+    kill "$holder" 2>/dev/null
+    wait "$holder" 2>/dev/null
+    holder=""
 }
 
 # The game's output goes to $work/game.log; its process id is $game.

@@ -1,6 +1,8 @@
 // Takes a picture of one window of the X display and tells whether its scene (the 320 x 240
 // area at the top-left of the client area, under the menu bar) shows a drawing rather than one
-// flat colour. With "scene" after the file name, the picture holds the scene alone.
+// flat colour. With "scene" after the file name, the picture holds the scene alone; with a factor
+// after that, the window is taken as drawn at it, and the scene is brought back to the game's own
+// pixels, one of each block, so that pictures taken at different factors compare.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -29,15 +31,19 @@ int coresdistintas(const QImage& imagem) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
-    const bool socena = argc == 4 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("scene");
-    if (argc != 3 && !socena) {
-        std::fprintf(stderr, "usage: grabwindow WINDOW-ID OUTPUT.png [scene]\n");
+    const bool socena =
+        (argc == 4 || argc == 5) && QString::fromLocal8Bit(argv[3]) == QStringLiteral("scene");
+    const int fator = argc == 5 ? QString::fromLocal8Bit(argv[4]).toInt() : 1;
+    if ((argc != 3 && !socena) || fator < 1) {
+        std::fprintf(stderr, "usage: grabwindow WINDOW-ID OUTPUT.png [scene [FACTOR]]\n");
         return 2;
     }
     const auto janela = static_cast<WId>(QString::fromLocal8Bit(argv[1]).toULongLong());
     const auto foto = QGuiApplication::primaryScreen()->grabWindow(janela).toImage();
-    const int topodacena = foto.height() - alturadaarea;
-    const auto cena = foto.copy(0, topodacena, larguradacena, alturadacena);
+    const int topodacena = foto.height() - alturadaarea * fator;
+    const auto cena =
+        foto.copy(0, topodacena, larguradacena * fator, alturadacena * fator)
+            .scaled(larguradacena, alturadacena, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (foto.isNull() || !(socena ? cena : foto).save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "cannot grab window %s\n", argv[1]);
         return 2;

@@ -1,6 +1,7 @@
 #include "support/estado.h"
 
 #include "platform/qttext.h"
+#include "platform/zoom.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,7 +51,10 @@ Estado fotografar(const TForm1& form, const tpartida& partida) {
             e.figuras.push_back(pessoa->picturePath());
         }
     }
-    e.lugardojogador = form.jog1->geometry();
+    // In the game's own pixels, which no factor changes.
+    const auto lugar = form.jog1->geometry();
+    const int zoom = platform::drawingZoom();
+    e.lugardojogador = QRect(lugar.topLeft() / zoom, lugar.size() / zoom);
     e.jogadortomatamanho = form.jog1->autoSize();
     return e;
 }

@@ -18,18 +18,10 @@ struct ProgramaDeTeste {
         fazerjanelas();
     }
 
-    // The windows closed, as the program closes them for another look, and what they showed.
-    tretomada fecharjanelas() {
-        auto retomada = form->comoesta();
+    // The windows closed, as the program closes them at its end.
+    void fecharjanelas() {
         luta.reset();
         form.reset();
-        return retomada;
-    }
-
-    // Windows made again around the same game, which take it up as the closed ones showed it.
-    void retomarjanelas(const tretomada& retomada) {
-        fazerjanelas();
-        form->retomar(retomada);
     }
 
     void fazerjanelas() {
