@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // The story puts the player at (160, 120) on FASE11 and at (100, 100) on FASE12, and brings the
-// helicopter in at (70, 10) on MAPA1.
+// helicopter in at (70, 20) on MAPA1.
 INSTANTIATE_TEST_SUITE_P(
     StoryArrivals, PersonPlacement,
     ::testing::Values(
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       person("Pescador", 80, 10),
                       "MAPA1.txt:35: Pescador's picture overlaps the player's picture "
-                      "\"helifrente\", where the story puts the player down at (70, 10); place "
+                      "\"helifrente\", where the story puts the player down at (70, 20); place "
                       "him clear of it"},
         PlacementCase{"standing in front of the player as he comes to himself",
                       "FASE12",
