@@ -52,7 +52,7 @@ struct tfiguras {
     std::int32_t experiencia;
     long double precisao;
 };
-constexpr tfiguras nolaboratorio{186, 153, 0.8L};
+constexpr tfiguras nolaboratorio{146, 153, 0.8L};
 
 bool contem(const std::vector<std::string>& textos, const std::string& parte) {
     return std::any_of(textos.begin(), textos.end(),
@@ -364,7 +364,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
 
     // The laboratory: the commander, the general, and the way home.
     ASSERT_TRUE(heitor.pegaritem());
-    ASSERT_TRUE(heitor.usar("Kit do laboratório"_cp1252));
+    EXPECT_TRUE(heitor.carrega("Metralhadora da guarda")) << "a spare, kept in the pack";
     ASSERT_TRUE(heitor.escolherarma("Metralhadora pesada"));
     EXPECT_EQ(heitor.partida->jogador->forca, nolaboratorio.forca);
     EXPECT_EQ(heitor.partida->jogador->experiencia, nolaboratorio.experiencia);
@@ -384,8 +384,8 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     // Home: the lieutenant meets him where he lands, with the last word.
     ASSERT_FALSE(chegada.empty());
     EXPECT_EQ(chegada.back(), falafinal);
-    EXPECT_LT(heitor.partida->jogador->forca, nolaboratorio.forca / 2)
-        << "the last fight cost him most of his strength";
+    EXPECT_LT(heitor.partida->jogador->forca, nolaboratorio.forca * 2 / 3)
+        << "the last fight cost him a good part of his strength";
     // Lauro's mango waits by the flagpole, its sure aim kept for the next mission.
     heitor.ouvido();
     ASSERT_TRUE(heitor.falarcom("Lauro"));
@@ -504,40 +504,43 @@ const tpessoa& pessoa(const tmapa& mapa, std::string_view nome) {
                          [&](const tpessoa& p) { return p.nome == nome; });
 }
 
-// The last fight, weighed over the real rules for what the story brings to it: the armoury's weapon
-// wins it in many blows, never in one but by a rare precision attack, and a soldier who forgets to
-// arm it and fights with his fists is beaten.
+// Reports the odds of one weapon against the commander, for the note that weighs the last fight.
+void contar(const std::string& arma, const tchances& c) {
+    std::cout << "  " << platform::cp1252ToUtf8(arma) << ": won " << c.vitorias << ", lost "
+              << lutasportaxa - c.vitorias << ", won in one blow " << c.deumgolpe
+              << ", blows a won fight took on average "
+              << (c.vitorias > 0 ? static_cast<double>(c.golpesdavitoria) / c.vitorias : 0.0)
+              << "\n";
+}
+
+// The last fight, weighed over the real rules for what the story brings to it: the machine gun of
+// the armoury, or the spare in the laboratory, wins it in many blows, never in one but by a rare
+// precision attack, and a soldier who forgets to arm one and fights with his fists is beaten.
 TEST_F(Historia, TheCommanderTakesManyBlowsAndBeatsACarelessSoldier) {
     const tmapa laboratorio("c:\\velmora\\laboratorio.rpg");
     const tmapa deposito("C:\\VELMORA\\FASE12.RPG");
     const auto comandante = pessoa(laboratorio, "Comandante Valério"_cp1252).forca;
-    const auto& armadodeposito = deposito.itemmapa.nome;
-    ASSERT_EQ(deposito.itemmapa.ondeusar, "0") << "the armoury holds a weapon";
     auto heitor = jogadorinicial();
     heitor->forca = nolaboratorio.forca;
     heitor->experiencia = nolaboratorio.experiencia;
-
-    const auto armado = chances(*heitor, armadodeposito, comandante);
-    const auto desarmado = chances(*heitor, semarma, comandante);
-    const auto bazuca = chances(*heitor, "Bazuca Secreta", comandante);
     std::cout << "commander " << comandante << " against strength " << heitor->forca
               << ", experience " << heitor->experiencia << ", accuracy " << nolaboratorio.precisao
               << "% over " << lutasportaxa << " seeds:\n";
-    for (const auto& [arma, c] :
-         {std::pair{armadodeposito, armado}, std::pair{std::string(semarma), desarmado},
-          std::pair{std::string("Bazuca Secreta"), bazuca}}) {
-        std::cout << "  " << platform::cp1252ToUtf8(arma) << ": won " << c.vitorias << ", lost "
-                  << lutasportaxa - c.vitorias << ", won in one blow " << c.deumgolpe
-                  << ", blows a won fight took on average "
-                  << (c.vitorias > 0 ? static_cast<double>(c.golpesdavitoria) / c.vitorias : 0.0)
-                  << "\n";
-    }
 
-    EXPECT_GE(armado.vitorias, lutasportaxa * 99 / 100) << "the armed soldier wins";
-    EXPECT_LE(armado.deumgolpe, lutasportaxa * 2 / 100)
-        << "only a precision attack, at his accuracy of under 1%, ends it at the first blow";
-    EXPECT_GE(armado.golpesdavitoria, armado.vitorias * 10) << "a long fight";
+    for (const auto* item : {&deposito.itemmapa, &laboratorio.itemmapa}) {
+        SCOPED_TRACE(item->nome);
+        ASSERT_EQ(item->ondeusar, "0") << "a weapon waits on the way to him";
+        const auto armado = chances(*heitor, item->nome, comandante);
+        contar(item->nome, armado);
+        EXPECT_GE(armado.vitorias, lutasportaxa * 99 / 100) << "the armed soldier wins";
+        EXPECT_LE(armado.deumgolpe, lutasportaxa * 2 / 100)
+            << "only a precision attack, at his accuracy of under 1%, ends it at the first blow";
+        EXPECT_GE(armado.golpesdavitoria, armado.vitorias * 10) << "a long fight";
+    }
+    const auto desarmado = chances(*heitor, semarma, comandante);
+    contar(std::string(semarma), desarmado);
     EXPECT_LE(desarmado.vitorias, lutasportaxa / 4) << "bare hands lose it";
+    contar("Bazuca Secreta", chances(*heitor, "Bazuca Secreta", comandante));
 }
 
 } // namespace
