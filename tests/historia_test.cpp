@@ -364,7 +364,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
 
     // The laboratory: the commander, the general, and the way home.
     ASSERT_TRUE(heitor.pegaritem());
-    EXPECT_TRUE(heitor.carrega("Metralhadora da guarda")) << "a spare, kept in the pack";
+    EXPECT_TRUE(heitor.carrega("Metralhadora curta")) << "a spare, kept in the pack";
     ASSERT_TRUE(heitor.escolherarma("Metralhadora pesada"));
     EXPECT_EQ(heitor.partida->jogador->forca, nolaboratorio.forca);
     EXPECT_EQ(heitor.partida->jogador->experiencia, nolaboratorio.experiencia);
