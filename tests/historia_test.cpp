@@ -45,6 +45,15 @@ const std::string faladopouso =
     "Batedora Iara: Psiu! Aqui, soldado! Bela aterrissagem: ninguém da Legião viu o helicóptero "
     "descer na clareira."_cp1252;
 
+// What the whole story brings to the laboratory's last fight: the strength with the laboratory's
+// kit used, the experience, and the accuracy of eight victories.
+struct tfiguras {
+    std::int32_t forca;
+    std::int32_t experiencia;
+    long double precisao;
+};
+constexpr tfiguras nolaboratorio{146, 153, 0.8L};
+
 bool contem(const std::vector<std::string>& textos, const std::string& parte) {
     return std::any_of(textos.begin(), textos.end(),
                        [&](const std::string& t) { return t.find(parte) != std::string::npos; });
@@ -233,13 +242,16 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_TRUE(heitor.falarcom("Cabo Nair"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA1.RPG"));
     const auto decolagem = heitor.ouvido();
-    ASSERT_FALSE(decolagem.empty());
-    EXPECT_EQ(decolagem.back(), faladadecolagem) << "told beside the pad, the last word before he "
-                                                    "takes off";
+    ASSERT_GE(decolagem.size(), 2u);
+    EXPECT_EQ(decolagem.rbegin()[1], faladadecolagem)
+        << "told beside the pad, the last word before he takes off";
+    EXPECT_EQ(decolagem.back(),
+              "Você embarcou no helicóptero e decolou. Lá embaixo, só o mar!"_cp1252)
+        << "the boarding told as the flight begins";
     EXPECT_EQ(heitor.partida->jogador->desenhos[1].frente,
               "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
     EXPECT_EQ(heitor.partida->jogador->x, 70);
-    EXPECT_EQ(heitor.partida->jogador->y, 10);
+    EXPECT_EQ(heitor.partida->jogador->y, 20);
     const auto antes = strparanum(platform::caption(form.distancia));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA2.RPG"));
     const auto passosnomar = heitor.passosdados;
@@ -335,9 +347,8 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
               "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252);
     ASSERT_EQ(form.arma->count(), 1);
     EXPECT_EQ(form.arma->itemText(0), QStringLiteral("Murro e chute"));
-    ASSERT_TRUE(heitor.carrega("Manga especial"));
-    ASSERT_TRUE(heitor.usar("Manga especial"));
-    EXPECT_EQ(platform::caption(form.nivel), "50");
+    ASSERT_TRUE(heitor.carrega("Peixe seco"));
+    ASSERT_TRUE(heitor.usar("Peixe seco"));
     EXPECT_TRUE(heitor.carrega("Bazuca Secreta")) << "the pack is left to him";
 
     // Himself again in the armoury.
@@ -353,8 +364,12 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
 
     // The laboratory: the commander, the general, and the way home.
     ASSERT_TRUE(heitor.pegaritem());
-    ASSERT_TRUE(heitor.usar("Kit do laboratório"_cp1252));
+    EXPECT_TRUE(heitor.carrega("Metralhadora curta")) << "a spare, kept in the pack";
     ASSERT_TRUE(heitor.escolherarma("Metralhadora pesada"));
+    EXPECT_EQ(heitor.partida->jogador->forca, nolaboratorio.forca);
+    EXPECT_EQ(heitor.partida->jogador->experiencia, nolaboratorio.experiencia);
+    EXPECT_EQ(strparanum(platform::caption(form.nivel)), nolaboratorio.precisao)
+        << "the last fight was weighed for what the story brings to it; weigh it again";
     ASSERT_TRUE(heitor.irate(150, 140));
     EXPECT_FALSE(heitor.partida->mapa->pessoas[1].ativo) << "the commander is beaten";
     heitor.ouvido();
@@ -369,7 +384,14 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     // Home: the lieutenant meets him where he lands, with the last word.
     ASSERT_FALSE(chegada.empty());
     EXPECT_EQ(chegada.back(), falafinal);
-    EXPECT_GT(heitor.partida->jogador->forca, 100);
+    EXPECT_LT(heitor.partida->jogador->forca, nolaboratorio.forca * 2 / 3)
+        << "the last fight cost him a good part of his strength";
+    // Lauro's mango waits by the flagpole, its sure aim kept for the next mission.
+    heitor.ouvido();
+    ASSERT_TRUE(heitor.falarcom("Lauro"));
+    EXPECT_TRUE(contem(heitor.ouvido(), "aquela manga especial"));
+    ASSERT_TRUE(heitor.pegaritem());
+    EXPECT_EQ(platform::caption(form.nivel), "50");
     EXPECT_GE(heitor.lutas, 9);
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
     const auto [vezes, repetida] = maisvezesseguidas(heitor.caixas.texts());
@@ -427,6 +449,98 @@ TEST_F(Historia, ASoldierWhoRushesBareHandedAtTheFirstLegionarioLoses) {
     EXPECT_EQ(heitor.caixas.texts().back(), comof9);
     EXPECT_EQ(heitor.caixas.texts().rbegin()[1], "JOGO ACABADO: VOCÊ PERDEU"_cp1252);
     EXPECT_FALSE(heitor.form->isVisible());
+}
+
+struct tdesfecho {
+    bool venceu = false;
+    int golpes = 0;
+};
+
+// One battle turn by turn as the battle window fights it, without its boxes: the player's blow by
+// the game's rules, the reward of a victory, then the enemy's counter-blow, which ends the game
+// when it leaves the player nothing, even on the winning turn.
+tdesfecho lutar(tpersonagem jogador, std::string_view arma, long double precisao,
+                std::int32_t inimigo) {
+    const auto premio = premiodavitoria(inimigo);
+    for (int golpes = 1;; ++golpes) {
+        inimigo -= golpe(jogador, arma, precisao, inimigo).dano;
+        if (inimigo <= 0) {
+            jogador.forca += premio;
+        }
+        jogador.forca -= contragolpe(inimigo);
+        if (jogador.forca <= 0) {
+            return {false, golpes};
+        }
+        if (inimigo <= 0) {
+            return {true, golpes};
+        }
+    }
+}
+
+struct tchances {
+    int vitorias = 0;
+    int deumgolpe = 0;
+    int golpesdavitoria = 0;
+};
+
+constexpr int lutasportaxa = 1000;
+
+// The same battle fought once for each seed of the game's generator.
+tchances chances(const tpersonagem& jogador, std::string_view arma, std::int32_t inimigo) {
+    tchances c;
+    for (std::uint32_t semente = 0; semente < lutasportaxa; ++semente) {
+        const platform::RandomSeedGuard sorteio(semente);
+        const auto desfecho = lutar(jogador, arma, nolaboratorio.precisao, inimigo);
+        c.vitorias += desfecho.venceu ? 1 : 0;
+        c.deumgolpe += desfecho.venceu && desfecho.golpes == 1 ? 1 : 0;
+        c.golpesdavitoria += desfecho.venceu ? desfecho.golpes : 0;
+    }
+    return c;
+}
+
+const tpessoa& pessoa(const tmapa& mapa, std::string_view nome) {
+    const auto& pessoas = mapa.pessoas;
+    return *std::find_if(pessoas.begin(), pessoas.end(),
+                         [&](const tpessoa& p) { return p.nome == nome; });
+}
+
+// Reports the odds of one weapon against the commander, for the note that weighs the last fight.
+void contar(const std::string& arma, const tchances& c) {
+    std::cout << "  " << platform::cp1252ToUtf8(arma) << ": won " << c.vitorias << ", lost "
+              << lutasportaxa - c.vitorias << ", won in one blow " << c.deumgolpe
+              << ", blows a won fight took on average "
+              << (c.vitorias > 0 ? static_cast<double>(c.golpesdavitoria) / c.vitorias : 0.0)
+              << "\n";
+}
+
+// The last fight, weighed over the real rules for what the story brings to it: the machine gun of
+// the armoury, or the spare in the laboratory, wins it in many blows, never in one but by a rare
+// precision attack, and a soldier who forgets to arm one and fights with his fists is beaten.
+TEST_F(Historia, TheCommanderTakesManyBlowsAndBeatsACarelessSoldier) {
+    const tmapa laboratorio("c:\\velmora\\laboratorio.rpg");
+    const tmapa deposito("C:\\VELMORA\\FASE12.RPG");
+    const auto comandante = pessoa(laboratorio, "Comandante Valério"_cp1252).forca;
+    auto heitor = jogadorinicial();
+    heitor->forca = nolaboratorio.forca;
+    heitor->experiencia = nolaboratorio.experiencia;
+    std::cout << "commander " << comandante << " against strength " << heitor->forca
+              << ", experience " << heitor->experiencia << ", accuracy " << nolaboratorio.precisao
+              << "% over " << lutasportaxa << " seeds:\n";
+
+    for (const auto* item : {&deposito.itemmapa, &laboratorio.itemmapa}) {
+        SCOPED_TRACE(item->nome);
+        ASSERT_EQ(item->ondeusar, "0") << "a weapon waits on the way to him";
+        const auto armado = chances(*heitor, item->nome, comandante);
+        contar(item->nome, armado);
+        EXPECT_GE(armado.vitorias, lutasportaxa * 99 / 100) << "the armed soldier wins";
+        EXPECT_LE(armado.deumgolpe, lutasportaxa * 2 / 100)
+            << "only a precision attack, at his accuracy of under 1%, ends it at the first blow";
+        EXPECT_GE(armado.golpesdavitoria, armado.vitorias * 10) << "a long fight";
+    }
+    const auto desarmado = chances(*heitor, semarma, comandante);
+    contar(std::string(semarma), desarmado);
+    EXPECT_LE(desarmado.vitorias, lutasportaxa / 4) << "bare hands lose it";
+    contar("Bazuca Secreta", chances(*heitor, "Bazuca Secreta", comandante));
 }
 
 } // namespace

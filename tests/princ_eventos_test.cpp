@@ -19,7 +19,9 @@ const std::string fase11 = "C:\\VELMORA\\FASE11.RPG";
 const std::string fase12 = "C:\\VELMORA\\FASE12.RPG";
 const std::string mapa1 = "C:\\VELMORA\\MAPA1.RPG";
 
-const std::string chaofalso = "-Ahhhh!!!!! Aquilo era um chão falso!!!! E esse é o..."_cp1252;
+const std::string chaofalso =
+    "-Ahhhh!!!!! Aquilo era um chão falso!!!! E esse é o fosso do calabouço da Legião!"_cp1252;
+const std::string embarque = "Você embarcou no helicóptero e decolou. Lá embaixo, só o mar!"_cp1252;
 const std::string acorde = "Alguém: Acorde!!! Já está muito tempo desacordado!!!"_cp1252;
 const std::string dragao = "-Ei, isso é um dragão?!? Eu achei que dragões eram um mito!!!"_cp1252;
 const std::string desmaiado = "c:\\velmora\\gráficos\\desmaiado.bmp"_cp1252;
@@ -98,7 +100,7 @@ TEST_F(Historia, EachStoryMapTellsItsPartOnTheWayIn) {
     const Caso casos[] = {
         {fase10, passodireita1, {chaofalso}, 10, 120, false, {30, 30}},
         {fase11, passocima2, {acorde}, 160, 120, true, {40, 20}},
-        {mapa1, passoesquerda1, {}, 70, 10, true, {30, 30}},
+        {mapa1, passoesquerda1, {embarque}, 70, 20, true, {30, 30}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mapa);

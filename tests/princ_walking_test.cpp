@@ -243,6 +243,8 @@ TEST_F(Andando, TheStepIntoAHelicopterMapCountsByTheMapItLeaves) {
     comecar();
     preparar(160, 190);
     form->Baixo1Click();
+    EXPECT_EQ(caixas.texts(), std::vector<std::string>{"Você embarcou no helicóptero e decolou. "
+                                                       "Lá embaixo, só o mar!"_cp1252});
     EXPECT_EQ(rotulo(form->distancia), "0,6");
     form->Cima1Click();
     EXPECT_EQ(rotulo(form->distancia), "36000,6");

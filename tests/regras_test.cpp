@@ -179,3 +179,28 @@ TEST(Golpe, OnlyBareHandsTheKnifeAndTheSecretBazookaOutlastAVictory) {
         EXPECT_EQ(armapermanente(caso.arma), caso.permanente) << '"' << caso.arma << '"';
     }
 }
+
+// A tenth of what the enemy has left, and one: a weakened enemy still strikes, one beaten well
+// below zero no longer does.
+TEST(Contragolpe, GrowsWithTheStrengthTheEnemyHasLeft) {
+    struct Caso {
+        std::int32_t forcadoinimigo;
+        std::int32_t contragolpe;
+    };
+    const Caso casos[] = {{200, 21}, {120, 13}, {19, 2},  {9, 1},
+                          {0, 1},    {-9, 1},   {-10, 0}, {-500, 0}};
+    for (const auto& caso : casos) {
+        EXPECT_EQ(contragolpe(caso.forcadoinimigo), caso.contragolpe) << caso.forcadoinimigo;
+    }
+}
+
+TEST(Contragolpe, AVictoryRewardsATenthOfTheEnemysStrengthAtTheStartAndOne) {
+    struct Caso {
+        std::int32_t forcadoinimigo;
+        std::int32_t premio;
+    };
+    const Caso casos[] = {{200, 21}, {45, 5}, {5, 1}, {0, 1}};
+    for (const auto& caso : casos) {
+        EXPECT_EQ(premiodavitoria(caso.forcadoinimigo), caso.premio) << caso.forcadoinimigo;
+    }
+}

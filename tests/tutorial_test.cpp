@@ -121,9 +121,11 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     ASSERT_EQ(textos.size(), 16u);
     EXPECT_EQ(textos.front(),
               "Tenente Marta: Soldados, tenho notícias importantes para vocês."_cp1252);
-    EXPECT_EQ(
-        textos[14],
-        "Tenente Marta: Tenho os meus motivos. Você, recruta: pegue o helicóptero e vá!"_cp1252);
+    EXPECT_EQ(textos[14],
+              "Tenente Marta: Tenho os meus motivos. E lembre-se do ataque de precisão: às vezes "
+              "um golpe acha o ponto fraco do inimigo e acaba com a luta de uma vez. A chance, em "
+              "porcentagem, é o seu nível de precisão, que sobe um pouco a cada vitória. Agora, "
+              "recruta: pegue o helicóptero e vá!"_cp1252);
     EXPECT_EQ(textos.back(), "Tenente Marta: Vamos logo!!!");
 
     // She stands beside the road, so the way on leaves her at once instead of hearing her hurry
@@ -134,9 +136,16 @@ TEST_F(Tutorial, TheBriefingLeadsToTheHelicopterAndTheFlightLandsOnFoot) {
     EXPECT_LE(std::count(pressa.begin(), pressa.end(), "Tenente Marta: Vamos logo!!!"), 1);
     EXPECT_EQ(janelas.shownCount, 0) << "nobody on the way fights";
 
+    caixas.clear();
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\MAPA1.RPG"));
+    ASSERT_FALSE(caixas.texts().empty());
+    EXPECT_EQ(caixas.texts().back(),
+              "Você embarcou no helicóptero e decolou. Lá embaixo, só o mar!"_cp1252)
+        << "the helicopter left on the pad is the one he now flies";
     EXPECT_EQ(partida->jogador->x, 70);
-    EXPECT_EQ(partida->jogador->y, 10);
+    EXPECT_EQ(partida->jogador->y, 20);
+    EXPECT_TRUE(form->fundo->geometry().contains(form->jog1->geometry()))
+        << "the whole helicopter shows over the sea";
     EXPECT_EQ(partida->jogador->desenhos[1].frente, "c:\\velmora\\gráficos\\helifrente.bmp"_cp1252);
     EXPECT_EQ(partida->jogador->desenhos[2].tras, "c:\\velmora\\gráficos\\helitrás2.bmp"_cp1252);
     const std::string antes = distancia();

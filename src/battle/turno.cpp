@@ -36,7 +36,7 @@ void vitoria(tjogo& jogo, tpessoa& inimigo, tcontagem& contagem) {
 } // namespace
 
 void comecarluta(tpartida& partida, std::uint8_t i) {
-    partida.premio = platform::wrappingAdd(partida.mapa->pessoas[i].forca / 10, 1);
+    partida.premio = premiodavitoria(partida.mapa->pessoas[i].forca);
     partida.inimigo = i;
 }
 
@@ -78,7 +78,7 @@ tfimdoturno atacar(tjogo& jogo, tcontagem& contagem) {
         jogo.vista.tocar(efeito::golpe);
     }
     jogo.caixas.ok("Você retirou "_cp1252 + platform::intToStr(d) + " da força do inimigo"_cp1252);
-    const auto k = platform::wrappingAdd(inimigo.forca / 10, 1);
+    const auto k = contragolpe(inimigo.forca);
     if (k > 0) {
         jogador.forca = platform::wrappingSubtract(jogador.forca, k);
         contagem.comecar();

@@ -44,7 +44,8 @@ void colocar(tpersonagem& jogador, const tchegada& chegada) {
 }
 
 void chaofalso(tjogo& jogo) {
-    jogo.caixas.ok("-Ahhhh!!!!! Aquilo era um chão falso!!!! E esse é o..."_cp1252);
+    jogo.caixas.ok(
+        "-Ahhhh!!!!! Aquilo era um chão falso!!!! E esse é o fosso do calabouço da Legião!"_cp1252);
 }
 
 void desmaio(tjogo& jogo) {
@@ -83,6 +84,9 @@ void helicoptero(tjogo& jogo) {
                            .esq = "c:\\velmora\\gráficos\\heliesq2.bmp"_cp1252};
     colocar(jogador, chegadadohelicoptero);
     mostrarjogador(jogo);
+    // The helicopter he walked onto on the pad is now the one he flies: the box tells why it left
+    // the pad with him.
+    jogo.caixas.ok("Você embarcou no helicóptero e decolou. Lá embaixo, só o mar!"_cp1252);
 }
 
 void pouso(tjogo& jogo) {

@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "platform/wrapping.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace platform::literals;
@@ -124,6 +125,14 @@ tgolpe golpe(const tpersonagem& jogador, std::string_view arma, long double prec
                 true};
     }
     return {danodaarma(jogador, arma), false};
+}
+
+std::int32_t contragolpe(std::int32_t forcadoinimigo) {
+    return std::max(platform::wrappingAdd(forcadoinimigo / 10, 1), std::int32_t{0});
+}
+
+std::int32_t premiodavitoria(std::int32_t forcadoinimigo) {
+    return platform::wrappingAdd(forcadoinimigo / 10, 1);
 }
 
 bool armapermanente(std::string_view arma) {

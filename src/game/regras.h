@@ -42,6 +42,12 @@ struct tgolpe {
 // enemy of that strength. It draws one number from the game's generator.
 tgolpe golpe(const tpersonagem& jogador, std::string_view arma, long double precisao,
              std::int32_t forcadoinimigo);
+// The enemy's blow back after each of the player's: the more strength he has left, the harder it
+// comes; none once he is ten or more below zero.
+std::int32_t contragolpe(std::int32_t forcadoinimigo);
+// What a victory adds to the player's experience and strength, for an enemy of that strength when
+// the battle began.
+std::int32_t premiodavitoria(std::int32_t forcadoinimigo);
 // Whether the weapon stays after a victory: bare hands, the knife and the secret bazooka do; every
 // other weapon serves for one victory.
 bool armapermanente(std::string_view arma);

@@ -70,7 +70,12 @@ constexpr std::array linhas = std::to_array<std::pair<marca, std::string_view>>(
     {marca::C12, "Soldado Tonho: Eles vão dominar o mundo!"},
     {marca::C13, "Tenente Marta: Então precisamos impedi-los."},
     {marca::C14, "Soldado Beto: E por que logo nós temos que ir atrás do general?"},
-    {marca::C15, "Tenente Marta: Tenho os meus motivos. Você, recruta: pegue o helicóptero e vá!"},
+    // The briefing's last word explains the precision attack, whose huge blows would puzzle him.
+    {marca::C15,
+     "Tenente Marta: Tenho os meus motivos. E lembre-se do ataque de precisão: às vezes um golpe "
+     "acha o ponto fraco do inimigo e acaba com a luta de uma vez. A chance, em porcentagem, é o "
+     "seu nível de precisão, que sobe um pouco a cada vitória. Agora, recruta: pegue o "
+     "helicóptero e vá!"},
 });
 
 } // namespace

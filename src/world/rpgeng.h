@@ -31,7 +31,7 @@ struct tchegada {
     std::int32_t y = 0;
 };
 // Into the helicopter over the sea, back on his feet at the landing, fainted, and himself again.
-inline constexpr tchegada chegadadohelicoptero{"C:\\VELMORA\\MAPA1.RPG", 70, 10};
+inline constexpr tchegada chegadadohelicoptero{"C:\\VELMORA\\MAPA1.RPG", 70, 20};
 inline constexpr tchegada chegadadopouso{"C:\\VELMORA\\FASE1.RPG", 160, 120};
 inline constexpr tchegada chegadadodesmaio{"C:\\VELMORA\\FASE11.RPG", 160, 120};
 inline constexpr tchegada chegadadodespertar{"C:\\VELMORA\\FASE12.RPG", 100, 100};

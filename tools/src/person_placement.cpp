@@ -185,6 +185,31 @@ void checkClearOfTheArrival(const MapSource& map, const Person& person, const Co
     }
 }
 
+// What falls off the scene is simply not drawn, so a story picture put down too near the edge
+// shows cut: the helicopter would lose its rotor over the top of the sea.
+void checkArrivalShowsWhole(const MapSource& map, const tchegada& arrival, const Looks& looks) {
+    for (const std::string_view name : arrivalPictures(arrival)) {
+        const Silhouette& picture = looks.player.at(std::string(name));
+        const int left = arrival.x - picture.width() / 2;
+        const int top = arrival.y - picture.height() / 2;
+        for (int row = 0; row < picture.height(); ++row) {
+            for (int column = 0; column < picture.width(); ++column) {
+                const int sceneX = left + column;
+                const int sceneY = top + row;
+                const bool onScene =
+                    sceneX >= 0 && sceneX < kSceneWidth && sceneY >= 0 && sceneY < kSceneHeight;
+                if (picture.opaque(column, row) && !onScene) {
+                    throw SourceError(map.fileName, 1,
+                                      "the story puts the player down at " +
+                                          placeOf(arrival.x, arrival.y) +
+                                          ", where the scene's edge cuts his picture \"" +
+                                          std::string(name) + "\"; bring him further in");
+                }
+            }
+        }
+    }
+}
+
 void checkMapPlacement(const MapSource& map, const Sheet& tiles, const Looks& looks) {
     std::vector<Cover> placed;
     for (const Person& person : map.persons) {
@@ -238,6 +263,11 @@ void checkPersonPlacement(const std::map<std::string, MapSource>& maps, const Sh
                           const Looks& looks) {
     for (const auto& [name, map] : maps) {
         checkMapPlacement(map, tiles, looks);
+        for (const tchegada& arrival : chegadasdahistoria) {
+            if (arrival.mapa == mapPath(map.name)) {
+                checkArrivalShowsWhole(map, arrival, looks);
+            }
+        }
     }
 }
 

@@ -45,6 +45,7 @@ Looks looksOf(const std::map<std::string, Sheet>& bodies, const std::vector<Char
 // pixels must stay off every blocked cell's obstacle (the figure standing on the cell's ground,
 // or the whole cell when it is one solid tile, the map's outer frame included), off the other
 // persons' pictures, and off the player's where the story puts him down on entering the map.
+// The story's own picture of the player there must lie wholly on the scene.
 void checkPersonPlacement(const std::map<std::string, MapSource>& maps, const Sheet& tiles,
                           const Looks& looks);
 

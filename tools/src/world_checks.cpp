@@ -1072,8 +1072,9 @@ void checkStoryPicturesSavedOnce(const std::map<std::string, MapSource>& maps) {
     }
 }
 
-void checkStoryArrivals(const std::map<std::string, MapSource>& maps) {
-    for (const tchegada& arrival : chegadasdahistoria) {
+void checkStoryArrivals(const std::map<std::string, MapSource>& maps,
+                        std::span<const tchegada> arrivals) {
+    for (const tchegada& arrival : arrivals) {
         const auto found = std::find_if(maps.begin(), maps.end(), [&](const auto& entry) {
             return mapPath(entry.first) == arrival.mapa;
         });

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,11 @@ void checkMapReferences(const MapSource& map, const Catalogue& catalogue);
 // A key's map must also leave the player on free ground with a way out.
 void checkConnections(const std::map<std::string, MapSource>& maps);
 
-// Each story map where the game puts the player (the game's own table, chegadasdahistoria) that is
-// built must leave the player on free ground, not on an edge whose exit his next step would take,
-// and with a way out when the map has one.
-void checkStoryArrivals(const std::map<std::string, MapSource>& maps);
+// Each story map where the game puts the player (the game's own table, chegadasdahistoria, unless
+// a map maker tries others) that is built must leave the player on free ground, not on an edge
+// whose exit his next step would take, and with a way out when the map has one.
+void checkStoryArrivals(const std::map<std::string, MapSource>& maps,
+                        std::span<const tchegada> arrivals = chegadasdahistoria);
 
 // Walking into the first map of the flight or into the faint puts the story's pictures on the
 // player and saves his own; walking into the landing or the awakening gives them back. Entering

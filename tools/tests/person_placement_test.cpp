@@ -52,23 +52,27 @@ Sheet fixtureTiles() {
 
 // Everyone wears one 30x30 body: standing, it is drawn from 5 left of where he stands to 4 right
 // of it and from 10 above to 9 below; side on, it is a low wide shape, from 10 left to 9 right
-// and from his height down to 9 below. The story draws the player fainted as a 30x20 body lying
-// across its middle rows, and in the helicopter as a 20x20 block.
-Looks fixtureLooks() {
+// and from his height down to 9 below. The story's pictures of the player are the sheet given.
+Looks looksWithStory(const std::string& story) {
     const std::string body = "palette\n. key\nk 1c1f1a\nend\n" +
                              pictureText("frente", 30, 30, {10, 5, 19, 24}, 'k') +
                              pictureText("dir", 30, 30, {5, 15, 24, 24}, 'k') +
                              "picture frente2 = mirror frente\npicture tras = mirror frente\n"
                              "picture tras2 = mirror frente\npicture dir2 = mirror dir\n"
                              "picture esq = mirror dir\npicture esq2 = mirror dir\n";
-    const std::string story = "palette\n. key\nh 333333\nend\n" +
-                              pictureText("desmaiado", 30, 20, {0, 5, 29, 14}, 'h') +
-                              pictureText("helifrente", 30, 30, {5, 5, 24, 24}, 'h') +
-                              pictureText("helifrente2", 30, 30, {5, 5, 24, 24}, 'h');
     const std::map<std::string, Sheet> bodies = {{"corpo", parseSheet(body, "corpo.txt")}};
     const std::vector<Character> characters = parseCharacters(
         "character heitor corpo player\nend\ncharacter bruno corpo\nend\n", "personagens.txt");
     return looksOf(bodies, characters, parseSheet(story, "graficos.txt"));
+}
+
+// The story draws the player fainted as a 30x20 body lying across its middle rows, and in the
+// helicopter as a 20x20 block.
+Looks fixtureLooks() {
+    return looksWithStory("palette\n. key\nh 333333\nend\n" +
+                          pictureText("desmaiado", 30, 20, {0, 5, 29, 14}, 'h') +
+                          pictureText("helifrente", 30, 30, {5, 5, 24, 24}, 'h') +
+                          pictureText("helifrente2", 30, 30, {5, 5, 24, 24}, 'h'));
 }
 
 // A field of grass with `cells` changed; its first person stands on line 35, and each one
@@ -216,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // The story puts the player at (160, 120) on FASE11 and at (100, 100) on FASE12, and brings the
-// helicopter in at (70, 10) on MAPA1.
+// helicopter in at (70, 20) on MAPA1.
 INSTANTIATE_TEST_SUITE_P(
     StoryArrivals, PersonPlacement,
     ::testing::Values(
@@ -237,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       person("Pescador", 80, 10),
                       "MAPA1.txt:35: Pescador's picture overlaps the player's picture "
-                      "\"helifrente\", where the story puts the player down at (70, 10); place "
+                      "\"helifrente\", where the story puts the player down at (70, 20); place "
                       "him clear of it"},
         PlacementCase{"standing in front of the player as he comes to himself",
                       "FASE12",
@@ -257,6 +261,39 @@ INSTANTIATE_TEST_SUITE_P(
                       person("Lauro", 160, 110),
                       "accepted"}),
     caseName);
+
+// The game brings the helicopter in at (70, 20) on MAPA1: a picture reaching more than 20 pixels
+// above its centre would run off the top of the scene there.
+TEST(ArrivalPicture, TheHelicopterShowsWholeWhereTheStoryBringsItIn) {
+    struct Caso {
+        const char* sentence;
+        int height;
+        std::string expected;
+    };
+    const Caso casos[] = {
+        {"drawn to its top row, 40 high: it just fits", 40, "accepted"},
+        {"drawn to its top row, 42 high: its top row is off the scene", 42,
+         "MAPA1.txt:1: the story puts the player down at (70, 20), where the scene's edge cuts "
+         "his picture \"helifrente\"; bring him further in"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.sentence);
+        const Box rotor{14, 0, 15, caso.height - 2};
+        const Looks looks = looksWithStory("palette\n. key\nh 333333\nend\n" +
+                                           pictureText("helifrente", 30, caso.height, rotor, 'h') +
+                                           pictureText("helifrente2", 30, caso.height, rotor, 'h'));
+        std::map<std::string, MapSource> maps;
+        maps["MAPA1"] =
+            parseMapSource(fieldText({}, person("Seu Zeca", 250, 150)), "MAPA1.txt", "MAPA1");
+        std::string verdict = "accepted";
+        try {
+            checkPersonPlacement(maps, fixtureTiles(), looks);
+        } catch (const SourceError& error) {
+            verdict = error.what();
+        }
+        EXPECT_EQ(verdict, caso.expected);
+    }
+}
 
 } // namespace
 } // namespace velmora::datatool

@@ -360,9 +360,14 @@ TEST(WorldChecks_KeysCarried, KeyUsedOnTheMapWhereItLies_IsAccepted) {
     EXPECT_EQ(carryError(maps), "accepted");
 }
 
-std::string arrivalError(const std::map<std::string, MapSource>& maps) {
-    return verdictOf([&] { checkStoryArrivals(maps); });
+std::string arrivalError(const std::map<std::string, MapSource>& maps,
+                         std::span<const tchegada> arrivals = chegadasdahistoria) {
+    return verdictOf([&] { checkStoryArrivals(maps, arrivals); });
 }
+
+// A helicopter brought in on the top edge of the first flight map, where the edge's exit and the
+// walls are one step away.
+constexpr std::array kHelicopterOnTheTopEdge{tchegada{chegadadohelicoptero.mapa, 70, 10}};
 
 struct ArrivalCase {
     const char* description;
@@ -373,7 +378,7 @@ struct ArrivalCase {
 
 class WorldChecks_StoryArrivals : public ::testing::TestWithParam<ArrivalCase> {};
 
-// The helicopter appears at (70, 10), cell [7, 1], on the top edge of the first flight map.
+// The helicopter tried at (70, 10), cell [7, 1], on the top edge of the first flight map.
 TEST_P(WorldChecks_StoryArrivals, TheHelicopterAppearsWhereItCanFlyOn) {
     std::vector<std::string> sky = walledLayout();
     for (int row = 9; row <= 11; ++row) {
@@ -384,7 +389,8 @@ TEST_P(WorldChecks_StoryArrivals, TheHelicopterAppearsWhereItCanFlyOn) {
                                    "MAPA1.txt", "MAPA1");
     maps["FASE1"] = parseMapSource(mapText(fixtures::layoutWith({})), "FASE1.txt", "FASE1");
 
-    EXPECT_EQ(arrivalError(maps), GetParam().expected) << GetParam().description;
+    EXPECT_EQ(arrivalError(maps, kHelicopterOnTheTopEdge), GetParam().expected)
+        << GetParam().description;
 }
 
 INSTANTIATE_TEST_SUITE_P(
