@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
                   << " characters, " << summary.items << " items, " << summary.tunes
                   << " tunes; a newcomer hears a line at most " << summary.newcomer.mostInARow
                   << " times in a row (" << summary.newcomer.speaker << ", " << summary.newcomer.map
+                  << "); refused steps repeat a line at most " << summary.refusedSteps.repeats
+                  << " times (" << summary.refusedSteps.speaker << ", " << summary.refusedSteps.map
                   << ")\n";
         return 0;
     } catch (const std::exception& error) {
