@@ -991,7 +991,6 @@ public:
         }
     }
 
-    bool standsOn(Cell cell) const { return standing_.contains(cell); }
     bool leavesBy(Edge edge) const { return exitsLeft_.contains(edge); }
     bool enters(Cell portalCell) const { return portalsEntered_.contains(portalCell); }
     const tgrade& grid() const { return grid_; }
@@ -1045,7 +1044,7 @@ std::vector<Cell> arrivalsOn(const MapSource& map, const std::map<std::string, M
     return arrivals;
 }
 
-// The tool's own messages for a cell kind's legend entry.
+// The line of the legend entry that draws a cell, where a fault of that ground is told.
 int legendLineOf(const MapSource& map, Cell cell) {
     const char symbol =
         map.layout[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
@@ -1232,7 +1231,8 @@ bool drawnAsRoad(const MapSource& map, Cell cell) {
     const char symbol =
         map.layout[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
     const LegendEntry& entry = map.legend.at(symbol);
-    return entry.kind == CellKind::Free && entry.layers.front().front() == kRoadTile;
+    return entry.kind == CellKind::Free && !entry.scenery &&
+           entry.layers.front().front() == kRoadTile;
 }
 
 std::vector<Cell> roadOf(const MapSource& map, const std::vector<Passage>& passages) {
