@@ -342,6 +342,7 @@ BuildSummary buildDrive(const BuildOptions& options) {
     checkSpeakersBesideTheWay(data.maps);
     const NewcomerFigure newcomer = checkNewcomerHearsSpeakersAtMostTwice(data.maps);
     const BlockedStepFigure refusedSteps = checkBlockedStepsRepeatLinesAtMostTwice(data.maps);
+    const ApproachFigure approach = checkSpeakersMetFromTheRoad(data.maps);
     checkEnding(data.maps);
     checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();
@@ -350,6 +351,7 @@ BuildSummary buildDrive(const BuildOptions& options) {
             static_cast<int>(data.items.pictures.size()),
             static_cast<int>(data.tunes.size()),
             newcomer,
+            approach,
             refusedSteps};
 }
 

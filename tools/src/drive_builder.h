@@ -23,6 +23,7 @@ struct BuildSummary {
     int items = 0;
     int tunes = 0;
     NewcomerFigure newcomer;
+    ApproachFigure approach;
     BlockedStepFigure refusedSteps;
 };
 

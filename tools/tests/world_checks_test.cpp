@@ -1003,11 +1003,15 @@ TEST_F(WorldChecks_ShippedWorld, BigStepsTakeEveryWayAndNoGroundLooksOpenThatIsN
     EXPECT_NO_THROW(checkNoGroundOutOfReach(maps));
 }
 
-TEST_F(WorldChecks_ShippedWorld, NoCellWithinASpeakersReachRefusesMoreThanTwoSteps) {
+TEST_F(WorldChecks_ShippedWorld, EverySpeakerIsMetFromTheRoadAndNoneTraps) {
     BlockedStepFigure refused;
+    ApproachFigure approach;
     EXPECT_NO_THROW(refused = checkBlockedStepsRepeatLinesAtMostTwice(maps));
+    EXPECT_NO_THROW(approach = checkSpeakersMetFromTheRoad(maps));
     EXPECT_LE(refused.repeats, kMostRepeatsToRefusedSteps);
-    std::cout << "refused steps repeat a line at most " << refused.repeats << " times ("
+    std::cout << "coming at a speaker from the road a newcomer hears him " << approach.steps
+              << " steps after he sees him whole (" << approach.speaker << ", " << approach.map
+              << "); refused steps repeat a line at most " << refused.repeats << " times ("
               << refused.speaker << ", " << refused.map << ")\n";
 }
 
