@@ -331,6 +331,8 @@ BuildSummary buildDrive(const BuildOptions& options) {
     }
     checkConnections(data.maps);
     checkStoryArrivals(data.maps);
+    checkWaysTakenByBigSteps(data.maps);
+    checkNoGroundOutOfReach(data.maps);
     checkPersonPlacement(data.maps, data.tiles,
                          looksOf(data.bodies, data.characters, data.storyPictures));
     checkStoryPicturesSavedOnce(data.maps);
@@ -339,12 +341,18 @@ BuildSummary buildDrive(const BuildOptions& options) {
     checkEveryoneCanBeMet(data.maps);
     checkSpeakersBesideTheWay(data.maps);
     const NewcomerFigure newcomer = checkNewcomerHearsSpeakersAtMostTwice(data.maps);
+    const BlockedStepFigure refusedSteps = checkBlockedStepsRepeatLinesAtMostTwice(data.maps);
+    const ApproachFigure approach = checkSpeakersMetFromTheRoad(data.maps);
     checkEnding(data.maps);
     checkEveryMapReachable(data.maps, std::string(kFirstMap));
     DriveWriter(options, data).writeAll();
-    return {static_cast<int>(data.maps.size()), static_cast<int>(data.characters.size()),
-            static_cast<int>(data.items.pictures.size()), static_cast<int>(data.tunes.size()),
-            newcomer};
+    return {static_cast<int>(data.maps.size()),
+            static_cast<int>(data.characters.size()),
+            static_cast<int>(data.items.pictures.size()),
+            static_cast<int>(data.tunes.size()),
+            newcomer,
+            approach,
+            refusedSteps};
 }
 
 } // namespace velmora::datatool

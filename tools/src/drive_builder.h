@@ -23,6 +23,8 @@ struct BuildSummary {
     int items = 0;
     int tunes = 0;
     NewcomerFigure newcomer;
+    ApproachFigure approach;
+    BlockedStepFigure refusedSteps;
 };
 
 // Every map of the data folder's mapas/, by name, as written: nothing checked beyond its own

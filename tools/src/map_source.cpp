@@ -100,8 +100,16 @@ private:
             if (map_.legend.contains(words[0][0])) {
                 reader_.fail(line.number, "legend character '" + words[0] + "' is defined twice");
             }
-            map_.legend[words[0][0]] = {parseKind(line, words[1][0]), parseLayers(line, words),
-                                        line.number};
+            const bool scenery = words.back() == kSceneryMarker;
+            if (scenery && words[1][0] != static_cast<char>(CellKind::Free)) {
+                reader_.fail(line.number, "only free ground (A) can be marked as scenery");
+            }
+            std::vector<std::string> drawn = words;
+            if (scenery) {
+                drawn.pop_back();
+            }
+            map_.legend[words[0][0]] = {parseKind(line, words[1][0]), parseLayers(line, drawn),
+                                        line.number, scenery};
         }
     }
 

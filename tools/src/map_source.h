@@ -41,7 +41,13 @@ struct LegendEntry {
     CellKind kind = CellKind::Free;
     std::vector<TileVariants> layers; // drawn bottom to top
     int line = 0;
+    // Free ground the player sees but is never meant to walk, such as a room behind glass: no walk
+    // needs to reach it.
+    bool scenery = false;
 };
+
+// The last word of a legend entry that marks its cells as scenery.
+inline constexpr std::string_view kSceneryMarker = "scenery";
 
 // Texts meant for the player are kept as Windows-1252 bytes, as the game reads them.
 struct Person {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <queue>
 #include <set>
 #include <vector>
@@ -855,6 +856,472 @@ std::vector<Cell> placesHeardFrom(const MapSource& map, const Person& person) {
     return person.wanders ? wanderingArea(map, standing) : std::vector<Cell>{standing};
 }
 
+// Faults are gathered map by map so that one build names them all, each with its file and line.
+class Faults {
+public:
+    void add(const std::string& fileName, int line, const std::string& message) {
+        if (!first_) {
+            first_ = First{fileName, line, message};
+            return;
+        }
+        rest_ += std::string("\n") + SourceError(fileName, line, message).what();
+    }
+
+    // The first fault, with every later one on a line of its own after it.
+    void throwIfAny() const {
+        if (first_) {
+            throw SourceError(first_->fileName, first_->line, first_->message + rest_);
+        }
+    }
+
+private:
+    struct First {
+        std::string fileName;
+        int line = 0;
+        std::string message;
+    };
+    std::optional<First> first_;
+    std::string rest_;
+};
+
+std::string cellName(Cell cell) {
+    return "[" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + "]";
+}
+
+// The grid the game walks on, as the drive's map file gives it.
+tgrade gridOf(const MapSource& map) {
+    tgrade grid;
+    for (int row = 1; row <= kLayoutRows; ++row) {
+        for (int column = 1; column <= kLayoutColumns; ++column) {
+            grid(column, row) = static_cast<char>(cellKindAt(map, column, row));
+        }
+    }
+    return grid;
+}
+
+constexpr std::array<std::uint8_t, 4> kFacings = {paracima, paradireita, parabaixo, paraesquerda};
+
+std::string facingName(std::uint8_t facing) {
+    switch (facing) {
+    case paracima:
+        return "up";
+    case paradireita:
+        return "right";
+    case parabaixo:
+        return "down";
+    default:
+        return "left";
+    }
+}
+
+Edge edgeFacing(std::uint8_t facing) {
+    switch (facing) {
+    case paracima:
+        return Edge::Top;
+    case paradireita:
+        return Edge::Right;
+    case parabaixo:
+        return Edge::Bottom;
+    default:
+        return Edge::Left;
+    }
+}
+
+// Whether a step that way ended on the scene's edge, where the edge's exit takes the player.
+bool endsOnTheEdge(std::uint8_t facing, int x, int y) {
+    switch (facing) {
+    case paracima:
+        return y <= bordaminima;
+    case paradireita:
+        return x >= bordadireita;
+    case parabaixo:
+        return y >= bordadebaixo;
+    default:
+        return x <= bordaminima;
+    }
+}
+
+// Whether the game refuses a step that way from `cell`: the scene's bound, or a blocked cell next
+// to him. Such a step leaves the player where he stands, and still shows the line of anyone near.
+bool stepRefused(const tgrade& grid, std::uint8_t facing, Cell cell) {
+    const int x = cell.column * kCellSize;
+    const int y = cell.row * kCellSize;
+    return !limitepermite(facing, x, y) || celulaadiantebloqueada(grid, facing, x, y);
+}
+
+bool operator<(Cell a, Cell b) {
+    return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+}
+
+// Where the player's steps of `stepCells` cells take him on one map from the places he arrives
+// at: where he can stand, the exits he leaves by, the portal cells he steps into. As the game's
+// step does, each looks only at the next cell, so a long one may pass a wall or end inside one.
+class StepWalk {
+public:
+    StepWalk(const MapSource& map, int stepCells, const std::vector<Cell>& arrivals)
+        : map_(map), grid_(gridOf(map)) {
+        std::queue<Cell> pending;
+        for (const Cell arrival : arrivals) {
+            if (standing_.insert(arrival).second) {
+                pending.push(arrival);
+            }
+        }
+        while (!pending.empty()) {
+            const Cell from = pending.front();
+            pending.pop();
+            for (const std::uint8_t facing : kFacings) {
+                if (stepRefused(grid_, facing, from)) {
+                    continue;
+                }
+                int x = from.column * kCellSize;
+                int y = from.row * kCellSize;
+                deslocar(facing, x, y, stepCells * kCellSize);
+                const Cell to{x / kCellSize, y / kCellSize};
+                if (endsOnTheEdge(facing, x, y) &&
+                    !exitAt(map_, edgeFacing(facing)).target.empty()) {
+                    exitsLeft_.insert(edgeFacing(facing));
+                    crossed_.insert(to);
+                } else if (grid_.codigo(to.column, to.row) == celulaportal &&
+                           !map_.portal.target.empty()) {
+                    portalsEntered_.insert(to);
+                } else if (standing_.insert(to).second) {
+                    pending.push(to);
+                }
+            }
+        }
+    }
+
+    bool leavesBy(Edge edge) const { return exitsLeft_.contains(edge); }
+    bool enters(Cell portalCell) const { return portalsEntered_.contains(portalCell); }
+    const tgrade& grid() const { return grid_; }
+    const std::set<Cell>& standing() const { return standing_; }
+    // The cells on the scene's edge where a step took an exit.
+    const std::set<Cell>& crossed() const { return crossed_; }
+
+private:
+    const MapSource& map_;
+    tgrade grid_;
+    std::set<Cell> standing_;
+    std::set<Edge> exitsLeft_;
+    std::set<Cell> crossed_;
+    std::set<Cell> portalsEntered_;
+};
+
+// Every place the player arrives at on `map`: the far edge of each exit that leads in, the cell of
+// each portal that leads in (the game keeps his place), where he stands when a key opens the map,
+// and where the story sets him down.
+std::vector<Cell> arrivalsOn(const MapSource& map, const std::map<std::string, MapSource>& maps) {
+    std::vector<Cell> arrivals;
+    for (const auto& [name, other] : maps) {
+        for (const Edge edge : kEdges) {
+            if (exitAt(other, edge).target == map.name) {
+                const std::vector<Cell> landings = landingCells(other, edge, map);
+                arrivals.insert(arrivals.end(), landings.begin(), landings.end());
+            }
+        }
+        if (other.portal.target == map.name) {
+            const std::vector<Cell> doors = portalCells(other);
+            arrivals.insert(arrivals.end(), doors.begin(), doors.end());
+        }
+        if (other.item.kind == ItemKind::Key && other.item.opens.target == map.name &&
+            maps.contains(other.item.usedOn.target)) {
+            const MapSource& usedOn = maps.at(other.item.usedOn.target);
+            const Walkable before = standingArea(usedOn, gatesOf(usedOn, maps));
+            for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
+                for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
+                    if (before.reached({column, row})) {
+                        arrivals.push_back({column, row});
+                    }
+                }
+            }
+        }
+    }
+    for (const tchegada& arrival : chegadasdahistoria) {
+        if (arrival.mapa == mapPath(map.name)) {
+            arrivals.push_back({arrival.x / kCellSize, arrival.y / kCellSize});
+        }
+    }
+    return arrivals;
+}
+
+// The line of the legend entry that draws a cell, where a fault of that ground is told.
+int legendLineOf(const MapSource& map, Cell cell) {
+    const char symbol =
+        map.layout[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
+    return map.legend.at(symbol).line;
+}
+
+bool isScenery(const MapSource& map, Cell cell) {
+    const char symbol =
+        map.layout[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
+    return map.legend.at(symbol).scenery;
+}
+
+bool insideTheWalk(Cell cell) {
+    return cell.column >= kFirstWalkColumn && cell.column <= kLastWalkColumn &&
+           cell.row >= kFirstWalkRow && cell.row <= kLastWalkRow;
+}
+
+void checkBigStepsTakeEveryWay(const MapSource& map, const StepWalk& walk,
+                               const std::set<std::string>& replaced, Faults& faults) {
+    for (const Edge edge : kEdges) {
+        const Reference& exit = exitAt(map, edge);
+        if (!exit.target.empty() && !walk.leavesBy(edge)) {
+            faults.add(map.fileName, exit.line,
+                       "the exit " + std::string(edgeName(edge)) + " to " + exit.target +
+                           " is left by no walk of big steps from where the player comes in; "
+                           "line its gap up with the ground he walks on");
+        }
+    }
+    for (const Cell door : portalCells(map)) {
+        if (!walk.enters(door)) {
+            faults.add(map.fileName, map.portal.line,
+                       "the door cell " + cellName(door) + " to " + map.portal.target +
+                           " is entered by no big step from where the player comes in; give it "
+                           "a cell in front of it on the ground he walks on");
+        }
+    }
+    if (replaced.contains(map.name)) {
+        return; // the room behind the locked door is met on the map the key opens
+    }
+    for (const Person& person : map.persons) {
+        const bool heard = std::any_of(walk.standing().begin(), walk.standing().end(),
+                                       [&](Cell cell) { return hears(person, cell); });
+        if (!heard) {
+            faults.add(map.fileName, person.line,
+                       platform::cp1252ToUtf8(person.name) +
+                           " is heard from no cell that big steps reach from where the player "
+                           "comes in; open the mouth of his booth on the ground he walks on");
+        }
+    }
+}
+
+// The cells a walk stands on or steps through on its way out.
+std::set<Cell> groundWalked(const StepWalk& walk) {
+    std::set<Cell> walked = walk.standing();
+    walked.insert(walk.crossed().begin(), walk.crossed().end());
+    return walked;
+}
+
+bool anyWalked(const std::set<Cell>& walked, const std::vector<Cell>& cells) {
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](Cell cell) { return walked.contains(cell); });
+}
+
+std::vector<Cell> cornersOf(Cell cell) {
+    return {{cell.column + 1, cell.row + 1},
+            {cell.column - 1, cell.row + 1},
+            {cell.column + 1, cell.row - 1},
+            {cell.column - 1, cell.row - 1}};
+}
+
+// The free cells no walk reaches that join `start`, itself one of them.
+std::vector<Cell> islandFrom(const MapSource& map, const std::set<Cell>& walked, Cell start) {
+    std::vector<Cell> island{start};
+    std::set<Cell> seen{start};
+    for (std::size_t next = 0; next < island.size(); ++next) {
+        for (const Cell beside : neighbours(island[next])) {
+            if (insideTheWalk(beside) && isFree(map, beside) && !walked.contains(beside) &&
+                seen.insert(beside).second) {
+                island.push_back(beside);
+            }
+        }
+    }
+    return island;
+}
+
+bool unwalkedFloor(const MapSource& map, const std::set<Cell>& walked, Cell cell) {
+    return isFree(map, cell) && !walked.contains(cell);
+}
+
+void checkNoCornerOnlyFloor(const MapSource& map, const std::set<Cell>& walked, Faults& faults) {
+    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
+        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
+            const Cell cell{column, row};
+            if (unwalkedFloor(map, walked, cell) && !isScenery(map, cell) &&
+                anyWalked(walked, cornersOf(cell))) {
+                faults.add(map.fileName, legendLineOf(map, cell),
+                           "cell " + cellName(cell) +
+                               " is floor in a wall that joins the walkable ground only corner "
+                               "to corner, so no step enters it; open a side of it or wall it");
+            }
+        }
+    }
+}
+
+void checkNoIsland(const MapSource& map, const std::set<Cell>& walked, Faults& faults) {
+    std::set<Cell> told;
+    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
+        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
+            const Cell cell{column, row};
+            if (!unwalkedFloor(map, walked, cell) || isScenery(map, cell) || told.contains(cell)) {
+                continue;
+            }
+            const std::vector<Cell> island = islandFrom(map, walked, cell);
+            told.insert(island.begin(), island.end());
+            faults.add(map.fileName, legendLineOf(map, cell),
+                       "cell " + cellName(cell) + " and the " + std::to_string(island.size() - 1) +
+                           " free cells joined to it are ground no walk reaches; open a way to "
+                           "them, wall them, or mark their legend entry as \"scenery\"");
+        }
+    }
+}
+
+// A newcomer on the road who sees a speaker walks at him, round what stands between them by the
+// shortest way, and must hear him within three steps of the first cell from which he sees him
+// drawn fully in view. The scene shows the whole map at once and draws each person over the
+// ground, so only an obstacle drawn between them hides him: he is in full view when the line
+// from the middle of the player's cell to the middle of the speaker's crosses no blocked cell.
+constexpr int kMostStepsToMeet = 3;
+
+bool inFullView(const MapSource& map, Cell from, const Person& person) {
+    const Cell to{person.x / kCellSize, person.y / kCellSize};
+    const int across = (to.column - from.column) * kCellSize;
+    const int down = (to.row - from.row) * kCellSize;
+    const int samples = std::max(std::abs(across), std::abs(down));
+    for (int i = 1; i < samples; ++i) {
+        const int x = from.column * kCellSize + kCellSize / 2 + across * i / samples;
+        const int y = from.row * kCellSize + kCellSize / 2 + down * i / samples;
+        if (cellKindAt(map, x / kCellSize, y / kCellSize) == CellKind::Blocked) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The steps from the first cell in full view to the first cell in earshot, on the shortest walk
+// from `start`; -1 when no walk reaches his earshot.
+int stepsToMeetFrom(const MapSource& map, const Person& person, Cell start) {
+    const Walkable walkable(map);
+    std::vector<int> cameFrom(static_cast<std::size_t>(kLayoutColumns * kLayoutRows), -1);
+    std::queue<Cell> pending;
+    pending.push(start);
+    cameFrom[indexOf(start)] = static_cast<int>(indexOf(start));
+    while (!pending.empty()) {
+        const Cell cell = pending.front();
+        pending.pop();
+        if (hears(person, cell)) {
+            std::vector<Cell> walk{cell};
+            while (indexOf(walk.back()) != indexOf(start)) {
+                const int previous = cameFrom[indexOf(walk.back())];
+                walk.push_back({previous % kLayoutColumns, previous / kLayoutColumns});
+            }
+            std::reverse(walk.begin(), walk.end());
+            const auto seen = std::find_if(walk.begin(), walk.end(),
+                                           [&](Cell on) { return inFullView(map, on, person); });
+            // Heard before he is seen whole, through the mouth of his booth: no steps at all.
+            return std::max(0, static_cast<int>(walk.end() - seen) - 1);
+        }
+        for (const Cell next : neighbours(cell)) {
+            if (walkable.canStand(next) && cameFrom[indexOf(next)] < 0) {
+                cameFrom[indexOf(next)] = static_cast<int>(indexOf(cell));
+                pending.push(next);
+            }
+        }
+    }
+    return -1;
+}
+
+// The road: the dirt road the outdoor maps draw, and the cells of the shortest walks between the
+// map's ways in and out, which is all the road a room has. A map with one way and no dirt road has
+// that way's cells for its road.
+constexpr std::string_view kRoadTile = "terra";
+
+bool drawnAsRoad(const MapSource& map, Cell cell) {
+    const char symbol =
+        map.layout[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
+    const LegendEntry& entry = map.legend.at(symbol);
+    return entry.kind == CellKind::Free && !entry.scenery &&
+           entry.layers.front().front() == kRoadTile;
+}
+
+std::vector<Cell> roadOf(const MapSource& map, const std::vector<Passage>& passages) {
+    std::set<Cell> road;
+    const Walkable walkable(map);
+    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
+        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
+            if (walkable.canStand({column, row}) && drawnAsRoad(map, {column, row})) {
+                road.insert({column, row});
+            }
+        }
+    }
+    std::vector<const Passage*> ways;
+    for (const Passage& passage : passages) {
+        if (passage.isWay) {
+            ways.push_back(&passage);
+        }
+    }
+    for (const Passage* from : ways) {
+        if (ways.size() == 1) {
+            road.insert(from->cells.begin(), from->cells.end());
+        }
+        for (const Passage* to : ways) {
+            if (from != to && from->canStart) {
+                const ShortestWalks walks = shortestWalks(map, from->cells, *to);
+                road.insert(walks.cells.begin(), walks.cells.end());
+            }
+        }
+    }
+    return {road.begin(), road.end()};
+}
+
+// The road cells nearest to where `person` stands, counted in cells across and down.
+std::vector<Cell> nearestRoadCells(const std::vector<Cell>& road, const Person& person) {
+    const auto distance = [&](Cell cell) {
+        return std::abs(cell.column - person.x / kCellSize) +
+               std::abs(cell.row - person.y / kCellSize);
+    };
+    std::vector<Cell> nearest;
+    for (const Cell cell : road) {
+        if (!nearest.empty() && distance(cell) > distance(nearest.front())) {
+            continue;
+        }
+        if (!nearest.empty() && distance(cell) < distance(nearest.front())) {
+            nearest.clear();
+        }
+        nearest.push_back(cell);
+    }
+    return nearest;
+}
+
+// A map a key opens is walked into from the ways of the map where the key works, whose ground it
+// shares.
+std::vector<Passage> waysWithThoseOfTheLockedMap(const MapSource& map,
+                                                 const std::map<std::string, MapSource>& maps) {
+    std::vector<Passage> passages = passagesOf(map, maps);
+    const Walkable walkable(map);
+    for (const auto& [name, holder] : maps) {
+        if (holder.item.kind != ItemKind::Key || holder.item.opens.target != map.name ||
+            !maps.contains(holder.item.usedOn.target)) {
+            continue;
+        }
+        for (Passage way : passagesOf(maps.at(holder.item.usedOn.target), maps)) {
+            std::erase_if(way.cells, [&](Cell cell) { return !walkable.canStand(cell); });
+            if (way.isWay && !way.cells.empty()) {
+                way.description = "the way in of " + holder.item.usedOn.target;
+                way.leadsOut = false;
+                passages.push_back(way);
+            }
+        }
+    }
+    return passages;
+}
+
+// The steps refused from a cell: each shows again the line of a speaker within reach.
+struct Refused {
+    int count = 0;
+    std::string steps;
+};
+
+Refused refusedFrom(const tgrade& grid, Cell cell) {
+    Refused refused;
+    for (const std::uint8_t facing : kFacings) {
+        if (stepRefused(grid, facing, cell)) {
+            refused.steps += (refused.count++ == 0 ? "" : ", ") + facingName(facing);
+        }
+    }
+    return refused;
+}
 } // namespace
 
 NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string, MapSource>& maps) {
@@ -1082,6 +1549,108 @@ void checkStoryArrivals(const std::map<std::string, MapSource>& maps,
             checkStoryArrival(found->second, arrival, maps);
         }
     }
+}
+
+} // namespace velmora::datatool
+
+namespace velmora::datatool {
+
+void checkWaysTakenByBigSteps(const std::map<std::string, MapSource>& maps, int bigStepCells) {
+    const std::set<std::string> replaced = mapsKeysReplace(maps);
+    Faults faults;
+    for (const auto& [name, map] : maps) {
+        const StepWalk walk(map, bigStepCells, arrivalsOn(map, maps));
+        checkBigStepsTakeEveryWay(map, walk, replaced, faults);
+    }
+    faults.throwIfAny();
+}
+
+void checkNoGroundOutOfReach(const std::map<std::string, MapSource>& maps) {
+    std::map<std::string, std::set<Cell>> walked;
+    for (const auto& [name, map] : maps) {
+        walked[name] = groundWalked(StepWalk(map, kShortStepCells, arrivalsOn(map, maps)));
+    }
+    // Behind a locked door lies ground walked on the map the key opens.
+    for (const auto& [name, map] : maps) {
+        if (map.item.kind == ItemKind::Key && walked.contains(map.item.opens.target)) {
+            walked[map.item.usedOn.target].merge(std::set(walked[map.item.opens.target]));
+        }
+    }
+    Faults faults;
+    for (const auto& [name, map] : maps) {
+        checkNoCornerOnlyFloor(map, walked[name], faults);
+        checkNoIsland(map, walked[name], faults);
+    }
+    faults.throwIfAny();
+}
+
+ApproachFigure checkSpeakersMetFromTheRoad(const std::map<std::string, MapSource>& maps) {
+    const std::set<std::string> replaced = mapsKeysReplace(maps);
+    ApproachFigure figure;
+    Faults faults;
+    for (const auto& [name, map] : maps) {
+        const std::vector<Cell> road = roadOf(map, waysWithThoseOfTheLockedMap(map, maps));
+        for (const Person& person : map.persons) {
+            if (!repeatsHisLine(person)) {
+                continue;
+            }
+            const std::string speaker = platform::cp1252ToUtf8(person.name);
+            for (const Cell start : nearestRoadCells(road, person)) {
+                const int steps = stepsToMeetFrom(map, person, start);
+                if (steps < 0) {
+                    break; // nobody meets him: the check that everyone can be met says so
+                }
+                if (steps > kMostStepsToMeet) {
+                    faults.add(map.fileName, person.line,
+                               speaker + " is heard " + std::to_string(steps) +
+                                   " steps after a newcomer who comes at him from the road at "
+                                   "cell " +
+                                   cellName(start) + " sees him whole, more than " +
+                                   std::to_string(kMostStepsToMeet) +
+                                   "; stand him nearer the road, or open his booth towards it");
+                    break;
+                }
+                if (steps > figure.steps || figure.speaker.empty()) {
+                    figure = {steps, speaker, name};
+                }
+            }
+        }
+    }
+    faults.throwIfAny();
+    return figure;
+}
+
+BlockedStepFigure
+checkBlockedStepsRepeatLinesAtMostTwice(const std::map<std::string, MapSource>& maps) {
+    BlockedStepFigure figure;
+    Faults faults;
+    for (const auto& [name, map] : maps) {
+        const StepWalk walk(map, kShortStepCells, arrivalsOn(map, maps));
+        for (const Person& person : map.persons) {
+            if (!repeatsHisLine(person)) {
+                continue;
+            }
+            for (const Cell cell : walk.standing()) {
+                if (!insideTheWalk(cell) || !hears(person, cell)) {
+                    continue;
+                }
+                const Refused again = refusedFrom(walk.grid(), cell);
+                const std::string speaker = platform::cp1252ToUtf8(person.name);
+                if (again.count > kMostRepeatsToRefusedSteps) {
+                    faults.add(map.fileName, person.line,
+                               speaker + "'s line shows again at each step refused from cell " +
+                                   cellName(cell) + " (" + again.steps + "), " +
+                                   std::to_string(again.count + 1) +
+                                   " times in a row; open a side of that cell or wall it off");
+                }
+                if (again.count > figure.repeats) {
+                    figure = {again.count, speaker, name};
+                }
+            }
+        }
+    }
+    faults.throwIfAny();
+    return figure;
 }
 
 } // namespace velmora::datatool

@@ -73,6 +73,49 @@ struct NewcomerFigure {
 
 NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string, MapSource>& maps);
 
+// How many cells a step carries the player. The Shift step always goes one cell; the big step goes
+// the character's passo cells, and the player the game starts with keeps passo at 1.
+inline constexpr int kShortStepCells = 1;
+inline constexpr int kShippedBigStepCells = 1;
+
+// Walked with big steps only from every place the player arrives at on a map (the far edge of each
+// exit that leads in, the cell of each door that leads in, where a key or the story sets him
+// down), every exit must be left by, every door cell entered and every person heard.
+void checkWaysTakenByBigSteps(const std::map<std::string, MapSource>& maps,
+                              int bigStepCells = kShippedBigStepCells);
+
+// Free ground inside the walking area that no walk reaches looks open and is not: it must be
+// marked as scenery in the legend. Floor that touches the walked ground only corner to corner is
+// refused even so, since it looks like a way in.
+void checkNoGroundOutOfReach(const std::map<std::string, MapSource>& maps);
+
+// A newcomer who comes at each speaker from the nearest cell of the road must hear him within
+// three steps of the first cell from which he sees him drawn fully in view. The figure is the most
+// steps any speaker took, and whose.
+struct ApproachFigure {
+    int steps = 0;
+    std::string speaker;
+    std::string map;
+};
+
+ApproachFigure checkSpeakersMetFromTheRoad(const std::map<std::string, MapSource>& maps);
+
+// The game shows a speaker's line at every walking command within his reach, even one the wall
+// refuses. A player wedged in a cell within a speaker's reach who tries each way hears the line
+// again at every refused step, so no such cell may refuse more than two: the line shows at most
+// three times in a row there. The figure is the most refused steps of any cell within a
+// speaker's reach, and whose reach it is.
+inline constexpr int kMostRepeatsToRefusedSteps = 2;
+
+struct BlockedStepFigure {
+    int repeats = 0;
+    std::string speaker;
+    std::string map;
+};
+
+BlockedStepFigure
+checkBlockedStepsRepeatLinesAtMostTwice(const std::map<std::string, MapSource>& maps);
+
 // Every person stands within reach of ground the player can walk to, and so does an item on the
 // ground; a map a key replaces may keep them behind its locked door.
 void checkEveryoneCanBeMet(const std::map<std::string, MapSource>& maps);

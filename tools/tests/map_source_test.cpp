@@ -363,5 +363,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "tut1.txt:38: a given item needs a person with negative strength to hand it "
                      "over"}));
 
+TEST(MapSource_Legend, AnEntryEndingInSceneryMarksFreeGroundNoWalkNeedsToReach) {
+    std::string text = mapText(layoutWith({}));
+    text.replace(text.find("end\nlayout"), 3, "o A grama + flores scenery\nend");
+    const MapSource map = parseMapSource(text, "tut1.txt", "tut1");
+
+    EXPECT_TRUE(map.legend.at('o').scenery);
+    EXPECT_EQ(map.legend.at('o').layers, (std::vector<TileVariants>{{"grama"}, {"flores"}}));
+    EXPECT_FALSE(map.legend.at('.').scenery);
+}
+
+TEST(MapSource_Legend, BlockedGroundCannotBeScenery) {
+    std::string text = mapText(layoutWith({}));
+    text.replace(text.find("end\nlayout"), 3, "o N grama scenery\nend");
+
+    EXPECT_THROW(
+        {
+            try {
+                parseMapSource(text, "tut1.txt", "tut1");
+            } catch (const SourceError& error) {
+                EXPECT_STREQ(error.what(),
+                             "tut1.txt:6: only free ground (A) can be marked as scenery");
+                throw;
+            }
+        },
+        SourceError);
+}
+
 } // namespace
 } // namespace velmora::datatool

@@ -1,3 +1,4 @@
+#include "drive_builder.h"
 #include "map_fixture.h"
 #include "world_checks.h"
 
@@ -5,6 +6,7 @@
 
 #include <array>
 #include <cctype>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -831,6 +833,193 @@ INSTANTIATE_TEST_SUITE_P(
         MeetingCase{"the near field is the locked one a key replaces: he is met on the map it "
                     "opens",
                     "at 220 80\n", true, fixtures::kCanteen, kKeyToTheNearField, "accepted"}));
+
+// The yard of the fixture with a door to the mess hall at [column, row]; the player comes in by
+// the gaps at either end of the road (columns 15-17), so a step of three cells from there stands
+// on no row divisible by three.
+std::map<std::string, MapSource> yardWithDoor(int column, int row) {
+    std::map<std::string, MapSource> maps = roadWith("at 160 80\n", roadField());
+    maps["tut1"] = parseMapSource(mapText(withCells(roadField(), {{column, row, 'D'}}),
+                                          "exit top tut2\nexit bottom tut2\nportal tut4\n"),
+                                  "tut1.txt", "tut1");
+    return maps;
+}
+
+struct BigStepCase {
+    const char* description;
+    int doorColumn;
+    int doorRow;
+    int stepCells;
+    std::string expected;
+};
+
+class WorldChecks_BigSteps : public ::testing::TestWithParam<BigStepCase> {};
+
+TEST_P(WorldChecks_BigSteps, EveryDoorIsEnteredByTheStepsFromWhereThePlayerComesIn) {
+    const BigStepCase& step = GetParam();
+    const std::map<std::string, MapSource> maps = yardWithDoor(step.doorColumn, step.doorRow);
+    EXPECT_EQ(verdictOf([&] { checkWaysTakenByBigSteps(maps, step.stepCells); }), step.expected)
+        << step.description;
+}
+
+// The shipped player's big step is one cell, like the short one, so no door of the world is
+// reached by short steps alone; a character whose step is three cells shows the fault.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_BigSteps,
+    ::testing::Values(BigStepCase{"the shipped player's one-cell step reaches any door", 5, 6,
+                                  kShippedBigStepCells, "accepted"},
+                      BigStepCase{"a three-cell step lands on the door's row", 5, 5, 3, "accepted"},
+                      BigStepCase{"a three-cell step passes over the door's row: only short "
+                                  "steps line up with it",
+                                  5, 6, 3,
+                                  "tut1.txt:45: the door cell [5, 6] to tut4 is entered by no big "
+                                  "step from where the player comes in; give it a cell in front "
+                                  "of it on the ground he walks on"}));
+
+// A clearing in the field: trees round the 2x2 cells [5-6, 5-6], drawn as `floor`.
+std::vector<std::string> fieldWithClearing(char floor) {
+    std::vector<std::string> field = roadField();
+    for (int row = 4; row <= 7; ++row) {
+        for (int column = 4; column <= 7; ++column) {
+            const bool inside = row >= 5 && row <= 6 && column >= 5 && column <= 6;
+            field[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                inside ? floor : 'T';
+        }
+    }
+    return field;
+}
+
+// Floor at [5, 5] walled on its four sides, touching the field at [6, 6] only by the corner.
+std::vector<std::string> fieldWithCornerGap() {
+    return withCells(roadField(), {{4, 4, 'T'},
+                                   {5, 4, 'T'},
+                                   {6, 4, 'T'},
+                                   {4, 5, 'T'},
+                                   {6, 5, 'T'},
+                                   {4, 6, 'T'},
+                                   {5, 6, 'T'}});
+}
+
+std::string groundError(const std::vector<std::string>& field) {
+    std::map<std::string, MapSource> maps = roadWith("at 160 80\n", roadField());
+    std::string text = mapText(field, "exit top tut2\nexit bottom tut2\n");
+    text.replace(text.find("end\nlayout"), 3, "o A grama scenery\nend");
+    maps["tut1"] = parseMapSource(text, "tut1.txt", "tut1");
+    return verdictOf([&] { checkNoGroundOutOfReach(maps); });
+}
+
+struct GroundCase {
+    const char* description;
+    std::vector<std::string> field;
+    std::string expected;
+};
+
+class WorldChecks_Ground : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(WorldChecks_Ground, WalkableGroundIsWalkedOrMarkedAsScenery) {
+    EXPECT_EQ(groundError(GetParam().field), GetParam().expected) << GetParam().description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldChecks_Ground,
+    ::testing::Values(
+        GroundCase{"the open field", roadField(), "accepted"},
+        GroundCase{"a clearing shut in by trees", fieldWithClearing('.'),
+                   "tut1.txt:3: cell [5, 5] and the 3 free cells joined to it are ground no walk "
+                   "reaches; open a way to them, wall them, or mark their legend entry as "
+                   "\"scenery\""},
+        GroundCase{"the same clearing marked as scenery", fieldWithClearing('o'), "accepted"},
+        GroundCase{"floor in the trees that meets the field only corner to corner, every fault "
+                   "of it told",
+                   fieldWithCornerGap(),
+                   "tut1.txt:3: cell [5, 5] is floor in a wall that joins the walkable ground "
+                   "only corner to corner, so no step enters it; open a side of it or wall it\n"
+                   "tut1.txt:3: cell [5, 5] and the 0 free cells joined to it are ground no walk "
+                   "reaches; open a way to them, wall them, or mark their legend entry as "
+                   "\"scenery\""}));
+
+// The sergeant at [22, 8], off the road, with trees round the cell [22, 10] of his reach: above
+// it and on its left, and on its right when `wedged`.
+std::map<std::string, MapSource> sergeantBesideTrees(bool wedged) {
+    std::vector<std::string> field = withCells(roadField(), {{22, 9, 'T'}, {21, 10, 'T'}});
+    if (wedged) {
+        field = withCells(field, {{23, 10, 'T'}});
+    }
+    return roadWith("at 220 80\n", field);
+}
+
+TEST(WorldChecks_RefusedSteps, ACellOfHisReachThatRefusesTwoStepsIsAccepted) {
+    BlockedStepFigure figure;
+    EXPECT_NO_THROW(figure = checkBlockedStepsRepeatLinesAtMostTwice(sergeantBesideTrees(false)));
+    EXPECT_EQ(figure.repeats, 2);
+    EXPECT_EQ(figure.speaker, "Sargento Bruno");
+    EXPECT_EQ(figure.map, "tut1");
+}
+
+TEST(WorldChecks_RefusedSteps, ACellOfHisReachThatRefusesThreeStepsIsRefused) {
+    EXPECT_EQ(verdictOf([] { checkBlockedStepsRepeatLinesAtMostTwice(sergeantBesideTrees(true)); }),
+              "tut1.txt:33: Sargento Bruno's line shows again at each step refused from cell "
+              "[22, 10] (up, right, left), 4 times in a row; open a side of that cell or wall it "
+              "off");
+}
+
+// The road runs down columns 15-17; the far field's sergeant is left out.
+std::map<std::string, MapSource> sergeantOffTheRoad(const std::string& at) {
+    std::map<std::string, MapSource> maps = roadWith(at, roadField());
+    maps["tut2"].persons.clear();
+    return maps;
+}
+
+TEST(WorldChecks_Approach, ASpeakerBesideTheRoadIsHeardTwoStepsFromIt) {
+    ApproachFigure figure;
+    EXPECT_NO_THROW(figure = checkSpeakersMetFromTheRoad(sergeantOffTheRoad("at 210 80\n")));
+    EXPECT_EQ(figure.steps, 2);
+    EXPECT_EQ(figure.speaker, "Sargento Bruno");
+}
+
+TEST(WorldChecks_Approach, ASpeakerAcrossTheOpenFieldIsRefused) {
+    EXPECT_EQ(verdictOf([] { checkSpeakersMetFromTheRoad(sergeantOffTheRoad("at 250 80\n")); }),
+              "tut1.txt:33: Sargento Bruno is heard 6 steps after a newcomer who comes at him "
+              "from the road at cell [17, 8] sees him whole, more than 3; stand him nearer the "
+              "road, or open his booth towards it");
+}
+
+// Behind a row of trees the newcomer sees him whole only once through its one gap, far down the
+// row from where he left the road; from there he is heard in two steps.
+TEST(WorldChecks_Approach, TheStepsCountFromWhereHeIsSeenWhole) {
+    std::vector<std::string> field = roadField();
+    for (int row = 2; row <= 19; ++row) {
+        field[static_cast<std::size_t>(row)][19] = row == 12 ? '.' : 'T';
+    }
+    std::map<std::string, MapSource> maps = roadWith("at 220 80\n", field);
+    maps["tut2"].persons.clear();
+    ApproachFigure figure;
+    EXPECT_NO_THROW(figure = checkSpeakersMetFromTheRoad(maps));
+    EXPECT_EQ(figure.steps, 2);
+}
+
+// The shipped world, as the drive's build checks it.
+class WorldChecks_ShippedWorld : public ::testing::Test {
+protected:
+    const std::map<std::string, MapSource> maps = readMapSources(VELMORA_DATA_DIR);
+};
+
+TEST_F(WorldChecks_ShippedWorld, BigStepsTakeEveryWayAndNoGroundLooksOpenThatIsNot) {
+    EXPECT_NO_THROW(checkWaysTakenByBigSteps(maps));
+    EXPECT_NO_THROW(checkNoGroundOutOfReach(maps));
+}
+
+TEST_F(WorldChecks_ShippedWorld, EverySpeakerIsMetFromTheRoadAndNoneTraps) {
+    BlockedStepFigure refused;
+    ApproachFigure approach;
+    EXPECT_NO_THROW(refused = checkBlockedStepsRepeatLinesAtMostTwice(maps));
+    EXPECT_NO_THROW(approach = checkSpeakersMetFromTheRoad(maps));
+    EXPECT_LE(refused.repeats, kMostRepeatsToRefusedSteps);
+    std::cout << "coming at a speaker from the road a newcomer hears him " << approach.steps
+              << " steps after he sees him whole (" << approach.speaker << ", " << approach.map
+              << "); refused steps repeat a line at most " << refused.repeats << " times ("
+              << refused.speaker << ", " << refused.map << ")\n";
+}
 
 } // namespace
 } // namespace velmora::datatool
