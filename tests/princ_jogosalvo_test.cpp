@@ -168,8 +168,8 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     EXPECT_EQ(form->jog1->picturePath(), figuramostrada) << "his picture changes at his next step";
     EXPECT_EQ(form->jog1->pos(), QPoint(230 - 15, 70 - 15));
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
-    EXPECT_TRUE(form->item->isVisibleTo(form.get()))
-        << "the map's item lies there even though it was collected";
+    EXPECT_FALSE(form->item->isVisibleTo(form.get()))
+        << "the map's item was collected in the saved game, so it lies there no more";
     EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\alem.wav", "play"}))
         << "the map's music starts from its beginning";
 }
