@@ -410,4 +410,23 @@ TEST_F(Atalhos, TheHelpListsTheKeysAndButtonsThePlayerChose) {
     }
 }
 
+// Ctrl+S saves and says so in the game, naming what a saved game keeps with the keys the player
+// has: here F9 given up for F8.
+TEST_F(Atalhos, CtrlSConfirmsTheSaveAndNamesThePlayersKeysForWhatASavedGameKeeps) {
+    najanela(
+        [](Janeladasteclas& janela) { mudar(janela, "Continuar1", QKeyCombination(Qt::Key_F8)); });
+    const auto arquivo = mundo.root() / "salvo.vlm";
+    dialogos.answers.push_back(arquivo);
+
+    apertar(Qt::CTRL | Qt::Key_S);
+
+    EXPECT_TRUE(std::filesystem::exists(arquivo));
+    EXPECT_EQ(caixas.texts(),
+              std::vector<std::string>{
+                  "Jogo salvo.\n\nUm jogo salvo (Ctrl+S) não guarda as armas nem a força: ao "
+                  "abri-lo (Ctrl+A), você continua com as que tiver na hora. \"Continuar de onde "
+                  "parei\" (F8) volta à entrada do último mapa com as armas e a força que você "
+                  "tinha lá."_cp1252});
+}
+
 } // namespace

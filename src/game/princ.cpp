@@ -48,7 +48,7 @@ private:
 
 TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
     : abrir{platform::FileDialog::Kind::open, "Jogos salvos de Velmora (*.vlm)|*.vlm",
-            "Abrir jogo salvo"},
+            "Abrir jogo salvo: as armas e a força continuam as de agora"_cp1252},
       salvar{platform::FileDialog::Kind::save, "Jogos salvos de Velmora (*.vlm)|*.vlm",
              "Salvar jogo"},
       abrirp{platform::FileDialog::Kind::open, "Personagem (*.per)|*.per", ""},
@@ -504,6 +504,7 @@ void TForm1::Salvarcomo1Click() {
     const auto arquivo = platform::withExtension(*escolhido, ".vlm");
     salvarjogo(jogo_.partida, platform::HostPath{arquivo});
     lembrar(salvar, arquivo);
+    servicos.caixas.ok(textodojogosalvo(atalhos_));
 }
 
 void TForm1::Abrir1Click() {
