@@ -2,8 +2,10 @@
 
 #include "game/ajuda.h"
 #include "platform/cp1252.h"
+#include "platform/qttext.h"
 #include "platform/settingsgroup.h"
 
+#include <QAction>
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -320,6 +322,17 @@ bool teclaquesepodeescolher(const QKeySequence& tecla) {
     default:
         return true;
     }
+}
+
+// A menu shows what follows a tab in its entry's text instead of the key's own name.
+void darteclas(QAction& comando, const QList<QKeySequence>& teclas) {
+    comando.setShortcuts(teclas);
+    const QChar tab(QLatin1Char('\t'));
+    auto texto = comando.text().section(tab, 0, 0);
+    if (!teclas.isEmpty()) {
+        texto += tab + platform::toQString(nomedatecla(teclas.front()));
+    }
+    comando.setText(texto);
 }
 
 std::string nomesdasteclas(const QList<QKeySequence>& teclas) {

@@ -562,7 +562,7 @@ void TForm1::aplicaratalhos() {
     const auto& todos = comandos();
     for (std::size_t i = 0; i < todos.size(); ++i) {
         if (auto* acao = findChild<QAction*>(QString::fromLatin1(todos[i].nome))) {
-            acao->setShortcuts(atalhos_[i].teclas);
+            darteclas(*acao, atalhos_[i].teclas);
         }
     }
 }
