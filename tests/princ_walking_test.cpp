@@ -89,6 +89,24 @@ TEST_F(Andando, EachCommandHasItsOwnSettings) {
     }
 }
 
+// F1 and Soldado Davi say it: for the hero the game starts with, a step with Shift goes as far as
+// a step without, only the legs stay still.
+TEST_F(Andando, TheStartingHerosShortStepGoesAsFarAsHisBigStep) {
+    const std::pair<ComandoDeTeste, ComandoDeTeste> pares[] = {
+        {cima1, cima2}, {baixo1, baixo2}, {direita1, direita2}, {esquerda1, esquerda2}};
+    comecar();
+    for (const auto& [grande, curto] : pares) {
+        SCOPED_TRACE(curto.nome);
+        preparar(160, 120);
+        executar(grande);
+        const QPoint depoisdogrande(partida->jogador->x, partida->jogador->y);
+        preparar(160, 120);
+        executar(curto);
+        EXPECT_EQ(QPoint(partida->jogador->x, partida->jogador->y), depoisdogrande);
+        EXPECT_NE(depoisdogrande, QPoint(160, 120));
+    }
+}
+
 TEST_F(Andando, ExitsAtTheFourEdgesLoadTheNextMapAndWrap) {
     struct Caso {
         ComandoDeTeste c;
