@@ -3,6 +3,8 @@
 #include "support/janela.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QListWidget>
 
 using namespace platform::literals;
@@ -104,6 +106,60 @@ TEST_F(Andando, TheStartingHerosShortStepGoesAsFarAsHisBigStep) {
         executar(curto);
         EXPECT_EQ(QPoint(partida->jogador->x, partida->jogador->y), depoisdogrande);
         EXPECT_NE(depoisdogrande, QPoint(160, 120));
+    }
+}
+
+// Keys pressed while a map loads wait in the toolkit until the game next looks at what happened.
+// Here they wait behind the step that changes the map; where a speaker meets the player as he
+// comes in, the game looks while his line is up in a box, and the window under a box takes no
+// keys. Either way they play after the change, in the order pressed.
+TEST_F(Andando, KeysPressedWhileAMapChangesPlayAfterItInOrder) {
+    struct Caso {
+        const char* nome;
+        bool falanachegada;
+        std::size_t caixas;
+    };
+    const Caso casos[] = {
+        {"no one at the arrival", false, 0},
+        {"a speaker at the arrival", true, 2},
+    };
+    tut1.saidabaixo = "c:\\velmora\\alem.rpg";
+    ASSERT_NO_FATAL_FAILURE(comecaremfoco());
+    caixas.whileOpen = [this](const ScriptedMessageBoxes::Shown&) {
+        QDialog caixa(form.get());
+        caixa.setModal(true);
+        caixa.show();
+        QCoreApplication::processEvents();
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto alem = destino();
+        auto& guarda = alem.pessoas[0];
+        guarda.x = 140;
+        guarda.y = 30;
+        guarda.fala = "Bem-vindo!";
+        guarda.ativo = caso.falanachegada;
+        mundo.mapa("c:\\velmora\\alem.rpg", alem);
+        partida->mapa->carregar("c:\\velmora\\tut1.rpg");
+        preparar(160, 190);
+        const auto apertar = [this](Qt::Key tecla) {
+            QTest::keyClick(form->windowHandle(), tecla);
+        };
+        QMetaObject::invokeMethod(
+            form.get(), [&] { apertar(Qt::Key_Down); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            form.get(), [&] { apertar(Qt::Key_Right); }, Qt::QueuedConnection);
+
+        apertar(Qt::Key_Down);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\alem.rpg");
+        EXPECT_EQ(partida->jogador->x, 170);
+        EXPECT_EQ(partida->jogador->y, 20);
+        EXPECT_EQ(partida->jogador->direcao, paradireita) << "Right came last";
+        EXPECT_EQ(rotulo(form->distancia), "1,8") << "three steps";
+        EXPECT_EQ(caixas.texts().size(), caso.caixas);
+        caixas.clear();
     }
 }
 
