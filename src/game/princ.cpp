@@ -12,7 +12,7 @@
 #include "platform/zoom.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -69,9 +69,10 @@ public:
     }
 
 private:
+    // What the display server already holds comes in too, not only what the toolkit has read.
     void receberteclas() {
         if (!fila_.empty()) {
-            QCoreApplication::processEvents();
+            QGuiApplication::sync();
         }
     }
 
