@@ -163,6 +163,25 @@ TEST_F(Andando, KeysPressedWhileAMapChangesPlayAfterItInOrder) {
     }
 }
 
+// A step that fails shows its error, and the keys pressed meanwhile go with it: they were meant
+// for a game that went on.
+TEST_F(Andando, KeysPressedWhileAStepFailsGoWithIt) {
+    tut1.saidabaixo = "c:\\velmora\\nada.rpg";
+    ASSERT_NO_FATAL_FAILURE(comecaremfoco());
+    preparar(160, 190);
+    const auto apertar = [this](Qt::Key tecla) { QTest::keyClick(form->windowHandle(), tecla); };
+    QMetaObject::invokeMethod(
+        form.get(), [&] { apertar(Qt::Key_Right); }, Qt::QueuedConnection);
+
+    apertar(Qt::Key_Down);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
+    EXPECT_EQ(partida->jogador->x, 160);
+    EXPECT_EQ(partida->jogador->direcao, parabaixo);
+    EXPECT_FALSE(form->Baixo1->isEnabled()) << "the failed step leaves its command off";
+}
+
 TEST_F(Andando, ExitsAtTheFourEdgesLoadTheNextMapAndWrap) {
     struct Caso {
         ComandoDeTeste c;
