@@ -48,12 +48,14 @@ private:
 
 // Keys pressed while a command runs (a map loading) wait in the toolkit until it next looks at
 // what happened; if a box of that command is up by then, the toolkit throws them away, as the
-// window under a box takes no keys. So before a box opens while a command runs, the keys come in
-// first, and their commands queue behind the running one.
+// window under a box takes no keys. So before a box opens over the main window while a command
+// runs, the keys come in first, and their commands queue behind the running one. Over another
+// window, the battle's, they stay where they are: its own handlers do not queue.
 class Caixasdoscomandos final : public platform::MessageBoxes {
 public:
-    Caixasdoscomandos(platform::MessageBoxes& caixas, const std::deque<void (TForm1::*)()>& fila)
-        : caixas_(caixas), fila_(fila) {}
+    Caixasdoscomandos(platform::MessageBoxes& caixas, const QWidget& janela,
+                      const std::deque<void (TForm1::*)()>& fila)
+        : caixas_(caixas), janela_(janela), fila_(fila) {}
 
     void ok(std::string_view texto) override {
         receberteclas();
@@ -71,12 +73,13 @@ public:
 private:
     // What the display server already holds comes in too, not only what the toolkit has read.
     void receberteclas() {
-        if (!fila_.empty()) {
+        if (!fila_.empty() && janela_.isActiveWindow()) {
             QGuiApplication::sync();
         }
     }
 
     platform::MessageBoxes& caixas_;
+    const QWidget& janela_;
     const std::deque<void (TForm1::*)()>& fila_;
 };
 
@@ -89,8 +92,8 @@ TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
              "Salvar jogo"},
       abrirp{platform::FileDialog::Kind::open, "Personagem (*.per)|*.per", ""},
       salvarp{platform::FileDialog::Kind::save, "Personagem (*.per)|*.per", ""},
-      servicos(servicosdajanela),
-      caixasdoscomandos(std::make_unique<Caixasdoscomandos>(servicos.caixas, comandosemfila)),
+      servicos(servicosdajanela), caixasdoscomandos(std::make_unique<Caixasdoscomandos>(
+                                      servicos.caixas, *this, comandosemfila)),
       erros(*caixasdoscomandos), musica(servicos.som, erros),
       vista_(partida, musica), jogo_{.partida = partida,
                                      .caixas = *caixasdoscomandos,
