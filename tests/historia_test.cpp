@@ -424,6 +424,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     const auto rotulosantes = rotulosdojogo();
     heitor.dialogos.answers.push_back(arquivo);
     heitor.form->guardado([&] { heitor.form->Salvarcomo1Click(); });
+    EXPECT_TRUE(heitor.caixas.texts().back().starts_with("Jogo salvo.\n\n")) << "and confirmed";
     heitor.form->guardado([&] { heitor.form->Recomear1Click(); });
     EXPECT_EQ(heitor.partida->mapa->arquivo, tut1);
     EXPECT_EQ(form.itens->count(), 0);

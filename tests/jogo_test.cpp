@@ -9,6 +9,7 @@
 #include "support/mundo.h"
 #include "support/scripted.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform::literals;
@@ -346,4 +347,126 @@ TEST_F(Regras, ASavedGameOpensAsItWasSavedAndADamagedOneChangesNothing) {
     EXPECT_EQ(pontoguardado().jogo, salvo) << "opening a game enters its map";
 }
 
+// However he comes into a map, its item lies there only while this game has not collected it: an
+// item drawn on the ground that walking over cannot take is a ghost. A new game has collected
+// nothing, so the tutorial's item lies there again after a restart.
+TEST_F(Regras, EveryWayIntoAMapShowsItsItemOnlyWhileItCanBeTaken) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> entrar;
+        std::string mapa;
+        bool avista;
+    };
+    const auto arquivosalvo = mundo.root() / "coletado.vlm";
+    const auto colecionar = [this] {
+        partida.itens = {"Cantil"};
+        partida.itensondeusar = {"5"};
+        partida.itensondeir = {"NENHUM"};
+        partida.itenscoletados = {"Cantil"};
+    };
+    const auto partirde = [this, colecionar](const MapaDeTeste& mapa) {
+        mundo.mapa(mapa1, mapa);
+        partida.mapa->carregar(mapa1);
+        colecionar();
+    };
+    const auto comsaida = [this](std::string MapaDeTeste::*saida, const std::string& para) {
+        auto mapa = tut1;
+        mapa.*saida = para;
+        return mapa;
+    };
+    const std::string pouso(chegadadopouso.mapa);
+    const Caso casos[] = {
+        {"walking through an exit",
+         [&] {
+             partirde(comsaida(&MapaDeTeste::saidabaixo, mapa2));
+             colocar(160, 190);
+             darpasso(jogo, passograndeabaixo);
+         },
+         mapa2, false},
+        {"stepping onto a portal",
+         [&] {
+             auto mapa = comsaida(&MapaDeTeste::portal, mapa2);
+             mapa.celula(16, 13, celulaportal);
+             partirde(mapa);
+             colocar(160, 120);
+             darpasso(jogo, passograndeabaixo);
+         },
+         mapa2, false},
+        {"a key opening its map",
+         [&] {
+             partirde(tut1);
+             partida.itens = {"Chave"};
+             partida.itensondeusar = {mapa1};
+             partida.itensondeir = {mapa2};
+             partida.itenscoletados = {"Chave", "Cantil"};
+             usaritem(jogo, 0);
+         },
+         mapa2, false},
+        {"walking into a map whose story sets him down elsewhere",
+         [&] {
+             partirde(comsaida(&MapaDeTeste::saidabaixo, pouso));
+             colocar(160, 190);
+             darpasso(jogo, passograndeabaixo);
+         },
+         pouso, false},
+        {"opening a saved game",
+         [&] {
+             partida.mapa->carregar(mapa2);
+             colecionar();
+             salvarjogo(partida, platform::HostPath{arquivosalvo});
+             partida.mapa->carregar(mapa1);
+             partida.itenscoletados.clear();
+             abrirjogo(jogo, platform::HostPath{arquivosalvo});
+         },
+         mapa2, false},
+        // As the game kept it before the item went by the lists: a checkpoint written on opening a
+        // saved game marks the item as lying there.
+        {"continuing from a checkpoint that marks the item as lying there",
+         [&] {
+             partida.mapa->carregar(mapa2);
+             colecionar();
+             {
+                 platform::TextWriter escrita(platform::HostPath{arquivodoponto});
+                 for (const auto& linha : linhasdoponto(pontoatual(partida))) {
+                     escrita.writeLine(linha);
+                 }
+                 escrita.close();
+             }
+             partida.mapa->carregar(mapa1);
+             partida.itenscoletados.clear();
+             continuardoponto(jogo);
+         },
+         mapa2, false},
+        {"a restart",
+         [&] {
+             colecionar();
+             recomecar(jogo);
+         },
+         mapa1, true},
+        {"a character from a file",
+         [&] {
+             colecionar();
+             recomecarcomopersonagem(jogo);
+         },
+         mapa1, true},
+    };
+    auto alem = MapaDeTeste();
+    mundo.mapa(mapa2, alem);
+    mundo.mapa(pouso, alem);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        mundo.mapa(mapa1, tut1);
+        partida.mapa->carregar(mapa1);
+        partida.jogador = jogadorinicial();
+        caso.entrar();
+        caixas.clear();
+
+        EXPECT_EQ(partida.mapa->arquivo, caso.mapa);
+        EXPECT_EQ(partida.mapa->itemmapa.presente, caso.avista);
+        colocar(partida.mapa->itemmapa.x, partida.mapa->itemmapa.y);
+        pegaritem(jogo);
+        EXPECT_EQ(caixas.texts().size(), caso.avista ? 1u : 0u) << "walking over it takes it";
+        caixas.clear();
+    }
+}
 } // namespace

@@ -10,14 +10,20 @@
 #include "support/janela.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 #include <functional>
 #include <set>
 
@@ -407,6 +413,88 @@ TEST_F(Atalhos, TheHelpListsTheKeysAndButtonsThePlayerChose) {
     }
     for (const char* ausente : {"Ctrl+S:", "Start:", "\nEnter:"}) {
         EXPECT_EQ(texto.find(ausente), std::string::npos) << ausente << " in\n" << texto;
+    }
+}
+
+// Ctrl+S saves and says so in the game, naming what a saved game keeps with the keys the player
+// has: here F9 given up for F8.
+TEST_F(Atalhos, CtrlSConfirmsTheSaveAndNamesThePlayersKeysForWhatASavedGameKeeps) {
+    najanela(
+        [](Janeladasteclas& janela) { mudar(janela, "Continuar1", QKeyCombination(Qt::Key_F8)); });
+    const auto arquivo = mundo.root() / "salvo.vlm";
+    dialogos.answers.push_back(arquivo);
+
+    apertar(Qt::CTRL | Qt::Key_S);
+
+    EXPECT_TRUE(std::filesystem::exists(arquivo));
+    EXPECT_EQ(caixas.texts(),
+              std::vector<std::string>{
+                  "Jogo salvo.\n\nUm jogo salvo (Ctrl+S) não guarda as armas nem a força: ao "
+                  "abri-lo (Ctrl+A), você continua com as que tiver na hora. \"Continuar de onde "
+                  "parei\" (F8) volta à entrada do último mapa com as armas e a força que você "
+                  "tinha lá."_cp1252});
+}
+
+// What a menu shows beside an entry, as the toolkit's own menus lay it out.
+class MenuDeLeitura : public QMenu {
+public:
+    QString teclamostrada(const QAction* acao) const {
+        QStyleOptionMenuItem opcao;
+        initStyleOption(&opcao, acao);
+        return opcao.text.section(QLatin1Char('\t'), 1);
+    }
+};
+
+// Every entry of the menus and their submenus.
+QList<QAction*> entradasdosmenus(const QList<QAction*>& acoes) {
+    QList<QAction*> todas;
+    for (auto* acao : acoes) {
+        if (acao->menu() != nullptr) {
+            todas += entradasdosmenus(acao->menu()->actions());
+        } else if (!acao->isSeparator()) {
+            todas += acao;
+        }
+    }
+    return todas;
+}
+
+// With the toolkit's Portuguese, which names the arrows and pages its own way ("Ctrl+Acima"), the
+// menus name every key as F1 does, the player's own choice too.
+TEST_F(Atalhos, TheMenusNameEveryKeyAsTheHelpDoes) {
+    QTranslator doqt;
+    ASSERT_TRUE(doqt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        << "Qt's translations are missing: scripts/setup installs them";
+    QCoreApplication::installTranslator(&doqt);
+    najanela([](Janeladasteclas& janela) { mudar(janela, "Salvarcomo1", Qt::CTRL | Qt::Key_G); });
+    form->Teclas1Click();
+    ASSERT_EQ(caixas.texts().size(), 1u);
+    const auto ajuda = caixas.texts().front();
+    const MenuDeLeitura menu;
+
+    const struct {
+        const char* comando;
+        std::string nome;
+    } casos[] = {
+        {"Maisvolume1", "Ctrl+Seta acima"},
+        {"Cima2", "Shift+Seta acima"},
+        {"Esquerda1", "Seta à esquerda"_cp1252},
+        {"Proximaarma1", "Ctrl+Page Down"},
+        {"Salvarcomo1", "Ctrl+G"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(platform::fromQString(menu.teclamostrada(acao(caso.comando))), caso.nome)
+            << caso.comando;
+    }
+    for (const auto* entrada : entradasdosmenus(form->menuBar()->actions())) {
+        if (entrada->shortcut().isEmpty()) {
+            continue;
+        }
+        const auto mostrada = platform::fromQString(menu.teclamostrada(entrada));
+        // F1 begins a command's line with its first key, the one the menu shows.
+        const bool naajuda = ajuda.find("\n" + mostrada + ": ") != std::string::npos ||
+                             ajuda.find("\n" + mostrada + ", ") != std::string::npos;
+        EXPECT_TRUE(naajuda) << entrada->objectName().toStdString() << " shows " << mostrada;
     }
 }
 

@@ -304,7 +304,8 @@ TEST_F(Itens, AKeyOpensTheWayOnlyOnItsOwnMap) {
     EXPECT_EQ(caixas.texts(), std::vector<std::string>{"Você usou o Chave"_cp1252});
     EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\alem.rpg");
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
-    EXPECT_TRUE(form->item->isVisibleTo(form.get())) << "shown even though it was collected";
+    EXPECT_FALSE(form->item->isVisibleTo(form.get()))
+        << "collected before, so it lies there no more";
     EXPECT_EQ(partida->jogador->x, 160);
     EXPECT_EQ(partida->jogador->y, 130);
     EXPECT_EQ(som.calls, (std::vector<std::string>{"effect c:\\velmora\\efeitos\\chave.wav", "stop",

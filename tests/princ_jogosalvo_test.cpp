@@ -32,6 +32,12 @@ std::vector<std::string> cabecalho(std::string mapa = "c:\\velmora\\tut1.rpg") {
     return linhas;
 }
 
+// The save's box with the keys the game starts with: what it keeps and what F9 keeps.
+const std::string textodojogosalvoporpadrao =
+    "Jogo salvo.\n\nUm jogo salvo (Ctrl+S) não guarda as armas nem a força: ao abri-lo (Ctrl+A), "
+    "você continua com as que tiver na hora. \"Continuar de onde parei\" (F9) volta à entrada do "
+    "último mapa com as armas e a força que você tinha lá."_cp1252;
+
 class JogoSalvo : public Janela {
 protected:
     void SetUp() override {
@@ -91,7 +97,8 @@ protected:
 TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     jogar();
     salvarem(pasta / "jogo.vlm");
-    ASSERT_TRUE(caixas.shown().empty()) << "saving shows nothing";
+    EXPECT_EQ(caixas.texts(), std::vector<std::string>{textodojogosalvoporpadrao});
+    caixas.clear();
     EXPECT_EQ(ler(pasta / "jogo.vlm"), crlfLines({"230",
                                                   "70",
                                                   "345",
@@ -168,8 +175,8 @@ TEST_F(JogoSalvo, AGameSavesAsItsLinesInOrderAndOpensBackEntryForEntry) {
     EXPECT_EQ(form->jog1->picturePath(), figuramostrada) << "his picture changes at his next step";
     EXPECT_EQ(form->jog1->pos(), QPoint(230 - 15, 70 - 15));
     EXPECT_EQ(form->fundo->picturePath(), "c:\\velmora\\fundo2.bmp");
-    EXPECT_TRUE(form->item->isVisibleTo(form.get()))
-        << "the map's item lies there even though it was collected";
+    EXPECT_FALSE(form->item->isVisibleTo(form.get()))
+        << "the map's item was collected in the saved game, so it lies there no more";
     EXPECT_EQ(som.calls, (std::vector<std::string>{"open c:\\velmora\\alem.wav", "play"}))
         << "the map's music starts from its beginning";
 }
@@ -200,7 +207,8 @@ TEST_F(JogoSalvo, AGameWithNoItemsComesBackWithOneEmptyCollectedEntryAndKeepsIt)
     abrir(pasta / "vazio2.vlm");
     EXPECT_EQ(fotografar(*form, *partida).listas,
               (std::vector<std::vector<std::string>>{{}, {}, {}, {""}}));
-    EXPECT_TRUE(caixas.shown().empty());
+    EXPECT_EQ(caixas.texts(), std::vector<std::string>(2, textodojogosalvoporpadrao))
+        << "each save confirmed, and no other box";
 }
 
 TEST_F(JogoSalvo, ACarriedItemNamedDashEndsItsSectionEarly) {
@@ -211,6 +219,7 @@ TEST_F(JogoSalvo, ACarriedItemNamedDashEndsItsSectionEarly) {
     preencher(partida->itenscoletados, {"X"});
     form->vista().mostrarlistas();
     salvarem(pasta / "traco.vlm");
+    EXPECT_EQ(caixas.texts(), std::vector<std::string>{textodojogosalvoporpadrao});
     abrir(pasta / "traco.vlm");
     EXPECT_EQ(fotografar(*form, *partida).listas,
               (std::vector<std::vector<std::string>>{
@@ -321,6 +330,7 @@ TEST_F(JogoSalvo, SavingIntoAFolderThatCannotBeMadeChangesNothing) {
     const auto antes = fotografar(*form, *partida);
     salvarem(pasta / "arquivo" / "jogo.vlm");
     EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Invalid filename."});
+    EXPECT_EQ(caixas.shown().size(), 1u) << "a save that failed is not confirmed";
     EXPECT_EQ(fotografar(*form, *partida), antes);
     EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"arquivo"});
 }
@@ -344,6 +354,7 @@ TEST_F(JogoSalvo, SavingIntoAFolderWithoutTheRightToWriteChangesNothing) {
 TEST_F(JogoSalvo, ASaveThatFailsWhileWritingKeepsTheEarlierFileByteForByte) {
     jogar();
     salvarem(pasta / "jogo.vlm");
+    EXPECT_EQ(caixas.texts(), std::vector<std::string>{textodojogosalvoporpadrao});
     const auto anterior = ler(pasta / "jogo.vlm");
     // One digit more, so that a write cut at the earlier file's length is still one byte short.
     partida->jogador->x = 2300;
@@ -356,6 +367,7 @@ TEST_F(JogoSalvo, ASaveThatFailsWhileWritingKeepsTheEarlierFileByteForByte) {
             salvarem(pasta / "jogo.vlm");
         }
         EXPECT_EQ(caixas.errors(), std::vector<std::string>{"Disk full."});
+        EXPECT_EQ(caixas.shown().size(), 1u) << "a save that failed is not confirmed";
         EXPECT_EQ(ler(pasta / "jogo.vlm"), anterior);
         EXPECT_EQ(arquivosem(pasta), std::vector<std::string>{"jogo.vlm"}) << "no temporary file";
         EXPECT_EQ(fotografar(*form, *partida), antes);
@@ -365,6 +377,8 @@ TEST_F(JogoSalvo, ASaveThatFailsWhileWritingKeepsTheEarlierFileByteForByte) {
 TEST_F(JogoSalvo, AFolderThatBecameReadOnlySinceTheLastSaveKeepsThatSave) {
     jogar();
     salvarem(pasta / "jogo.vlm");
+    EXPECT_EQ(caixas.texts(), std::vector<std::string>{textodojogosalvoporpadrao});
+    caixas.clear();
     const auto anterior = ler(pasta / "jogo.vlm");
     partida->jogador->x = 10;
     const auto antes = fotografar(*form, *partida);
@@ -385,7 +399,8 @@ TEST_F(JogoSalvo, FoldersAndNamesInAnyScriptSaveAndOpen) {
     std::filesystem::create_directories(outra);
     jogar();
     salvarem(outra / "партия");
-    ASSERT_TRUE(caixas.shown().empty()) << caixas.texts().front();
+    ASSERT_EQ(caixas.texts(), std::vector<std::string>{textodojogosalvoporpadrao});
+    caixas.clear();
     EXPECT_EQ(arquivosem(outra), std::vector<std::string>{"партия.vlm"});
     partida->itens.clear();
     form->vista().mostrarlistas();
@@ -412,8 +427,8 @@ TEST_F(JogoSalvo, CancellingAnyFileDialogChangesNothing) {
     const Caso casos[] = {
         {"Salvarcomo1", &TForm1::Salvarcomo1Click, platform::FileDialog::Kind::save, "Salvar jogo",
          jogos},
-        {"Abrir1", &TForm1::Abrir1Click, platform::FileDialog::Kind::open, "Abrir jogo salvo",
-         jogos},
+        {"Abrir1", &TForm1::Abrir1Click, platform::FileDialog::Kind::open,
+         "Abrir jogo salvo: as armas e a força continuam as de agora"_cp1252, jogos},
         {"SaLvAr1", &TForm1::SaLvAr1Click, platform::FileDialog::Kind::save, "", personagens},
         {"AbRiR2", &TForm1::AbRiR2Click, platform::FileDialog::Kind::open, "", personagens},
     };

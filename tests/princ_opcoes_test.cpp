@@ -404,6 +404,15 @@ TEST_F(Opcoes, F1ListsEveryKeyOfTheWindowAndHowToArmAWeapon) {
     EXPECT_TRUE(nomes.contains("Enter"));
     EXPECT_NE(texto.find("Para armar uma arma: selecione-a em \"Itens\", aperte Usar"),
               std::string::npos);
+    EXPECT_NE(texto.find("\nShift+Seta acima: andar um passo para cima, sem mexer as pernas\n"),
+              std::string::npos)
+        << "the short step goes as far as a big one";
+    EXPECT_NE(texto.find("\nUm jogo salvo (Ctrl+S) não guarda as armas nem a força: ao abri-lo "
+                         "(Ctrl+A), você continua com as que tiver na hora. \"Continuar de onde "
+                         "parei\" (F9) volta à entrada do último mapa com as armas e a força que "
+                         "você tinha lá.\n"_cp1252),
+              std::string::npos)
+        << "what a saved game keeps, and what F9 keeps";
     EXPECT_EQ(form->Teclas1->shortcut(), QKeySequence(Qt::Key_F1));
 }
 

@@ -289,7 +289,7 @@ TEST_F(Continuar, TheFileMenuOffersItRightAfterAbrirOnF9) {
     const auto acoes = menu->actions();
     const auto onde = acoes.indexOf(form->Continuar1);
     ASSERT_EQ(onde, acoes.indexOf(form->Abrir1) + 1);
-    EXPECT_EQ(form->Continuar1->text(), QStringLiteral("&Continuar de onde parei"));
+    EXPECT_EQ(form->Continuar1->text(), QStringLiteral("&Continuar de onde parei\tF9"));
     EXPECT_EQ(form->Continuar1->shortcut(), QKeySequence(Qt::Key_F9));
     for (const auto* outra : acoes) {
         if (outra != form->Continuar1 && !outra->isSeparator()) {

@@ -320,7 +320,14 @@ TEST_F(Recomeco, SaveDialogsAddTheirExtensionToAFileNameWithoutADot) {
         (form.get()->*caso.handler)();
         EXPECT_EQ(dialogos.shown.back().fileName, pasta / caso.gravado) << "offered next time";
     }
-    EXPECT_TRUE(caixas.shown().empty());
+    const auto jogossalvos =
+        std::count_if(std::begin(casos), std::end(casos),
+                      [](const Caso& caso) { return caso.handler == &TForm1::Salvarcomo1Click; });
+    ASSERT_EQ(caixas.texts().size(), static_cast<std::size_t>(jogossalvos))
+        << "each game saved is confirmed, a character saved is not";
+    for (const auto& texto : caixas.texts()) {
+        EXPECT_TRUE(texto.starts_with("Jogo salvo.\n\n")) << texto;
+    }
     EXPECT_EQ(arquivosem(pasta), (std::vector<std::string>{".local", "heitor.per", "heitor.vlm",
                                                            "jogo.txt", "jogo.vlm", "v1.0"}));
     EXPECT_EQ(arquivosem(pasta / "v1.0"),

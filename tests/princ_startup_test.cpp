@@ -84,7 +84,8 @@ TEST_F(Janela, WindowHasItsControlsWhereTheyBelong) {
     EXPECT_EQ(platform::hintTiming().delayMs, 0) << "the logo's hint shows at once";
     EXPECT_EQ(platform::hintTiming().showMs, 5000);
     EXPECT_FALSE(form->simbolo->grab().toImage().isNull());
-    EXPECT_EQ(form->abrir.title, "Abrir jogo salvo");
+    EXPECT_EQ(form->abrir.title,
+              "Abrir jogo salvo: as armas e a força continuam as de agora"_cp1252);
     EXPECT_EQ(form->salvarp.filter, "Personagem (*.per)|*.per");
     // The scene stacks the player over person 1 over person 5 over the item over the background.
     const auto ordem = form->centralWidget()->children();

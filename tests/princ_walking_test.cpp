@@ -3,6 +3,8 @@
 #include "support/janela.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QListWidget>
 
 using namespace platform::literals;
@@ -87,6 +89,97 @@ TEST_F(Andando, EachCommandHasItsOwnSettings) {
         EXPECT_EQ(form->jog1->pos() != lugar, caso.redesenha);
         EXPECT_TRUE((form.get()->*caso.c.item)->isEnabled());
     }
+}
+
+// F1 and Soldado Davi say it: for the hero the game starts with, a step with Shift goes as far as
+// a step without, only the legs stay still.
+TEST_F(Andando, TheStartingHerosShortStepGoesAsFarAsHisBigStep) {
+    const std::pair<ComandoDeTeste, ComandoDeTeste> pares[] = {
+        {cima1, cima2}, {baixo1, baixo2}, {direita1, direita2}, {esquerda1, esquerda2}};
+    comecar();
+    for (const auto& [grande, curto] : pares) {
+        SCOPED_TRACE(curto.nome);
+        preparar(160, 120);
+        executar(grande);
+        const QPoint depoisdogrande(partida->jogador->x, partida->jogador->y);
+        preparar(160, 120);
+        executar(curto);
+        EXPECT_EQ(QPoint(partida->jogador->x, partida->jogador->y), depoisdogrande);
+        EXPECT_NE(depoisdogrande, QPoint(160, 120));
+    }
+}
+
+// Keys pressed while a map loads wait in the toolkit until the game next looks at what happened.
+// Here they wait behind the step that changes the map; where a speaker meets the player as he
+// comes in, the game looks while his line is up in a box, and the window under a box takes no
+// keys. Either way they play after the change, in the order pressed.
+TEST_F(Andando, KeysPressedWhileAMapChangesPlayAfterItInOrder) {
+    struct Caso {
+        const char* nome;
+        bool falanachegada;
+        std::size_t caixas;
+    };
+    const Caso casos[] = {
+        {"no one at the arrival", false, 0},
+        {"a speaker at the arrival", true, 2},
+    };
+    tut1.saidabaixo = "c:\\velmora\\alem.rpg";
+    ASSERT_NO_FATAL_FAILURE(comecaremfoco());
+    caixas.whileOpen = [this](const ScriptedMessageBoxes::Shown&) {
+        QDialog caixa(form.get());
+        caixa.setModal(true);
+        caixa.show();
+        QCoreApplication::processEvents();
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto alem = destino();
+        auto& guarda = alem.pessoas[0];
+        guarda.x = 140;
+        guarda.y = 30;
+        guarda.fala = "Bem-vindo!";
+        guarda.ativo = caso.falanachegada;
+        mundo.mapa("c:\\velmora\\alem.rpg", alem);
+        partida->mapa->carregar("c:\\velmora\\tut1.rpg");
+        preparar(160, 190);
+        const auto apertar = [this](Qt::Key tecla) {
+            QTest::keyClick(form->windowHandle(), tecla);
+        };
+        QMetaObject::invokeMethod(
+            form.get(), [&] { apertar(Qt::Key_Down); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            form.get(), [&] { apertar(Qt::Key_Right); }, Qt::QueuedConnection);
+
+        apertar(Qt::Key_Down);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(partida->mapa->arquivo, "c:\\velmora\\alem.rpg");
+        EXPECT_EQ(partida->jogador->x, 170);
+        EXPECT_EQ(partida->jogador->y, 20);
+        EXPECT_EQ(partida->jogador->direcao, paradireita) << "Right came last";
+        EXPECT_EQ(rotulo(form->distancia), "1,8") << "three steps";
+        EXPECT_EQ(caixas.texts().size(), caso.caixas);
+        caixas.clear();
+    }
+}
+
+// A step that fails shows its error, and the keys pressed meanwhile go with it: they were meant
+// for a game that went on.
+TEST_F(Andando, KeysPressedWhileAStepFailsGoWithIt) {
+    tut1.saidabaixo = "c:\\velmora\\nada.rpg";
+    ASSERT_NO_FATAL_FAILURE(comecaremfoco());
+    preparar(160, 190);
+    const auto apertar = [this](Qt::Key tecla) { QTest::keyClick(form->windowHandle(), tecla); };
+    QMetaObject::invokeMethod(
+        form.get(), [&] { apertar(Qt::Key_Right); }, Qt::QueuedConnection);
+
+    apertar(Qt::Key_Down);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(caixas.errors(), std::vector<std::string>{"File not found."});
+    EXPECT_EQ(partida->jogador->x, 160);
+    EXPECT_EQ(partida->jogador->direcao, parabaixo);
+    EXPECT_FALSE(form->Baixo1->isEnabled()) << "the failed step leaves its command off";
 }
 
 TEST_F(Andando, ExitsAtTheFourEdgesLoadTheNextMapAndWrap) {

@@ -41,7 +41,8 @@ void gravarlinhas(const platform::HostPath& arquivo, const std::vector<std::stri
     escrita.close();
 }
 
-// The player's picture on screen is left as it is.
+// The player's picture on screen is left as it is. Whether the map's item still lies there goes by
+// the lists the game brings: the map's own file always lays it out.
 void porjogo(tjogo& jogo, const tjogosalvo& salvo, tmapa novo) {
     auto& partida = jogo.partida;
     partida.jogador->x = salvo.x;
@@ -56,6 +57,7 @@ void porjogo(tjogo& jogo, const tjogosalvo& salvo, tmapa novo) {
     for (const auto& [campo, lista] : listassalvas) {
         partida.*lista = salvo.*campo;
     }
+    esconderitemcoletado(partida);
     jogo.vista.mostrarlistas();
 }
 

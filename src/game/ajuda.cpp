@@ -32,6 +32,27 @@ std::string nomedatecladesozinha(Qt::Key tecla) {
     }
 }
 
+// A command's keys in brackets after its name, where it has any.
+std::string teclasentreparenteses(const tatalhos& atalhos, std::string_view nome) {
+    const auto& todos = comandos();
+    for (std::size_t i = 0; i < todos.size(); ++i) {
+        if (todos[i].nome == nome && !atalhos[i].teclas.isEmpty()) {
+            return " (" + nomesdasteclas(atalhos[i].teclas) + ")";
+        }
+    }
+    return {};
+}
+
+// A player who saved to keep his game must not walk into the next fight bare-handed by surprise.
+std::string oquejogosalvoguarda(const tatalhos& atalhos) {
+    return "Um jogo salvo"_cp1252 + teclasentreparenteses(atalhos, "Salvarcomo1") +
+           " não guarda as armas nem a força: ao abri-lo"_cp1252 +
+           teclasentreparenteses(atalhos, "Abrir1") +
+           ", você continua com as que tiver na hora. \"Continuar de onde parei\""_cp1252 +
+           teclasentreparenteses(atalhos, "Continuar1") +
+           " volta à entrada do último mapa com as armas e a força que você tinha lá."_cp1252;
+}
+
 } // namespace
 
 std::string nomedatecla(const QKeySequence& tecla) {
@@ -55,15 +76,7 @@ std::string nomedatecla(const QKeySequence& tecla) {
 
 std::string textodasteclas(const tatalhos& atalhos) {
     const auto& todos = comandos();
-    // A command's keys in brackets after its name, where it has any.
-    const auto entre = [&](std::string_view nome) -> std::string {
-        for (std::size_t i = 0; i < todos.size(); ++i) {
-            if (todos[i].nome == nome && !atalhos[i].teclas.isEmpty()) {
-                return " (" + nomesdasteclas(atalhos[i].teclas) + ")";
-            }
-        }
-        return {};
-    };
+    const auto entre = [&](std::string_view nome) { return teclasentreparenteses(atalhos, nome); };
     std::string texto = "Teclas do Velmora\n\n";
     for (std::size_t i = 0; i < todos.size(); ++i) {
         if (!atalhos[i].teclas.isEmpty()) {
@@ -77,6 +90,7 @@ std::string textodasteclas(const tatalhos& atalhos) {
     texto +=
         "\nDepois de recomeçar, até você entrar em outro mapa, \"Continuar de onde parei\""_cp1252 +
         entre("Continuar1") + " ainda volta para onde você estava.\n"_cp1252;
+    texto += "\n" + oquejogosalvoguarda(atalhos) + "\n";
     texto += "\nAs teclas e os botões do controle se escolhem em \"Opções > Teclas e "
              "controle...\".\n"_cp1252;
     texto += "\nCom um controle, a alavanca esquerda vale o direcional:\n"_cp1252;
@@ -88,6 +102,10 @@ std::string textodasteclas(const tatalhos& atalhos) {
     texto += "Nas caixas e na batalha, A vale Enter (OK, Sim, Atacar), B responde Não e o "
              "direcional vale as setas."_cp1252;
     return texto;
+}
+
+std::string textodojogosalvo(const tatalhos& atalhos) {
+    return "Jogo salvo.\n\n" + oquejogosalvoguarda(atalhos);
 }
 
 std::string textodosobre() {

@@ -10,5 +10,7 @@ std::string nomedatecla(const QKeySequence& tecla);
 // Every command's keys and pad button as the player has them, and how a weapon is armed, as
 // "Ajuda > Teclas" shows them.
 std::string textodasteclas(const tatalhos& atalhos);
+// The box that confirms a save, and what a saved game keeps.
+std::string textodojogosalvo(const tatalhos& atalhos);
 // What "Ajuda > Sobre o Velmora" tells of the game.
 std::string textodosobre();

@@ -51,9 +51,7 @@ void trocarmapa(tjogo& jogo, std::uint8_t direcao) {
     if (noportal(mapa, jogador.x, jogador.y)) {
         mapa.carregar(std::string(mapa.portal));
     }
-    if (jacoletado(jogo.partida, mapa.itemmapa.nome)) {
-        mapa.itemmapa.presente = false;
-    }
+    esconderitemcoletado(jogo.partida);
     jogo.vista.mostrarcenario();
     jogo.vista.trocamusica();
     if (nabeira(direcao, jogador.x, jogador.y)) {

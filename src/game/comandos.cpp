@@ -2,8 +2,10 @@
 
 #include "game/ajuda.h"
 #include "platform/cp1252.h"
+#include "platform/qttext.h"
 #include "platform/settingsgroup.h"
 
+#include <QAction>
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -24,17 +26,17 @@ std::vector<tcomando> tabela() {
         {"Baixo1", "andar um passo para baixo", {K(Qt::Key_Down)}, down},
         {"Esquerda1", "andar um passo para a esquerda", {K(Qt::Key_Left)}, left},
         {"Direita1", "andar um passo para a direita", {K(Qt::Key_Right)}, right},
-        {"Cima2", "andar um pouco para cima, sem mexer as pernas", {K(Qt::SHIFT | Qt::Key_Up)}, {}},
+        {"Cima2", "andar um passo para cima, sem mexer as pernas", {K(Qt::SHIFT | Qt::Key_Up)}, {}},
         {"Baixo2",
-         "andar um pouco para baixo, sem mexer as pernas",
+         "andar um passo para baixo, sem mexer as pernas",
          {K(Qt::SHIFT | Qt::Key_Down)},
          {}},
         {"Esquerda2",
-         "andar um pouco para a esquerda, sem mexer as pernas",
+         "andar um passo para a esquerda, sem mexer as pernas",
          {K(Qt::SHIFT | Qt::Key_Left)},
          {}},
         {"Direita2",
-         "andar um pouco para a direita, sem mexer as pernas",
+         "andar um passo para a direita, sem mexer as pernas",
          {K(Qt::SHIFT | Qt::Key_Right)},
          {}},
         {"Usar", "usar o item selecionado em \"Itens\"", {K(Qt::Key_Return), K(Qt::Key_Enter)}, a},
@@ -320,6 +322,17 @@ bool teclaquesepodeescolher(const QKeySequence& tecla) {
     default:
         return true;
     }
+}
+
+// A menu shows what follows a tab in its entry's text instead of the key's own name.
+void darteclas(QAction& comando, const QList<QKeySequence>& teclas) {
+    comando.setShortcuts(teclas);
+    const QChar tab(QLatin1Char('\t'));
+    auto texto = comando.text().section(tab, 0, 0);
+    if (!teclas.isEmpty()) {
+        texto += tab + platform::toQString(nomedatecla(teclas.front()));
+    }
+    comando.setText(texto);
 }
 
 std::string nomesdasteclas(const QList<QKeySequence>& teclas) {

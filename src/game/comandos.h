@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class QAction;
+
 // A command of the window: the name of its QAction, which is also the name the settings keep its
 // choice by; what it does, as "Ajuda > Teclas" says it; its keys and its pad button until the
 // player chooses others.
@@ -60,6 +62,10 @@ std::optional<std::string> andarcomwasd(tatalhos& atalhos);
 // A key the player can give a command: not Escape, which stops the waiting for one, and not a
 // modifier alone.
 bool teclaquesepodeescolher(const QKeySequence& tecla);
+
+// Gives a command its keys. Its menu entry names the first as the help does, where the toolkit
+// would name it in words of its own ("Ctrl+Acima" for the help's "Ctrl+Seta acima").
+void darteclas(QAction& comando, const QList<QKeySequence>& teclas);
 
 // Names as the player reads them, in Portuguese: "Ctrl+S, F2"; "LB", "Direcional para cima".
 std::string nomesdasteclas(const QList<QKeySequence>& teclas);

@@ -34,6 +34,7 @@ void usarchave(tjogo& jogo, int k, const std::string& nome) {
     auto novo = lermapa(*partida.mapa, ondeir);
     jogo.vista.lerfigurasdomapa(novo);
     *partida.mapa = std::move(novo);
+    esconderitemcoletado(partida);
     jogo.vista.mostrarcenario();
     jogo.vista.trocamusica();
     jogo.vista.desenhar();

@@ -47,6 +47,13 @@ bool jacoletado(const tpartida& partida, const std::string& nome) {
            partida.itenscoletados.end();
 }
 
+void esconderitemcoletado(tpartida& partida) {
+    auto& item = partida.mapa->itemmapa;
+    if (jacoletado(partida, item.nome)) {
+        item.presente = false;
+    }
+}
+
 void guardaritem(tpartida& partida, const titem& coisa) {
     partida.itens.push_back(coisa.nome);
     partida.itensondeusar.push_back(coisa.ondeusar);

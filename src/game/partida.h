@@ -55,6 +55,9 @@ struct tpartida {
 };
 
 bool jacoletado(const tpartida& partida, const std::string& nome);
+// The item of the map he comes into lies there no more once this game has collected it, however
+// he comes in: shown, it could never be taken again.
+void esconderitemcoletado(tpartida& partida);
 // Into the three lists of carried items, and into the list of everything collected.
 void guardaritem(tpartida& partida, const titem& coisa);
 // A row of a list; one that a saved game left out is an error, as a missing row of a string list.

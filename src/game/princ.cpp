@@ -12,6 +12,7 @@
 #include "platform/zoom.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <future>
 
 using namespace platform::literals;
@@ -44,18 +46,57 @@ private:
     TForm1& janela_;
 };
 
+// Keys pressed while a command runs (a map loading) wait in the toolkit until it next looks at
+// what happened; if a box of that command is up by then, the toolkit throws them away, as the
+// window under a box takes no keys. So before a box opens over the main window while a command
+// runs, the keys come in first, and their commands queue behind the running one. Over another
+// window, the battle's, they stay where they are: its own handlers do not queue.
+class Caixasdoscomandos final : public platform::MessageBoxes {
+public:
+    Caixasdoscomandos(platform::MessageBoxes& caixas, const QWidget& janela,
+                      const std::deque<void (TForm1::*)()>& fila)
+        : caixas_(caixas), janela_(janela), fila_(fila) {}
+
+    void ok(std::string_view texto) override {
+        receberteclas();
+        caixas_.ok(texto);
+    }
+    bool yesNo(std::string_view texto) override {
+        receberteclas();
+        return caixas_.yesNo(texto);
+    }
+    void error(std::string_view texto) override {
+        receberteclas();
+        caixas_.error(texto);
+    }
+
+private:
+    // What the display server already holds comes in too, not only what the toolkit has read.
+    void receberteclas() {
+        if (!fila_.empty() && janela_.isActiveWindow()) {
+            QGuiApplication::sync();
+        }
+    }
+
+    platform::MessageBoxes& caixas_;
+    const QWidget& janela_;
+    const std::deque<void (TForm1::*)()>& fila_;
+};
+
 } // namespace
 
 TForm1::TForm1(Servicos servicosdajanela, tpartida& partida)
     : abrir{platform::FileDialog::Kind::open, "Jogos salvos de Velmora (*.vlm)|*.vlm",
-            "Abrir jogo salvo"},
+            "Abrir jogo salvo: as armas e a força continuam as de agora"_cp1252},
       salvar{platform::FileDialog::Kind::save, "Jogos salvos de Velmora (*.vlm)|*.vlm",
              "Salvar jogo"},
       abrirp{platform::FileDialog::Kind::open, "Personagem (*.per)|*.per", ""},
       salvarp{platform::FileDialog::Kind::save, "Personagem (*.per)|*.per", ""},
-      servicos(servicosdajanela), erros(servicos.caixas), musica(servicos.som, erros),
+      servicos(servicosdajanela), caixasdoscomandos(std::make_unique<Caixasdoscomandos>(
+                                      servicos.caixas, *this, comandosemfila)),
+      erros(*caixasdoscomandos), musica(servicos.som, erros),
       vista_(partida, musica), jogo_{.partida = partida,
-                                     .caixas = servicos.caixas,
+                                     .caixas = *caixasdoscomandos,
                                      .vista = vista_,
                                      .arquivodoponto =
                                          [] { return platform::HostPath{arquivodoponto()}; }},
@@ -179,7 +220,7 @@ void TForm1::criarcontroles() {
     Usar = new QPushButton(QStringLiteral("&Usar"), tela);
     platform::placeAt(*Usar, {328, 208, 137, 33});
     Usar->setDefault(true);
-    connect(Usar, &QPushButton::clicked, this, [this] { guardado([this] { itensClick(); }); });
+    connect(Usar, &QPushButton::clicked, this, [this] { executar(&TForm1::itensClick); });
     // All the room between its caption's text and the weapon row.
     itenscoletados = lista(tela, {464, 145, 145, 71});
     arma = caixadearmas(tela, {504, 216, 105, 24});
@@ -197,7 +238,7 @@ void TForm1::criarcontroles() {
     usar->setObjectName(QStringLiteral("Usar"));
     usar->setShortcutContext(Qt::WindowShortcut);
     addAction(usar);
-    connect(usar, &QAction::triggered, this, [this] { guardado([this] { apertarusar(); }); });
+    connect(usar, &QAction::triggered, this, [this] { executar(&TForm1::apertarusar); });
 }
 
 void TForm1::apertarusar() {
@@ -211,8 +252,7 @@ QAction* TForm1::comando(QMenu* menu, const char* nome, std::string_view texto,
                          void (TForm1::*handler)()) {
     auto* acao = platform::addMenuCommand(*menu, nome, texto, {});
     if (handler != nullptr) {
-        connect(acao, &QAction::triggered, this,
-                [this, handler] { guardado([&] { (this->*handler)(); }); });
+        connect(acao, &QAction::triggered, this, [this, handler] { executar(handler); });
     }
     return acao;
 }
@@ -340,12 +380,33 @@ void TForm1::Sair1Click() {
     window()->close();
 }
 
-// A walking command is off while its step runs: a box the step opens would otherwise let the same
-// key start another step inside it.
+// A command given while another runs waits for it, and then runs in its turn: run at once, inside
+// a box of the other, it would change the game under it. One that fails, or ends the game, takes
+// those given behind it along.
+void TForm1::executar(void (TForm1::*handler)()) {
+    comandosemfila.push_back(handler);
+    if (comandosemfila.size() > 1) {
+        return;
+    }
+    while (!comandosemfila.empty()) {
+        bool terminou = false;
+        guardado([&] {
+            (this->*comandosemfila.front())();
+            terminou = true;
+        });
+        if (terminou) {
+            comandosemfila.pop_front();
+        } else {
+            comandosemfila.clear();
+        }
+    }
+}
+
+// A step that fails leaves its walking command off.
 void TForm1::andarcom(QAction* itemdomenu, const tpasso& passo) {
-    itemdomenu->setEnabled(false);
+    auto desligar = qScopeGuard([itemdomenu] { itemdomenu->setEnabled(false); });
     darpasso(jogo_, passo);
-    itemdomenu->setEnabled(true);
+    desligar.dismiss();
 }
 
 void TForm1::Baixo1Click() {
@@ -481,6 +542,7 @@ void TForm1::Salvarcomo1Click() {
     const auto arquivo = platform::withExtension(*escolhido, ".vlm");
     salvarjogo(jogo_.partida, platform::HostPath{arquivo});
     lembrar(salvar, arquivo);
+    servicos.caixas.ok(textodojogosalvo(atalhos_));
 }
 
 void TForm1::Abrir1Click() {
@@ -538,7 +600,7 @@ void TForm1::aplicaratalhos() {
     const auto& todos = comandos();
     for (std::size_t i = 0; i < todos.size(); ++i) {
         if (auto* acao = findChild<QAction*>(QString::fromLatin1(todos[i].nome))) {
-            acao->setShortcuts(atalhos_[i].teclas);
+            darteclas(*acao, atalhos_[i].teclas);
         }
     }
 }

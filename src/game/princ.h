@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -180,6 +181,11 @@ private:
     QAction* Armaanterior1;
 
     Servicos servicos;
+    // The command running first, then those the player gave meanwhile, in the order he gave them.
+    std::deque<void (TForm1::*)()> comandosemfila;
+    // The boxes as the rules and the failures show them, which take in the keys pressed before
+    // they open.
+    std::unique_ptr<platform::MessageBoxes> caixasdoscomandos;
     platform::ErrorBox erros;
     platform::MediaPlayer musica;
     Vistadajanela vista_;
@@ -195,6 +201,7 @@ private:
     void criarmenuescolher();
     void criarmenuajuda();
     void criartimers();
+    void executar(void (TForm1::*handler)());
     void andarcom(QAction* itemdomenu, const tpasso& passo);
     void lembrar(platform::FileDialog& dialogo, const std::filesystem::path& arquivo);
     QAction* comando(QMenu* menu, const char* nome, std::string_view texto,
