@@ -362,16 +362,17 @@ TEST_F(DadosDoJogo, NoTwoMapsHoldItemsOfOneName) {
     EXPECT_GE(ondeesta.size(), 20u) << "every map was read";
 }
 
-// Every weapon the battle knows lies somewhere in the world, along with the special mango (a
-// strength item, so taking it from the ground or using it gives the accuracy) and a key that
-// works on a map of the world.
-TEST_F(DadosDoJogo, TheWorldHoldsEveryWeaponTheMangoAndAKey) {
+// Every weapon the battle knows lies somewhere in the world but the secret bazooka, which would end
+// the last fight at its first blow, along with the special mango (a strength item, so taking it
+// from the ground or using it gives the accuracy) and a key that works on a map of the world.
+TEST_F(DadosDoJogo, TheWorldHoldsEveryWeaponButTheBazookaTheMangoAndAKey) {
     std::map<std::string, titem> itens;
     for (const auto& caminho : mapas()) {
         const tmapa mapa(caminho);
         itens[mapa.itemmapa.nome] = mapa.itemmapa;
     }
-    for (const char* arma : {"Faca", "Revólver", "Bazuca Secreta"}) {
+    EXPECT_EQ(itens.count("Bazuca Secreta"), 0u);
+    for (const char* arma : {"Faca", "Revólver"}) {
         SCOPED_TRACE(arma);
         const auto item = itens.find(platform::utf8ToCp1252(arma));
         ASSERT_NE(item, itens.end());

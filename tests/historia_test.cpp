@@ -291,11 +291,11 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     ASSERT_TRUE(heitor.usar("Kit do desertor"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE5.RPG"));
 
-    // The depot and the hermit's cave: the bazooka stays in the pack.
+    // The depot and the hermit's cave: the old machine gun stays in the pack.
     ASSERT_TRUE(heitor.irpara("c:\\velmora\\gruta.rpg"));
     ASSERT_TRUE(heitor.falarcom("Frei Anselmo"));
     ASSERT_TRUE(heitor.pegaritem());
-    ASSERT_TRUE(heitor.carrega("Bazuca Secreta"));
+    ASSERT_TRUE(heitor.carrega("Metralhadora antiga"));
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE5.RPG"));
     ASSERT_TRUE(heitor.usar("Lanche de combate"));
     ASSERT_TRUE(heitor.falarcom("Sentinela Dario"));
@@ -349,7 +349,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     EXPECT_EQ(form.arma->itemText(0), QStringLiteral("Murro e chute"));
     ASSERT_TRUE(heitor.carrega("Peixe seco"));
     ASSERT_TRUE(heitor.usar("Peixe seco"));
-    EXPECT_TRUE(heitor.carrega("Bazuca Secreta")) << "the pack is left to him";
+    EXPECT_TRUE(heitor.carrega("Metralhadora antiga")) << "the pack is left to him";
 
     // Himself again in the armoury.
     ASSERT_TRUE(heitor.irpara("C:\\VELMORA\\FASE12.RPG"));
@@ -386,7 +386,7 @@ TEST_F(Historia, TheWholeStoryFromTheBarracksToTheEnding) {
     EXPECT_EQ(chegada.back(), falafinal);
     EXPECT_LT(heitor.partida->jogador->forca, nolaboratorio.forca * 2 / 3)
         << "the last fight cost him a good part of his strength";
-    // Lauro's mango waits by the flagpole, its sure aim kept for the next mission.
+    // Lauro's mango waits in the yard's corner, its sure aim kept for the next mission.
     heitor.ouvido();
     ASSERT_TRUE(heitor.falarcom("Lauro"));
     EXPECT_TRUE(contem(heitor.ouvido(), "aquela manga especial"));
@@ -514,12 +514,14 @@ void contar(const std::string& arma, const tchances& c) {
               << "\n";
 }
 
-// The last fight, weighed over the real rules for what the story brings to it: the machine gun of
-// the armoury, or the spare in the laboratory, wins it in many blows, never in one but by a rare
-// precision attack, and a soldier who forgets to arm one and fights with his fists is beaten.
+// The last fight, weighed over the real rules for what the story brings to it: the friar's machine
+// gun kept in the pack, the armoury's, or the spare in the laboratory, wins it in many blows, never
+// in one but by a rare precision attack, and a soldier who forgets to arm one and fights with his
+// fists is beaten.
 TEST_F(Historia, TheCommanderTakesManyBlowsAndBeatsACarelessSoldier) {
     const tmapa laboratorio("c:\\velmora\\laboratorio.rpg");
     const tmapa deposito("C:\\VELMORA\\FASE12.RPG");
+    const tmapa gruta("c:\\velmora\\gruta.rpg");
     const auto comandante = pessoa(laboratorio, "Comandante Valério"_cp1252).forca;
     auto heitor = jogadorinicial();
     heitor->forca = nolaboratorio.forca;
@@ -528,7 +530,7 @@ TEST_F(Historia, TheCommanderTakesManyBlowsAndBeatsACarelessSoldier) {
               << ", experience " << heitor->experiencia << ", accuracy " << nolaboratorio.precisao
               << "% over " << lutasportaxa << " seeds:\n";
 
-    for (const auto* item : {&deposito.itemmapa, &laboratorio.itemmapa}) {
+    for (const auto* item : {&gruta.itemmapa, &deposito.itemmapa, &laboratorio.itemmapa}) {
         SCOPED_TRACE(item->nome);
         ASSERT_EQ(item->ondeusar, "0") << "a weapon waits on the way to him";
         const auto armado = chances(*heitor, item->nome, comandante);
@@ -541,7 +543,6 @@ TEST_F(Historia, TheCommanderTakesManyBlowsAndBeatsACarelessSoldier) {
     const auto desarmado = chances(*heitor, semarma, comandante);
     contar(std::string(semarma), desarmado);
     EXPECT_LE(desarmado.vitorias, lutasportaxa / 4) << "bare hands lose it";
-    contar("Bazuca Secreta", chances(*heitor, "Bazuca Secreta", comandante));
 }
 
 } // namespace
