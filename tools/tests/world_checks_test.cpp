@@ -938,31 +938,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "reaches; open a way to them, wall them, or mark their legend entry as "
                    "\"scenery\""}));
 
-// The sergeant at [22, 8], off the road, with trees round the cell [22, 10] of his reach: above
-// it and on its left, and on its right when `wedged`.
-std::map<std::string, MapSource> sergeantBesideTrees(bool wedged) {
-    std::vector<std::string> field = withCells(roadField(), {{22, 9, 'T'}, {21, 10, 'T'}});
-    if (wedged) {
-        field = withCells(field, {{23, 10, 'T'}});
-    }
-    return roadWith("at 220 80\n", field);
-}
-
-TEST(WorldChecks_RefusedSteps, ACellOfHisReachThatRefusesTwoStepsIsAccepted) {
-    BlockedStepFigure figure;
-    EXPECT_NO_THROW(figure = checkBlockedStepsRepeatLinesAtMostTwice(sergeantBesideTrees(false)));
-    EXPECT_EQ(figure.repeats, 2);
-    EXPECT_EQ(figure.speaker, "Sargento Bruno");
-    EXPECT_EQ(figure.map, "tut1");
-}
-
-TEST(WorldChecks_RefusedSteps, ACellOfHisReachThatRefusesThreeStepsIsRefused) {
-    EXPECT_EQ(verdictOf([] { checkBlockedStepsRepeatLinesAtMostTwice(sergeantBesideTrees(true)); }),
-              "tut1.txt:33: Sargento Bruno's line shows again at each step refused from cell "
-              "[22, 10] (up, right, left), 4 times in a row; open a side of that cell or wall it "
-              "off");
-}
-
 // The road runs down columns 15-17; the far field's sergeant is left out.
 std::map<std::string, MapSource> sergeantOffTheRoad(const std::string& at) {
     std::map<std::string, MapSource> maps = roadWith(at, roadField());
@@ -1010,15 +985,17 @@ TEST_F(WorldChecks_ShippedWorld, BigStepsTakeEveryWayAndNoGroundLooksOpenThatIsN
 }
 
 TEST_F(WorldChecks_ShippedWorld, EverySpeakerIsMetFromTheRoadAndNoneTraps) {
-    BlockedStepFigure refused;
+    NewcomerFigure newcomer;
     ApproachFigure approach;
-    EXPECT_NO_THROW(refused = checkBlockedStepsRepeatLinesAtMostTwice(maps));
+    EXPECT_NO_THROW(newcomer = checkNewcomerHearsSpeakersAtMostTwice(maps));
     EXPECT_NO_THROW(approach = checkSpeakersMetFromTheRoad(maps));
-    EXPECT_LE(refused.repeats, kMostRepeatsToRefusedSteps);
+    EXPECT_LE(newcomer.mostInARow, 2);
     std::cout << "coming at a speaker from the road a newcomer hears him " << approach.steps
               << " steps after he sees him whole (" << approach.speaker << ", " << approach.map
-              << "); refused steps repeat a line at most " << refused.repeats << " times ("
-              << refused.speaker << ", " << refused.map << ")\n";
+              << "); walking up to a speaker from any side, bumping anywhere within his reach and "
+                 "going on to any way out, a newcomer hears a line at most "
+              << newcomer.mostInARow << " times in a row (" << newcomer.speaker << ", "
+              << newcomer.map << ")\n";
 }
 
 } // namespace
