@@ -1306,8 +1306,8 @@ std::vector<WithinReach> cellsWithinReach(const Walkable& reachable, const Perso
     for (std::size_t next = 0; next < found.size(); ++next) {
         const WithinReach from = found[next];
         for (const Cell beside : neighbours(from.cell)) {
-            if (reachable.canStand(beside) && reachable.reached(beside) &&
-                hears(person, beside) && seen.insert(beside).second) {
+            if (reachable.canStand(beside) && reachable.reached(beside) && hears(person, beside) &&
+                seen.insert(beside).second) {
                 found.push_back({beside, from.entry, from.commandsSinceEntry + 1});
             }
         }
@@ -1348,7 +1348,8 @@ NewcomerWalk loudestNewcomerWalk(const MapSource& map, const Person& person,
 
 // What the newcomer did, as a refusal tells it.
 std::string newcomerWalkTold(const NewcomerWalk& walk) {
-    std::string told = "for a newcomer who first hears him at cell " + cellName(walk.bumpedAt.entry);
+    std::string told =
+        "for a newcomer who first hears him at cell " + cellName(walk.bumpedAt.entry);
     if (walk.bumpedAt.commandsSinceEntry > 0) {
         told += ", walks on to cell " + cellName(walk.bumpedAt.cell) + " within his reach";
     }
@@ -1380,8 +1381,8 @@ NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string,
                             ? speaker + " wanders to cell " + cellName(place) + ", where his line"
                             : speaker + "'s line";
                     faults.add(map.fileName, person.line,
-                               whose + " shows " + std::to_string(walk.inARow) + " times in a row " +
-                                   newcomerWalkTold(walk) +
+                               whose + " shows " + std::to_string(walk.inARow) +
+                                   " times in a row " + newcomerWalkTold(walk) +
                                    "; let the only ground within his reach be cells stepped into "
                                    "from outside it and left at the next step, as a booth's mouth "
                                    "is");
