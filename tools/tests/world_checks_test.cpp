@@ -775,8 +775,8 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             heardTooOften(kHisLine, 9, "first hears him at cell [22, 6]", "exit bottom to tut2")}));
 
-// In his niche the newcomer hears him twice; where he traps, the far field's sergeant, who stands
-// by the field's edge, is told with him.
+// In his niche the newcomer hears him twice. In the booth two cells deep he traps, and so does the
+// far field's sergeant in the open by its east edge: both are told in one refusal.
 TEST(WorldChecks_Newcomer, HearsTheSpeakerInHisNicheTwiceAndIsToldOfEveryTrapAtOnce) {
     std::map<std::string, MapSource> maps =
         roadWith("at 220 80\n", roadFieldWithTrees(nicheTowardsTheRoad()));
