@@ -173,9 +173,9 @@ TEST_F(Historia, TheSergeantBesideTheWaySendsTheRecruitToTheLieutenantInTheSouth
                                         "apresente-se a ela no posto de comando, ao sul."_cp1252));
 }
 
-// The newcomer the data tool plays, played in the window at the sergeant's bay: he comes down into
-// its mouth and hears him, bumps into the sandbags beside it and hears him again, and the one
-// step back out is quiet; so is the walk round the bay.
+// The newcomer the data tool plays, played in the window at the sergeant's booth: he comes along
+// its south side into its mouth and hears him, bumps into the sandbags above it and hears him
+// again, and the one step back out is quiet; so is the walk up past the booth's west wall.
 TEST_F(Historia, ANewcomerAtTheSergeantsBoothHearsHimTwiceAndLeavesItInOneStep) {
     JogadorDeTeste heitor;
     auto& form = *heitor.form;
@@ -186,21 +186,21 @@ TEST_F(Historia, ANewcomerAtTheSergeantsBoothHearsHimTwiceAndLeavesItInOneStep) 
     };
     ASSERT_EQ(heitor.partida->jogador->x, 160);
     ASSERT_EQ(heitor.partida->jogador->y, 130);
-    andar(&TForm1::Baixo1Click, 3);
+    andar(&TForm1::Baixo1Click, 5);
     andar(&TForm1::Direita1Click, 2);
     EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "the booth's mouth is still ahead";
 
     andar(&TForm1::Direita1Click);
     andar(&TForm1::Cima1Click);
-    EXPECT_EQ(heitor.partida->jogador->y, 160) << "the sandbags stop him";
+    EXPECT_EQ(heitor.partida->jogador->y, 180) << "the sandbags stop him";
     const auto ouvido = heitor.ouvido();
     ASSERT_EQ(ouvido.size(), 2u);
     EXPECT_TRUE(ouvido[0].starts_with("Sargento Bruno: Recruta Heitor, bem-vindo ao quartel!"));
     EXPECT_EQ(ouvido[1], ouvido[0]);
 
     andar(&TForm1::Esquerda1Click);
-    andar(&TForm1::Baixo1Click, 3);
-    EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "down past the booth's west wall";
+    andar(&TForm1::Cima1Click, 3);
+    EXPECT_EQ(heitor.ouvido(), std::vector<std::string>{}) << "up past the booth's west wall";
     EXPECT_EQ(heitor.caixas.errors(), std::vector<std::string>{});
 }
 

@@ -341,7 +341,6 @@ BuildSummary buildDrive(const BuildOptions& options) {
     checkEveryoneCanBeMet(data.maps);
     checkSpeakersBesideTheWay(data.maps);
     const NewcomerFigure newcomer = checkNewcomerHearsSpeakersAtMostTwice(data.maps);
-    const BlockedStepFigure refusedSteps = checkBlockedStepsRepeatLinesAtMostTwice(data.maps);
     const ApproachFigure approach = checkSpeakersMetFromTheRoad(data.maps);
     checkEnding(data.maps);
     checkEveryMapReachable(data.maps, std::string(kFirstMap));
@@ -351,8 +350,7 @@ BuildSummary buildDrive(const BuildOptions& options) {
             static_cast<int>(data.items.pictures.size()),
             static_cast<int>(data.tunes.size()),
             newcomer,
-            approach,
-            refusedSteps};
+            approach};
 }
 
 } // namespace velmora::datatool

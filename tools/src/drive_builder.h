@@ -24,7 +24,6 @@ struct BuildSummary {
     int tunes = 0;
     NewcomerFigure newcomer;
     ApproachFigure approach;
-    BlockedStepFigure refusedSteps;
 };
 
 // Every map of the data folder's mapas/, by name, as written: nothing checked beyond its own

@@ -53,9 +53,7 @@ int main(int argc, char** argv) {
                   << " times in a row (" << summary.newcomer.speaker << ", " << summary.newcomer.map
                   << "); coming at a speaker from the road he hears him " << summary.approach.steps
                   << " steps after he sees him whole (" << summary.approach.speaker << ", "
-                  << summary.approach.map << "); refused steps repeat a line at most "
-                  << summary.refusedSteps.repeats << " times (" << summary.refusedSteps.speaker
-                  << ", " << summary.refusedSteps.map << ")\n";
+                  << summary.approach.map << ")\n";
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "velmora_datatool: error: " << error.what() << '\n';

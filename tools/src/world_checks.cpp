@@ -752,14 +752,6 @@ std::vector<Cell> earshotEntries(const Walkable& reachable, const Person& person
     return entries;
 }
 
-// A newcomer stopped by the box presses a key again before he has looked where he is: beside a
-// wall, that is a bump, and the line shows once more.
-bool bumpsThere(const Walkable& walkable, Cell cell) {
-    const std::vector<Cell> around = neighbours(cell);
-    return std::any_of(around.begin(), around.end(),
-                       [&](Cell next) { return !walkable.canStand(next); });
-}
-
 // The ground the player can walk to from the ways into the map.
 Walkable groundReached(const MapSource& map, const std::vector<Passage>& passages) {
     Walkable reachable(map);
@@ -795,33 +787,6 @@ std::set<std::string> mapsKeysReplace(const std::map<std::string, MapSource>& ma
         }
     }
     return replaced;
-}
-
-struct NewcomerWalk {
-    int inARow = 0;
-    Cell entry;
-    std::string wayOut;
-};
-
-// The loudest of the newcomer's walks past `person`: from each place where he first hears him,
-// by any of the shortest walks to each way out, since he does not know which is the quiet one.
-NewcomerWalk loudestNewcomerWalk(const MapSource& map, const Person& person,
-                                 const std::vector<Passage>& passages) {
-    const Walkable reachable = groundReached(map, passages);
-    NewcomerWalk loudest;
-    for (const Cell entry : earshotEntries(reachable, person, passages)) {
-        const int runBefore = bumpsThere(reachable, entry) ? 1 : 0;
-        for (const Passage& wayOut : passages) {
-            if (!wayOut.leadsOut) {
-                continue;
-            }
-            const int inARow = loudestShortestWalk(map, entry, runBefore, wayOut, person);
-            if (inARow > loudest.inARow) {
-                loudest = {inARow, entry, wayOut.description};
-            }
-        }
-    }
-    return loudest;
 }
 
 // A wanderer steps onto any cell that is not blocked, and his bounds reach a step beyond the
@@ -1307,52 +1272,121 @@ std::vector<Passage> waysWithThoseOfTheLockedMap(const MapSource& map,
     return passages;
 }
 
-// The steps refused from a cell: each shows again the line of a speaker within reach.
-struct Refused {
-    int count = 0;
-    std::string steps;
-};
-
-Refused refusedFrom(const tgrade& grid, Cell cell) {
-    Refused refused;
+// A newcomer stopped by the box presses a key again before he has looked where he is: where a
+// step is refused, that is a bump, and the line shows once more. The first refused way is the
+// one told.
+std::optional<std::uint8_t> bumpFrom(const tgrade& grid, Cell cell) {
     for (const std::uint8_t facing : kFacings) {
         if (stepRefused(grid, facing, cell)) {
-            refused.steps += (refused.count++ == 0 ? "" : ", ") + facingName(facing);
+            return facing;
         }
     }
-    return refused;
+    return std::nullopt;
+}
+
+// How the newcomer gets to a cell within a speaker's reach: the place where he first heard him,
+// and the commands since then, each of which showed the line again.
+struct WithinReach {
+    Cell cell;
+    Cell entry;
+    int commandsSinceEntry = 0;
+};
+
+// Every cell within `person`'s reach that the newcomer can walk to, by the fewest commands from
+// where he first hears him; those places first, the nearest next.
+std::vector<WithinReach> cellsWithinReach(const Walkable& reachable, const Person& person,
+                                          const std::vector<Passage>& passages) {
+    std::vector<WithinReach> found;
+    std::set<Cell> seen;
+    for (const Cell entry : earshotEntries(reachable, person, passages)) {
+        if (seen.insert(entry).second) {
+            found.push_back({entry, entry, 0});
+        }
+    }
+    for (std::size_t next = 0; next < found.size(); ++next) {
+        const WithinReach from = found[next];
+        for (const Cell beside : neighbours(from.cell)) {
+            if (reachable.canStand(beside) && reachable.reached(beside) && hears(person, beside) &&
+                seen.insert(beside).second) {
+                found.push_back({beside, from.entry, from.commandsSinceEntry + 1});
+            }
+        }
+    }
+    return found;
+}
+
+struct NewcomerWalk {
+    int inARow = 0;
+    WithinReach bumpedAt;
+    std::optional<std::uint8_t> bump;
+    std::string wayOut;
+};
+
+// The loudest of the newcomer's walks past `person`: from each place where he first hears him he
+// may walk on to any cell within his reach, bump once there, and go on by any of the shortest
+// walks to each way out, since he does not know which is the quiet one.
+NewcomerWalk loudestNewcomerWalk(const MapSource& map, const Person& person,
+                                 const std::vector<Passage>& passages) {
+    const Walkable reachable = groundReached(map, passages);
+    const tgrade grid = gridOf(map);
+    NewcomerWalk loudest;
+    for (const WithinReach& there : cellsWithinReach(reachable, person, passages)) {
+        const std::optional<std::uint8_t> bump = bumpFrom(grid, there.cell);
+        const int runBefore = there.commandsSinceEntry + (bump ? 1 : 0);
+        for (const Passage& wayOut : passages) {
+            if (!wayOut.leadsOut) {
+                continue;
+            }
+            const int inARow = loudestShortestWalk(map, there.cell, runBefore, wayOut, person);
+            if (inARow > loudest.inARow) {
+                loudest = {inARow, there, bump, wayOut.description};
+            }
+        }
+    }
+    return loudest;
+}
+
+// What the newcomer did, as a refusal tells it.
+std::string newcomerWalkTold(const NewcomerWalk& walk) {
+    std::string told =
+        "for a newcomer who first hears him at cell " + cellName(walk.bumpedAt.entry);
+    if (walk.bumpedAt.commandsSinceEntry > 0) {
+        told += ", walks on to cell " + cellName(walk.bumpedAt.cell) + " within his reach";
+    }
+    if (walk.bump) {
+        told += ", bumps there stepping " + facingName(*walk.bump);
+    }
+    return told + " and goes on to the " + walk.wayOut;
 }
 } // namespace
 
 NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string, MapSource>& maps) {
     NewcomerFigure figure;
+    Faults faults;
     for (const auto& [name, map] : maps) {
         const std::vector<Passage> passages = passagesOf(map, maps);
         for (const Person& person : map.persons) {
             if (!talks(person)) {
                 continue;
             }
+            const std::string speaker = platform::cp1252ToUtf8(person.name);
             for (const Cell place : placesHeardFrom(map, person)) {
                 Person there = person;
                 there.x = place.column * kCellSize;
                 there.y = place.row * kCellSize;
                 const NewcomerWalk walk = loudestNewcomerWalk(map, there, passages);
-                const std::string speaker = platform::cp1252ToUtf8(person.name);
                 if (walk.inARow > kMostHeardInARow) {
                     const std::string whose =
                         person.wanders
-                            ? speaker + " wanders to cell [" + std::to_string(place.column) + ", " +
-                                  std::to_string(place.row) + "], where his line"
+                            ? speaker + " wanders to cell " + cellName(place) + ", where his line"
                             : speaker + "'s line";
-                    throw SourceError(map.fileName, person.line,
-                                      whose + " shows " + std::to_string(walk.inARow) +
-                                          " times in a row for a newcomer who first hears him at "
-                                          "cell [" +
-                                          std::to_string(walk.entry.column) + ", " +
-                                          std::to_string(walk.entry.row) + "] and goes on to the " +
-                                          walk.wayOut +
-                                          "; stand him where the ways out lie behind those "
-                                          "who come to him, with no wall to bump into beside him");
+                    faults.add(map.fileName, person.line,
+                               whose + " shows " + std::to_string(walk.inARow) +
+                                   " times in a row " + newcomerWalkTold(walk) +
+                                   "; let the only ground within his reach be cells stepped into "
+                                   "from outside it and left at the next step, as a booth's mouth "
+                                   "is");
+                    break; // one fault a speaker: for a wanderer, the first place he goes wrong
                 }
                 if (walk.inARow > figure.mostInARow) {
                     figure = {walk.inARow, speaker, name};
@@ -1360,6 +1394,7 @@ NewcomerFigure checkNewcomerHearsSpeakersAtMostTwice(const std::map<std::string,
             }
         }
     }
+    faults.throwIfAny();
     return figure;
 }
 
@@ -1612,39 +1647,6 @@ ApproachFigure checkSpeakersMetFromTheRoad(const std::map<std::string, MapSource
                 }
                 if (steps > figure.steps || figure.speaker.empty()) {
                     figure = {steps, speaker, name};
-                }
-            }
-        }
-    }
-    faults.throwIfAny();
-    return figure;
-}
-
-BlockedStepFigure
-checkBlockedStepsRepeatLinesAtMostTwice(const std::map<std::string, MapSource>& maps) {
-    BlockedStepFigure figure;
-    Faults faults;
-    for (const auto& [name, map] : maps) {
-        const StepWalk walk(map, kShortStepCells, arrivalsOn(map, maps));
-        for (const Person& person : map.persons) {
-            if (!repeatsHisLine(person)) {
-                continue;
-            }
-            for (const Cell cell : walk.standing()) {
-                if (!insideTheWalk(cell) || !hears(person, cell)) {
-                    continue;
-                }
-                const Refused again = refusedFrom(walk.grid(), cell);
-                const std::string speaker = platform::cp1252ToUtf8(person.name);
-                if (again.count > kMostRepeatsToRefusedSteps) {
-                    faults.add(map.fileName, person.line,
-                               speaker + "'s line shows again at each step refused from cell " +
-                                   cellName(cell) + " (" + again.steps + "), " +
-                                   std::to_string(again.count + 1) +
-                                   " times in a row; open a side of that cell or wall it off");
-                }
-                if (again.count > figure.repeats) {
-                    figure = {again.count, speaker, name};
                 }
             }
         }

@@ -61,10 +61,12 @@ void checkItemNamesUnique(const std::map<std::string, MapSource>& maps);
 // get longer for hearing him at most twice in a row.
 void checkSpeakersBesideTheWay(const std::map<std::string, MapSource>& maps);
 
-// A newcomer walks up to a person from any side until his line shows, may bump once into a wall
-// beside him there, and goes on to each way out of the map by any of the shortest walks, since
-// he does not know which is the quiet one. No speaker may show his line to him more than twice in a
-// row, a wanderer wherever his steps take him. The figure is the most he heard of one, and of whom.
+// A newcomer walks up to a person from any side until his line shows, may walk on to any cell
+// within his reach and bump once there, and goes on to each way out of the map by any of the
+// shortest walks, since he does not know which is the quiet one. The game shows the line at every
+// walking command within reach, the refused one too, so no speaker may show it to him more than
+// twice in a row, a wanderer wherever his steps take him. Every speaker found to break this is
+// told at once. The figure is the most he heard of one, and of whom.
 struct NewcomerFigure {
     int mostInARow = 0;
     std::string speaker;
@@ -99,22 +101,6 @@ struct ApproachFigure {
 };
 
 ApproachFigure checkSpeakersMetFromTheRoad(const std::map<std::string, MapSource>& maps);
-
-// The game shows a speaker's line at every walking command within his reach, even one the wall
-// refuses. A player wedged in a cell within a speaker's reach who tries each way hears the line
-// again at every refused step, so no such cell may refuse more than two: the line shows at most
-// three times in a row there. The figure is the most refused steps of any cell within a
-// speaker's reach, and whose reach it is.
-inline constexpr int kMostRepeatsToRefusedSteps = 2;
-
-struct BlockedStepFigure {
-    int repeats = 0;
-    std::string speaker;
-    std::string map;
-};
-
-BlockedStepFigure
-checkBlockedStepsRepeatLinesAtMostTwice(const std::map<std::string, MapSource>& maps);
 
 // Every person stands within reach of ground the player can walk to, and so does an item on the
 // ground; a map a key replaces may keep them behind its locked door.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <iostream>
@@ -652,15 +653,48 @@ std::vector<std::pair<int, int>> boothOpening(std::vector<std::pair<int, int>> b
     return bay;
 }
 
-// The newcomer check's refusal of Sargento Bruno, heard `times` in a row from cell [column, row]
-// on to `wayOut`.
-std::string heardTooOften(const std::string& who, int times, int column, int row,
+// Trees over the whole of the sergeant's reach round (220, 80), columns 20-24 and rows 6-10, but
+// on his own cell [22, 8] and the cells left `open`.
+std::vector<std::pair<int, int>> reachFilledBut(const std::vector<std::pair<int, int>>& open) {
+    std::vector<std::pair<int, int>> trees;
+    for (int row = 6; row <= 10; ++row) {
+        for (int column = 20; column <= 24; ++column) {
+            const bool his = column == 22 && row == 8;
+            if (!his && std::find(open.begin(), open.end(), std::pair{column, row}) == open.end()) {
+                trees.emplace_back(column, row);
+            }
+        }
+    }
+    return trees;
+}
+
+// A niche on the road's side of him: its one cell is stepped into from the field outside his
+// reach, and the next step back leaves it.
+std::vector<std::pair<int, int>> nicheTowardsTheRoad() {
+    return reachFilledBut({{20, 8}});
+}
+
+// A booth whose mouth leads on to a second cell within his reach, where a newcomer who steps in
+// bumps into its sides.
+std::vector<std::pair<int, int>> boothTwoCellsDeep() {
+    return reachFilledBut({{20, 7}, {21, 7}});
+}
+
+// The newcomer check's refusal of Sargento Bruno, heard `times` in a row by a newcomer who walks
+// as `walk` says and then on to `wayOut`.
+std::string heardTooOften(const std::string& who, int times, const std::string& walk,
                           const std::string& wayOut) {
     return "tut1.txt:33: Sargento Bruno" + who + " shows " + std::to_string(times) +
-           " times in a row for a newcomer who first hears him at cell [" + std::to_string(column) +
-           ", " + std::to_string(row) + "] and goes on to the " + wayOut +
-           "; stand him where the ways out lie behind those who come to him, with no wall to bump "
-           "into beside him";
+           " times in a row for a newcomer who " + walk + " and goes on to the " + wayOut +
+           "; let the only ground within his reach be cells stepped into from outside it and left "
+           "at the next step, as a booth's mouth is";
+}
+
+// He first hears him at `entry`, walks on to `bumpedAt` within his reach and bumps there.
+std::string walkingOnTo(const std::string& entry, const std::string& bumpedAt,
+                        const std::string& facing) {
+    return "first hears him at cell " + entry + ", walks on to cell " + bumpedAt +
+           " within his reach, bumps there stepping " + facing;
 }
 
 const std::string kHisLine = "'s line";
@@ -683,46 +717,84 @@ TEST_P(WorldChecks_Newcomer, HearsNoSpeakerMoreThanTwiceInARow) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldChecks_Newcomer,
     ::testing::Values(
-        NewcomerCase{"three cells off the road, where walkers on the road never hear him: a "
-                     "newcomer who comes down to him from the north and walks past him to the "
-                     "south exit by a staircase through his reach hears him nine times",
-                     "at 200 80\n",
-                     {},
-                     heardTooOften(kHisLine, 9, 22, 6, "exit bottom to tut2")},
-        NewcomerCase{"in a bay open towards the road: one shortest walk south runs down its open "
-                     "side",
+        NewcomerCase{
+            "three cells off the road, where walkers on the road never hear him: a "
+            "newcomer who comes down to him from the north and walks past him to the "
+            "south exit by a staircase through his reach hears him nine times",
+            "at 200 80\n",
+            {},
+            heardTooOften(kHisLine, 9, "first hears him at cell [22, 6]", "exit bottom to tut2")},
+        NewcomerCase{"in a bay open towards the road: he walks to its far corner and back",
                      "at 220 80\n", bayTowardsTheRoad(),
-                     heardTooOften(kHisLine, 5, 20, 6, "exit bottom to tut2")},
-        NewcomerCase{"in a bay open away from the road: one shortest walk south runs down its "
-                     "open side before it turns round the bay",
-                     "at 220 80\n", bayAwayFromTheRoad(),
-                     heardTooOften(kHisLine, 5, 24, 6, "exit bottom to tut2")},
-        NewcomerCase{"in a booth whose one-cell mouth opens towards the road", "at 220 80\n",
-                     boothOpening(bayTowardsTheRoad(), 20), "accepted"},
-        NewcomerCase{"in a booth whose one-cell mouth opens away from the road, which one leaves "
-                     "the way one came in",
-                     "at 220 80\n", boothOpening(bayAwayFromTheRoad(), 24), "accepted"},
+                     heardTooOften(kHisLine, 13, walkingOnTo("[20, 6]", "[24, 6]", "up"),
+                                   "exit bottom to tut2")},
+        NewcomerCase{"in a bay open away from the road", "at 220 80\n", bayAwayFromTheRoad(),
+                     heardTooOften(kHisLine, 13, walkingOnTo("[24, 6]", "[20, 6]", "up"),
+                                   "exit bottom to tut2")},
+        NewcomerCase{"in a booth whose one-cell mouth opens towards the road: its inside is "
+                     "within his reach, walked and bumped into",
+                     "at 220 80\n", boothOpening(bayTowardsTheRoad(), 20),
+                     heardTooOften(kHisLine, 14, walkingOnTo("[20, 8]", "[24, 6]", "up"),
+                                   "exit top to tut2")},
+        NewcomerCase{"in a booth whose one-cell mouth opens away from the road", "at 220 80\n",
+                     boothOpening(bayAwayFromTheRoad(), 24),
+                     heardTooOften(kHisLine, 14, walkingOnTo("[24, 8]", "[20, 6]", "up"),
+                                   "exit top to tut2")},
+        NewcomerCase{"in a booth whose mouth leads on to a second cell within his reach: a step "
+                     "in, a bump there and the step back out show his line four times",
+                     "at 220 80\n", boothTwoCellsDeep(),
+                     heardTooOften(kHisLine, 4, walkingOnTo("[20, 7]", "[21, 7]", "up"),
+                                   "exit top to tut2")},
+        NewcomerCase{"in a niche stepped into from outside his reach and left at the next step: "
+                     "the step in and a bump there",
+                     "at 220 80\n", nicheTowardsTheRoad(), "accepted"},
         NewcomerCase{"in the bay towards the road with a gap in its back", "at 220 80\n",
                      bayWithAGapBehindHim(),
-                     heardTooOften(kHisLine, 7, 24, 7, "exit bottom to tut2")},
+                     heardTooOften(kHisLine, 11, walkingOnTo("[24, 7]", "[24, 9]", "right"),
+                                   "exit top to tut2")},
         NewcomerCase{"in a pen whose way in from the south is two steps from the road",
-                     "at 220 80\n", penWithTwoWaysIn(false), "accepted"},
-        NewcomerCase{"the same pen with a tree beside that way in, which he bumps into",
-                     "at 220 80\n", penWithTwoWaysIn(true),
-                     heardTooOften(kHisLine, 3, 21, 10, "exit top to tut2")},
+                     "at 220 80\n", penWithTwoWaysIn(false),
+                     heardTooOften(kHisLine, 17, walkingOnTo("[21, 10]", "[24, 6]", "up"),
+                                   "exit top to tut2")},
+        NewcomerCase{"the same pen with a tree beside that way in", "at 220 80\n",
+                     penWithTwoWaysIn(true),
+                     heardTooOften(kHisLine, 17, walkingOnTo("[21, 10]", "[24, 6]", "up"),
+                                   "exit top to tut2")},
         NewcomerCase{"a fighter is met once", "at 200 80\nstrength 30\n", {}, "accepted"},
         NewcomerCase{"a wanderer is judged wherever his steps take him: in the open field, "
                      "right beside the road",
                      "at 200 80\nwanders yes\n",
                      {},
-                     heardTooOften(" wanders to cell [20, 8], where his line", 9, 22, 6,
-                                   "exit bottom to tut2")},
+                     heardTooOften(" wanders to cell [20, 8], where his line", 9,
+                                   "first hears him at cell [22, 6]", "exit bottom to tut2")},
         NewcomerCase{"a wanderer shut in a pen out of earshot of every walk",
                      "at 220 80\nwanders yes\n", penOutOfEarshot(), "accepted"},
-        NewcomerCase{"one who has given his gift talks on",
-                     "at 200 80\nstrength -1\n",
-                     {},
-                     heardTooOften(kHisLine, 9, 22, 6, "exit bottom to tut2")}));
+        NewcomerCase{
+            "one who has given his gift talks on",
+            "at 200 80\nstrength -1\n",
+            {},
+            heardTooOften(kHisLine, 9, "first hears him at cell [22, 6]", "exit bottom to tut2")}));
+
+// In his niche the newcomer hears him twice. In the booth two cells deep he traps, and so does the
+// far field's sergeant in the open by its east edge: both are told in one refusal.
+TEST(WorldChecks_Newcomer, HearsTheSpeakerInHisNicheTwiceAndIsToldOfEveryTrapAtOnce) {
+    std::map<std::string, MapSource> maps =
+        roadWith("at 220 80\n", roadFieldWithTrees(nicheTowardsTheRoad()));
+    maps.at("tut2").persons.clear();
+    const NewcomerFigure figure = checkNewcomerHearsSpeakersAtMostTwice(maps);
+    EXPECT_EQ(figure.mostInARow, 2);
+    EXPECT_EQ(figure.speaker, "Sargento Bruno");
+    EXPECT_EQ(figure.map, "tut1");
+
+    maps = roadWith("at 220 80\n", roadFieldWithTrees(boothTwoCellsDeep()));
+    EXPECT_EQ(
+        verdictOf([&] { checkNewcomerHearsSpeakersAtMostTwice(maps); }),
+        heardTooOften(kHisLine, 4, walkingOnTo("[20, 7]", "[21, 7]", "up"), "exit top to tut2") +
+            "\ntut2.txt:33: Sargento Bruno's line shows 8 times in a row for a newcomer who "
+            "first hears him at cell [27, 6], bumps there stepping right and goes on to the "
+            "exit bottom to tut1; let the only ground within his reach be cells stepped into "
+            "from outside it and left at the next step, as a booth's mouth is");
+}
 
 std::string endingError(const std::map<std::string, std::string>& statementsByMap) {
     std::map<std::string, MapSource> maps;
@@ -938,31 +1010,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "reaches; open a way to them, wall them, or mark their legend entry as "
                    "\"scenery\""}));
 
-// The sergeant at [22, 8], off the road, with trees round the cell [22, 10] of his reach: above
-// it and on its left, and on its right when `wedged`.
-std::map<std::string, MapSource> sergeantBesideTrees(bool wedged) {
-    std::vector<std::string> field = withCells(roadField(), {{22, 9, 'T'}, {21, 10, 'T'}});
-    if (wedged) {
-        field = withCells(field, {{23, 10, 'T'}});
-    }
-    return roadWith("at 220 80\n", field);
-}
-
-TEST(WorldChecks_RefusedSteps, ACellOfHisReachThatRefusesTwoStepsIsAccepted) {
-    BlockedStepFigure figure;
-    EXPECT_NO_THROW(figure = checkBlockedStepsRepeatLinesAtMostTwice(sergeantBesideTrees(false)));
-    EXPECT_EQ(figure.repeats, 2);
-    EXPECT_EQ(figure.speaker, "Sargento Bruno");
-    EXPECT_EQ(figure.map, "tut1");
-}
-
-TEST(WorldChecks_RefusedSteps, ACellOfHisReachThatRefusesThreeStepsIsRefused) {
-    EXPECT_EQ(verdictOf([] { checkBlockedStepsRepeatLinesAtMostTwice(sergeantBesideTrees(true)); }),
-              "tut1.txt:33: Sargento Bruno's line shows again at each step refused from cell "
-              "[22, 10] (up, right, left), 4 times in a row; open a side of that cell or wall it "
-              "off");
-}
-
 // The road runs down columns 15-17; the far field's sergeant is left out.
 std::map<std::string, MapSource> sergeantOffTheRoad(const std::string& at) {
     std::map<std::string, MapSource> maps = roadWith(at, roadField());
@@ -1010,15 +1057,17 @@ TEST_F(WorldChecks_ShippedWorld, BigStepsTakeEveryWayAndNoGroundLooksOpenThatIsN
 }
 
 TEST_F(WorldChecks_ShippedWorld, EverySpeakerIsMetFromTheRoadAndNoneTraps) {
-    BlockedStepFigure refused;
+    NewcomerFigure newcomer;
     ApproachFigure approach;
-    EXPECT_NO_THROW(refused = checkBlockedStepsRepeatLinesAtMostTwice(maps));
+    EXPECT_NO_THROW(newcomer = checkNewcomerHearsSpeakersAtMostTwice(maps));
     EXPECT_NO_THROW(approach = checkSpeakersMetFromTheRoad(maps));
-    EXPECT_LE(refused.repeats, kMostRepeatsToRefusedSteps);
+    EXPECT_LE(newcomer.mostInARow, 2);
     std::cout << "coming at a speaker from the road a newcomer hears him " << approach.steps
               << " steps after he sees him whole (" << approach.speaker << ", " << approach.map
-              << "); refused steps repeat a line at most " << refused.repeats << " times ("
-              << refused.speaker << ", " << refused.map << ")\n";
+              << "); walking up to a speaker from any side, bumping anywhere within his reach and "
+                 "going on to any way out, a newcomer hears a line at most "
+              << newcomer.mostInARow << " times in a row (" << newcomer.speaker << ", "
+              << newcomer.map << ")\n";
 }
 
 } // namespace
