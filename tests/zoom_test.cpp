@@ -324,6 +324,8 @@ int linhasdacaixa(QWidget& dono, const std::string& texto) {
         for (const auto* rotulo : caixa->findChildren<QLabel*>()) {
             if (rotulo->text() == mostrado) {
                 linhas = rotulo->height() / rotulo->fontMetrics().lineSpacing();
+                EXPECT_TRUE(caixa->rect().contains(rotulo->geometry()))
+                    << "the text is not cut at the box's edge";
             }
         }
         EXPECT_TRUE(dono.screen()->availableGeometry().contains(caixa->frameGeometry()))
@@ -337,7 +339,8 @@ int linhasdacaixa(QWidget& dono, const std::string& texto) {
 }
 
 // A box's lines are as long as at factor 1, multiplied, rather than squeezed into the toolkit's
-// own width, which the factor does not widen; only half the screen's width may make them shorter.
+// own width, which the factor does not widen; only half the screen's width, or the widest box the
+// toolkit makes, may make them shorter, and never by cutting the text at the box's edge.
 TEST_F(Zoom, ABoxShowsItsTextInAsManyLinesAsAtFactorOne) {
     const std::string texto =
         "Você encontrou a chave do depósito do quartel, que abre a porta dos fundos onde o "
@@ -347,8 +350,10 @@ TEST_F(Zoom, ABoxShowsItsTextInAsManyLinesAsAtFactorOne) {
     const int nofatorum = linhasdacaixa(*form, texto);
     platform::setDrawingZoom(usado);
     ASSERT_GE(nofatorum, 2) << "the text must need more than one line";
-    const int metadedatela = form->screen()->availableGeometry().width() / 2;
-    const double estreitamento = 500.0 * usado / std::min(metadedatela, 500 * usado);
+    const int tela = form->screen()->availableGeometry().width();
+    const int caixamaislarga = std::min(tela - 480, 1000);
+    const double estreitamento =
+        500.0 * usado / std::min({tela / 2, 500 * usado, caixamaislarga - 40 * usado});
     EXPECT_LE(linhasdacaixa(*form, texto), std::ceil(nofatorum * estreitamento) + 1);
 }
 

@@ -24,10 +24,19 @@ constexpr int boxTextWidth = 500;
 // The box's title bar, margins and button row around its text.
 constexpr int boxAllowance = 140;
 
+// The toolkit never makes a box wider than this, whatever its text asks, and cuts a text given
+// more width at its right edge.
+int toolkitBoxWidthLimit(QRect area) {
+    return std::min(area.width() - 480, 1000);
+}
+// The box's margins on both sides of its text, at factor 1.
+constexpr int boxTextMargins = 40;
+
 // How wide a box's text is laid out at the windows' factor: as wide as at factor 1, multiplied,
-// within half the screen.
+// within half the screen and within the widest box the toolkit makes.
 int textWidth(QRect area) {
-    return std::min(area.width() / 2, zoomed(boxTextWidth));
+    return std::min({area.width() / 2, zoomed(boxTextWidth),
+                     toolkitBoxWidthLimit(area) - zoomed(boxTextMargins)});
 }
 
 // The toolkit's box keeps its text within 500 pixels whatever the factor, so that a larger font
