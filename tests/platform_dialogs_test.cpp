@@ -1,6 +1,7 @@
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/translations.h"
+#include "support/dialogodearquivos.h"
 #include "support/tempdrive.h"
 
 #include <QAbstractButton>
@@ -215,16 +216,7 @@ TEST_F(Dialogos, InPortugueseTheirListsShowDatesAndSizesAsInBrazil) {
         auto* caixa = qobject_cast<QFileDialog*>(janela);
         ASSERT_NE(caixa, nullptr);
         // What the list in detail shows, through whatever the dialog puts before its files.
-        auto* detalhe = caixa->findChild<QTreeView*>();
-        ASSERT_NE(detalhe, nullptr);
-        QModelIndex linha;
-        for (int espera = 0; espera < 100 && !linha.isValid(); ++espera) {
-            QTest::qWait(20);
-            const auto encontradas =
-                detalhe->model()->match(detalhe->model()->index(0, 0, detalhe->rootIndex()),
-                                        Qt::DisplayRole, QStringLiteral("jogo.vlm"));
-            linha = encontradas.value(0);
-        }
+        const auto linha = linhadoarquivo(*caixa, QStringLiteral("jogo.vlm"));
         ASSERT_TRUE(linha.isValid()) << "the file was never listed";
         tamanho = linha.siblingAtColumn(1).data().toString();
         data = linha.siblingAtColumn(3).data().toString();

@@ -13,6 +13,7 @@
 #include "platform/usersettings.h"
 #include "platform/zoom.h"
 #include "support/casapropria.h"
+#include "support/dialogodearquivos.h"
 #include "support/estado.h"
 #include "support/mundo.h"
 #include "support/programa.h"
@@ -293,14 +294,7 @@ TEST_F(Zoom, TheFileDialogsShowNameSizeTypeAndDateWhole) {
             ASSERT_NE(caixa, nullptr);
             auto* detalhe = caixa->findChild<QTreeView*>();
             ASSERT_NE(detalhe, nullptr);
-            QModelIndex linha;
-            for (int espera = 0; espera < 100 && !linha.isValid(); ++espera) {
-                QTest::qWait(20);
-                linha = detalhe->model()
-                            ->match(detalhe->model()->index(0, 0, detalhe->rootIndex()),
-                                    Qt::DisplayRole, QFileInfo(arquivo).fileName())
-                            .value(0);
-            }
+            const auto linha = linhadoarquivo(*caixa, QFileInfo(arquivo).fileName());
             ASSERT_TRUE(linha.isValid()) << "the file was never listed";
             QTest::qWait(50);
             std::vector<QModelIndex> celulas;

@@ -82,12 +82,7 @@ if ! kill -0 "$game" 2>/dev/null; then
     exit 1
 fi
 answer "$found"
-wait_for_game_end 30
-if [ "$status" -ne 0 ]; then
-    echo "FAIL: after a defeat the game exited with $status"
-    cat "$work/game.log"
-    exit 1
-fi
+expect_game_exit 0 "after a defeat"
 checkpoint=$(find "$XDG_DATA_HOME" -name pontodecontrole.txt | head -n 1)
 if [ -z "$checkpoint" ] || [ "$(head -n 1 "$checkpoint" | tr -d '\r')" != "Velmora ponto de controle 1" ]; then
     echo "FAIL: no checkpoint in $XDG_DATA_HOME"

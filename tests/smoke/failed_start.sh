@@ -35,10 +35,5 @@ fi
 
 xdotool windowfocus --sync "$window"
 xdotool key Return
-wait_for_game_end 30
-if [ "$status" -ne 1 ]; then
-    echo "FAIL: the game exited with $status, not 1"
-    cat "$work/game.log"
-    exit 1
-fi
+expect_game_exit 1 "after the error box"
 echo "PASS: the error box stayed up 10 s and closing it ended the game with 1"

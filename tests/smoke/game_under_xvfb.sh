@@ -175,3 +175,15 @@ wait_for_game_end() {
     status=$?
     game=""
 }
+
+# Waits up to 30 s for the game to end with the exit code EXPECTED; otherwise fails, saying WHEN
+# it ended and showing what it wrote.
+expect_game_exit() {
+    local expected=$1 when=$2
+    wait_for_game_end 30
+    if [ "$status" -ne "$expected" ]; then
+        echo "FAIL: $when the game exited with $status, not $expected"
+        cat "$work/game.log"
+        exit 1
+    fi
+}

@@ -38,10 +38,5 @@ if [ "$how" = closebutton ]; then
 else
     xdotool key alt+F4
 fi
-wait_for_game_end 30
-if [ "$status" -ne 0 ]; then
-    echo "FAIL: the game exited with $status"
-    cat "$work/game.log"
-    exit 1
-fi
+expect_game_exit 0 "on closing"
 echo "PASS: window up, scene drawn, clean exit; screenshot in $screenshot"

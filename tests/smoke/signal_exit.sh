@@ -20,10 +20,5 @@ if ! kill -0 "$game" 2>/dev/null; then
 fi
 
 kill -s "$signal" "$game"
-wait_for_game_end 30
-if [ "$status" -ne 0 ]; then
-    echo "FAIL: on SIG$signal the game exited with $status"
-    cat "$work/game.log"
-    exit 1
-fi
+expect_game_exit 0 "on SIG$signal"
 echo "PASS: SIG$signal ended the game with exit code 0"

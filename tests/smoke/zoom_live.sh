@@ -98,10 +98,5 @@ done
 [ "$change" -eq 30 ] || fail "only $change changes were made"
 
 xdotool key alt+F4
-wait_for_game_end 30
-if [ "$status" -ne 0 ]; then
-    echo "FAIL: the game exited with $status"
-    cat "$work/game.log"
-    exit 1
-fi
+expect_game_exit 0 "on closing"
 echo "PASS: 30 changes of zoom and whole screen on a resetting server, the same game throughout"

@@ -1,5 +1,6 @@
 #include "world_checks.h"
 
+#include "game/regras.h"
 #include "platform/cp1252.h"
 #include "rpg_file.h"
 
@@ -892,20 +893,6 @@ Edge edgeFacing(std::uint8_t facing) {
     }
 }
 
-// Whether a step that way ended on the scene's edge, where the edge's exit takes the player.
-bool endsOnTheEdge(std::uint8_t facing, int x, int y) {
-    switch (facing) {
-    case paracima:
-        return y <= bordaminima;
-    case paradireita:
-        return x >= bordadireita;
-    case parabaixo:
-        return y >= bordadebaixo;
-    default:
-        return x <= bordaminima;
-    }
-}
-
 // Whether the game refuses a step that way from `cell`: the scene's bound, or a blocked cell next
 // to him. Such a step leaves the player where he stands, and still shows the line of anyone near.
 bool stepRefused(const tgrade& grid, std::uint8_t facing, Cell cell) {
@@ -942,7 +929,7 @@ public:
                 int y = from.row * kCellSize;
                 deslocar(facing, x, y, stepCells * kCellSize);
                 const Cell to{x / kCellSize, y / kCellSize};
-                if (endsOnTheEdge(facing, x, y) &&
+                if (nabeira(facing, x, y) &&
                     !exitAt(map_, edgeFacing(facing)).target.empty()) {
                     exitsLeft_.insert(edgeFacing(facing));
                     crossed_.insert(to);
