@@ -929,8 +929,7 @@ public:
                 int y = from.row * kCellSize;
                 deslocar(facing, x, y, stepCells * kCellSize);
                 const Cell to{x / kCellSize, y / kCellSize};
-                if (nabeira(facing, x, y) &&
-                    !exitAt(map_, edgeFacing(facing)).target.empty()) {
+                if (nabeira(facing, x, y) && !exitAt(map_, edgeFacing(facing)).target.empty()) {
                     exitsLeft_.insert(edgeFacing(facing));
                     crossed_.insert(to);
                 } else if (grid_.codigo(to.column, to.row) == celulaportal &&
