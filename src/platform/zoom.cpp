@@ -105,6 +105,12 @@ void tellZoomListeners() {
     }
 }
 
+// A measure of the style at the factor. Negative measures are the style's way to say "ask
+// elsewhere", and stay as they are.
+int zoomedMeasure(int pixels) {
+    return pixels > 0 ? zoomed(pixels) : pixels;
+}
+
 // Places the window back within the available area of its screen where a larger factor pushed
 // its right or bottom edge out, moving it no further than that takes.
 void keepOnScreen(QWidget& window) {
@@ -250,18 +256,15 @@ void setDrawingZoom(int zoom) {
 
 ZoomedStyle::ZoomedStyle(QStyle* base) : QProxyStyle(base) {}
 
-// Negative measures are the style's way to say "ask elsewhere", and stay as they are.
 int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                              const QWidget* widget) const {
-    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
-    return pixels > 0 ? zoomed(pixels) : pixels;
+    return zoomedMeasure(QProxyStyle::pixelMetric(metric, option, widget));
 }
 
 int ZoomedStyle::layoutSpacing(QSizePolicy::ControlType first, QSizePolicy::ControlType second,
                                Qt::Orientation orientation, const QStyleOption* option,
                                const QWidget* widget) const {
-    const int pixels = QProxyStyle::layoutSpacing(first, second, orientation, option, widget);
-    return pixels > 0 ? zoomed(pixels) : pixels;
+    return zoomedMeasure(QProxyStyle::layoutSpacing(first, second, orientation, option, widget));
 }
 
 int fittingZoom(QSize screen, QSize window) {
@@ -312,8 +315,7 @@ void ApplicationAtZoom::followSettings() {
 void ApplicationAtZoom::showWindow(QWidget& window) {
     window_ = &window;
     if (current_.fullScreen) {
-        frame_ = std::make_unique<FullScreenFrame>(window);
-        frame_->showOnWholeScreen();
+        enterWholeScreen();
     } else {
         window.show();
     }
@@ -342,11 +344,15 @@ void ApplicationAtZoom::showAt(Look look) {
         return;
     }
     if (look.fullScreen) {
-        frame_ = std::make_unique<FullScreenFrame>(*window_);
-        frame_->showOnWholeScreen();
+        enterWholeScreen();
     } else {
         leaveWholeScreen();
     }
+}
+
+void ApplicationAtZoom::enterWholeScreen() {
+    frame_ = std::make_unique<FullScreenFrame>(*window_);
+    frame_->showOnWholeScreen();
 }
 
 // The frame goes once the key that asked for it has been handled, since it is the window that
@@ -358,9 +364,9 @@ void ApplicationAtZoom::leaveWholeScreen() {
     frame->deleteLater();
     if (windowPlace_) {
         window_->move(*windowPlace_);
-        window_->show();
-    } else {
-        window_->show();
+    }
+    window_->show();
+    if (!windowPlace_) {
         centreOnScreen(*window_);
     }
     window_->activateWindow();

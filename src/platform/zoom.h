@@ -131,6 +131,7 @@ public:
 
 private:
     void showAt(Look look);
+    void enterWholeScreen();
     void leaveWholeScreen();
     // The look the settings ask for on today's primary screen, and for a first start the factor
     // that fits it, remembered.

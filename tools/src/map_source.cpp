@@ -439,8 +439,12 @@ CellKind cellKindAt(const MapSource& map, int column, int row) {
     if (!inside) {
         return CellKind::Blocked;
     }
-    const char symbol = map.layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    return map.legend.at(symbol).kind;
+    return legendEntryAt(map, column, row).kind;
+}
+
+const LegendEntry& legendEntryAt(const MapSource& map, int column, int row) {
+    return map.legend.at(
+        map.layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
 }
 
 const Reference& exitAt(const MapSource& map, Edge edge) {

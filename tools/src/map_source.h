@@ -109,6 +109,8 @@ MapSource parseMapSource(std::string_view text, const std::string& fileName,
 
 // Grid cells outside the picture (column 32, row 24) can never be entered.
 CellKind cellKindAt(const MapSource& map, int column, int row);
+// The legend entry that draws cell [column, row] of the layout, which must be inside it.
+const LegendEntry& legendEntryAt(const MapSource& map, int column, int row);
 
 const Reference& exitAt(const MapSource& map, Edge edge);
 

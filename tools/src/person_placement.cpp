@@ -93,8 +93,7 @@ std::array<std::string_view, 2> arrivalPictures(const tchegada& arrival) {
 // Whether pixel (x, y) of cell [column, row], each from 0 to 9, is part of what blocks the cell:
 // the figures standing on its ground, or any of it when one solid tile fills it.
 bool obstacleAt(const MapSource& map, const Sheet& tiles, int column, int row, int x, int y) {
-    const LegendEntry& entry =
-        map.legend.at(map.layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    const LegendEntry& entry = legendEntryAt(map, column, row);
     if (entry.kind != CellKind::Blocked) {
         return false;
     }

@@ -26,6 +26,17 @@ struct Cell {
     int row = 0;
 };
 
+// Every cell of the scene the player walks on, row by row.
+std::vector<Cell> walkAreaCells() {
+    std::vector<Cell> cells;
+    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
+        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
+            cells.push_back({column, row});
+        }
+    }
+    return cells;
+}
+
 Edge opposite(Edge edge) {
     switch (edge) {
     case Edge::Top:
@@ -790,6 +801,19 @@ std::set<std::string> mapsKeysReplace(const std::map<std::string, MapSource>& ma
     return replaced;
 }
 
+// The maps where a key that opens `map` is used, whose ground `map` takes over where he stands.
+std::vector<const MapSource*> mapsLockedBefore(const MapSource& map,
+                                               const std::map<std::string, MapSource>& maps) {
+    std::vector<const MapSource*> locked;
+    for (const auto& [name, holder] : maps) {
+        if (holder.item.kind == ItemKind::Key && holder.item.opens.target == map.name &&
+            maps.contains(holder.item.usedOn.target)) {
+            locked.push_back(&maps.at(holder.item.usedOn.target));
+        }
+    }
+    return locked;
+}
+
 // A wanderer steps onto any cell that is not blocked, and his bounds reach a step beyond the
 // player's to the right and below, and to the map's edge above and to the left.
 constexpr int kLastWanderColumn = bordadireita / kCellSize + 1;
@@ -974,16 +998,12 @@ std::vector<Cell> arrivalsOn(const MapSource& map, const std::map<std::string, M
             const std::vector<Cell> doors = portalCells(other);
             arrivals.insert(arrivals.end(), doors.begin(), doors.end());
         }
-        if (other.item.kind == ItemKind::Key && other.item.opens.target == map.name &&
-            maps.contains(other.item.usedOn.target)) {
-            const MapSource& usedOn = maps.at(other.item.usedOn.target);
-            const Walkable before = standingArea(usedOn, gatesOf(usedOn, maps));
-            for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
-                for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
-                    if (before.reached({column, row})) {
-                        arrivals.push_back({column, row});
-                    }
-                }
+    }
+    for (const MapSource* usedOn : mapsLockedBefore(map, maps)) {
+        const Walkable before = standingArea(*usedOn, gatesOf(*usedOn, maps));
+        for (const Cell cell : walkAreaCells()) {
+            if (before.reached(cell)) {
+                arrivals.push_back(cell);
             }
         }
     }
@@ -997,15 +1017,11 @@ std::vector<Cell> arrivalsOn(const MapSource& map, const std::map<std::string, M
 
 // The line of the legend entry that draws a cell, where a fault of that ground is told.
 int legendLineOf(const MapSource& map, Cell cell) {
-    const char symbol =
-        map.layout[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
-    return map.legend.at(symbol).line;
+    return legendEntryAt(map, cell.column, cell.row).line;
 }
 
 bool isScenery(const MapSource& map, Cell cell) {
-    const char symbol =
-        map.layout[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
-    return map.legend.at(symbol).scenery;
+    return legendEntryAt(map, cell.column, cell.row).scenery;
 }
 
 bool insideTheWalk(Cell cell) {
@@ -1086,35 +1102,29 @@ bool unwalkedFloor(const MapSource& map, const std::set<Cell>& walked, Cell cell
 }
 
 void checkNoCornerOnlyFloor(const MapSource& map, const std::set<Cell>& walked, Faults& faults) {
-    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
-        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
-            const Cell cell{column, row};
-            if (unwalkedFloor(map, walked, cell) && !isScenery(map, cell) &&
-                anyWalked(walked, cornersOf(cell))) {
-                faults.add(map.fileName, legendLineOf(map, cell),
-                           "cell " + cellName(cell) +
-                               " is floor in a wall that joins the walkable ground only corner "
-                               "to corner, so no step enters it; open a side of it or wall it");
-            }
+    for (const Cell cell : walkAreaCells()) {
+        if (unwalkedFloor(map, walked, cell) && !isScenery(map, cell) &&
+            anyWalked(walked, cornersOf(cell))) {
+            faults.add(map.fileName, legendLineOf(map, cell),
+                       "cell " + cellName(cell) +
+                           " is floor in a wall that joins the walkable ground only corner "
+                           "to corner, so no step enters it; open a side of it or wall it");
         }
     }
 }
 
 void checkNoIsland(const MapSource& map, const std::set<Cell>& walked, Faults& faults) {
     std::set<Cell> told;
-    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
-        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
-            const Cell cell{column, row};
-            if (!unwalkedFloor(map, walked, cell) || isScenery(map, cell) || told.contains(cell)) {
-                continue;
-            }
-            const std::vector<Cell> island = islandFrom(map, walked, cell);
-            told.insert(island.begin(), island.end());
-            faults.add(map.fileName, legendLineOf(map, cell),
-                       "cell " + cellName(cell) + " and the " + std::to_string(island.size() - 1) +
-                           " free cells joined to it are ground no walk reaches; open a way to "
-                           "them, wall them, or mark their legend entry as \"scenery\"");
+    for (const Cell cell : walkAreaCells()) {
+        if (!unwalkedFloor(map, walked, cell) || isScenery(map, cell) || told.contains(cell)) {
+            continue;
         }
+        const std::vector<Cell> island = islandFrom(map, walked, cell);
+        told.insert(island.begin(), island.end());
+        faults.add(map.fileName, legendLineOf(map, cell),
+                   "cell " + cellName(cell) + " and the " + std::to_string(island.size() - 1) +
+                       " free cells joined to it are ground no walk reaches; open a way to "
+                       "them, wall them, or mark their legend entry as \"scenery\"");
     }
 }
 
@@ -1179,9 +1189,7 @@ int stepsToMeetFrom(const MapSource& map, const Person& person, Cell start) {
 constexpr std::string_view kRoadTile = "terra";
 
 bool drawnAsRoad(const MapSource& map, Cell cell) {
-    const char symbol =
-        map.layout[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
-    const LegendEntry& entry = map.legend.at(symbol);
+    const LegendEntry& entry = legendEntryAt(map, cell.column, cell.row);
     return entry.kind == CellKind::Free && !entry.scenery &&
            entry.layers.front().front() == kRoadTile;
 }
@@ -1189,11 +1197,9 @@ bool drawnAsRoad(const MapSource& map, Cell cell) {
 std::vector<Cell> roadOf(const MapSource& map, const std::vector<Passage>& passages) {
     std::set<Cell> road;
     const Walkable walkable(map);
-    for (int row = kFirstWalkRow; row <= kLastWalkRow; ++row) {
-        for (int column = kFirstWalkColumn; column <= kLastWalkColumn; ++column) {
-            if (walkable.canStand({column, row}) && drawnAsRoad(map, {column, row})) {
-                road.insert({column, row});
-            }
+    for (const Cell cell : walkAreaCells()) {
+        if (walkable.canStand(cell) && drawnAsRoad(map, cell)) {
+            road.insert(cell);
         }
     }
     std::vector<const Passage*> ways;
@@ -1241,15 +1247,11 @@ std::vector<Passage> waysWithThoseOfTheLockedMap(const MapSource& map,
                                                  const std::map<std::string, MapSource>& maps) {
     std::vector<Passage> passages = passagesOf(map, maps);
     const Walkable walkable(map);
-    for (const auto& [name, holder] : maps) {
-        if (holder.item.kind != ItemKind::Key || holder.item.opens.target != map.name ||
-            !maps.contains(holder.item.usedOn.target)) {
-            continue;
-        }
-        for (Passage way : passagesOf(maps.at(holder.item.usedOn.target), maps)) {
+    for (const MapSource* usedOn : mapsLockedBefore(map, maps)) {
+        for (Passage way : passagesOf(*usedOn, maps)) {
             std::erase_if(way.cells, [&](Cell cell) { return !walkable.canStand(cell); });
             if (way.isWay && !way.cells.empty()) {
-                way.description = "the way in of " + holder.item.usedOn.target;
+                way.description = "the way in of " + usedOn->name;
                 way.leadsOut = false;
                 passages.push_back(way);
             }
@@ -1571,10 +1573,6 @@ void checkStoryArrivals(const std::map<std::string, MapSource>& maps,
         }
     }
 }
-
-} // namespace velmora::datatool
-
-namespace velmora::datatool {
 
 void checkWaysTakenByBigSteps(const std::map<std::string, MapSource>& maps, int bigStepCells) {
     const std::set<std::string> replaced = mapsKeysReplace(maps);
