@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -245,9 +246,18 @@ int margemdotexto(const QWidget& lista) {
 }
 
 // Every cell of these columns reads whole: its text fits its column, as the font measures it.
+// A list fills its cells and sizes its columns as its model's answers come in, from a thread of
+// its own in a file dialog, so it is given a moment to settle first.
 void esperarcolunasinteiras(const QAbstractItemView& lista, const QFont& fonte,
                             const std::vector<QModelIndex>& celulas) {
     const QFontMetrics medida(fonte);
+    const auto inteira = [&](const QModelIndex& celula) {
+        return lista.visualRect(celula).width() - 2 * margemdotexto(lista) >=
+               medida.horizontalAdvance(celula.data().toString());
+    };
+    // Whether it settles in time or not, the cells are judged below, one by one.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return std::all_of(celulas.begin(), celulas.end(), inteira); }, 2000));
     for (const auto& celula : celulas) {
         const auto texto = celula.data().toString();
         EXPECT_GE(lista.visualRect(celula).width() - 2 * margemdotexto(lista),
